@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what Qovari needs to build, run and test, on Debian 12 (as root, or with sudo).
+# Installs only what is missing, so a second run is quick.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev libjpeg62-turbo-dev
+  fonts-arphic-uming fonts-dejavu-core
+  xvfb xauth openbox
+)
+if [ "${QOVARI_SETUP_EXTRA:-}" != "" ]; then
+  read -r -a extra <<< "$QOVARI_SETUP_EXTRA"
+  packages+=("${extra[@]}")
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,95 @@
+#include "Jpeg.h"
+
+#include "forms/Error.h"
+
+#include <cstdio>
+#include <csetjmp>
+
+#include <jpeglib.h>
+
+namespace content {
+
+namespace {
+
+// The largest picture the decoder accepts; the program's own are far smaller, and a
+// damaged header must not make it allocate gigabytes.
+constexpr unsigned kMaxSide = 8192;
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void onError(j_common_ptr cinfo)
+{
+    auto *err = reinterpret_cast<ErrorManager *>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+// Warnings (corrupt data, premature end of data) mean a damaged picture: treat them as
+// errors instead of showing a half-grey picture.
+void onMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0)
+        onError(cinfo);
+}
+
+// Runs libjpeg under setjmp. Only plain data lives in this frame, so the long jump back
+// skips no destructor; `out` belongs to the caller.
+bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, char *message)
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    cinfo.err = jpeg_std_error(&err.pub);
+    err.pub.error_exit = onError;
+    err.pub.emit_message = onMessage;
+    err.message[0] = '\0';
+    if (setjmp(err.jump)) {
+        std::snprintf(message, JMSG_LENGTH_MAX, "%s", err.message);
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, bytes, size);
+    jpeg_read_header(&cinfo, TRUE);
+    if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > kMaxSide ||
+        cinfo.image_height > kMaxSide) {
+        std::snprintf(message, JMSG_LENGTH_MAX, "picture size %ux%u out of range",
+                      unsigned(cinfo.image_width), unsigned(cinfo.image_height));
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    cinfo.out_color_space = JCS_EXT_RGBX;
+    jpeg_start_decompress(&cinfo);
+    *out = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGBX8888);
+    if (out->isNull()) {
+        std::snprintf(message, JMSG_LENGTH_MAX, "out of memory");
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = out->scanLine(int(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return true;
+}
+
+}  // namespace
+
+QImage DecodeJpeg(const QByteArray &data)
+{
+    QImage image;
+    char message[JMSG_LENGTH_MAX] = {};
+    if (data.isEmpty() ||
+        !decodeInto(reinterpret_cast<const unsigned char *>(data.constData()),
+                    static_cast<unsigned long>(data.size()), &image, message))
+        throw forms::Error(QStringLiteral("JPEG图像错误：%1")
+                               .arg(data.isEmpty() ? QStringLiteral("empty data") : QString::fromLocal8Bit(message)));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace content

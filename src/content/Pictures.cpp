@@ -1,0 +1,21 @@
+#include "Pictures.h"
+
+#include "Jpeg.h"
+
+#include <QFile>
+
+namespace content {
+
+QImage LoadPicture(const QString &name)
+{
+    const QString base = QStringLiteral(":/pictures/") + name;
+    QFile jpg(base + QStringLiteral(".jpg"));
+    if (jpg.open(QIODevice::ReadOnly))
+        return DecodeJpeg(jpg.readAll());
+    QImage png;
+    if (QFile::exists(base + QStringLiteral(".png")))
+        png.load(base + QStringLiteral(".png"), "PNG");
+    return png;
+}
+
+}  // namespace content

@@ -1,0 +1,63 @@
+#include "FeatureDialog.h"
+
+#include "content/Pictures.h"
+#include "forms/Fonts.h"
+#include "forms/MessageBox.h"
+
+#include <QFile>
+
+QStringList FormText(const QString &className, const QString &member)
+{
+    QFile file(QStringLiteral(":/forms/%1.%2.txt").arg(className, member));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+forms::Memo *FeatureDialog::addMemo(const char *name, const QRect &rect, bool readOnly, bool verticalScrollBar)
+{
+    auto *memo = forms::place(new forms::Memo(this), name, rect.x(), rect.y(), rect.width(), rect.height());
+    memo->setFlatBorder(true);
+    memo->setReadOnly(readOnly);
+    memo->setScrollBars(verticalScrollBar ? forms::Memo::ScrollBars::Vertical : forms::Memo::ScrollBars::None);
+    memo->setLines(FormText(objectName(), QString::fromLatin1(name)));
+    return memo;
+}
+
+forms::PictureBox *FeatureDialog::addPicture(const char *name, const QRect &rect, const QString &picture)
+{
+    auto *box = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Stretch), name, rect.x(),
+                             rect.y(), rect.width(), rect.height());
+    box->setPicture(content::LoadPicture(picture));
+    return box;
+}
+
+forms::Label *FeatureDialog::addPictureCaption(const QRect &rect)
+{
+    auto *label = forms::place(new forms::Label(this, QStringLiteral("示意图")), "Label1", rect.x(), rect.y(),
+                               rect.width(), rect.height());
+    label->setColor(Qt::blue);
+    label->setFont(forms::songFont(14));
+    return label;
+}
+
+forms::BitBtn *FeatureDialog::addOkButton(const QRect &rect)
+{
+    return forms::place(new forms::BitBtn(this, QStringLiteral("确定"), forms::BitBtn::Kind::Ok), "BitBtn1",
+                        rect.x(), rect.y(), rect.width(), rect.height());
+}
+
+forms::BitBtn *FeatureDialog::addCancelButton(const QRect &rect)
+{
+    return forms::place(new forms::BitBtn(this, QStringLiteral("取消"), forms::BitBtn::Kind::Cancel), "BitBtn2",
+                        rect.x(), rect.y(), rect.width(), rect.height());
+}
+
+void FeatureDialog::showReading(const GbText &text)
+{
+    forms::messageBox(this, text.toUnicode(), QStringLiteral("解释"), forms::MsgIcon::Information,
+                      forms::MsgButtons::Ok);
+}

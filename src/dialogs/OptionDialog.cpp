@@ -1,0 +1,62 @@
+#include "OptionDialog.h"
+
+#include "content/Illustrations.h"
+#include "content/ReadingText.h"
+
+const QString kNoneFits = QStringLiteral("没有符合的");
+
+OptionDialog::OptionDialog(const OptionDef &def, QWidget *owner) : FeatureDialog(owner), def_(def)
+{
+    setObjectName(def.className);
+    setCaption(def.caption);
+    setClientSize(def.client.width(), def.client.height());
+
+    Image1 = forms::place(new forms::PictureBox(this, def.imageMode), "Image1", def.image.x(), def.image.y(),
+                          def.image.width(), def.image.height());
+    Rdo = forms::place(new forms::RadioGroup(this), "Rdo", def.rdo.x(), def.rdo.y(), def.rdo.width(),
+                       def.rdo.height());
+    Rdo->setTitle(def.groupCaption);
+    Rdo->setColumns(def.columns);
+    Rdo->setItems(def.options);
+    Rdo->setItemIndex(def.defaultOption);
+    Rdo->onClick = [this] { RdoClick(); };
+    Label1 = addPictureCaption(def.label);
+    BitBtn1 = addOkButton(def.ok);
+    BitBtn1->onClick = [this] { BitBtn1Click(); };
+    BitBtn2 = addCancelButton(def.cancel);
+
+    // The definition carries the picture of the default option.
+    QImage opening;
+    const GbText name = PictureName(def.defaultOption);
+    if (!name.empty() && content::LoadIllustration(opening, name))
+        Image1->setPicture(opening);
+}
+
+GbText OptionDialog::PictureName(int k) const
+{
+    if (k < def_.firstPictured || k <= 0 || k >= def_.options.size())
+        return {};
+    return GbText::fromUnicode(def_.prefix + QString::number(k - def_.firstPictured + 1));
+}
+
+void OptionDialog::RdoClick()
+{
+    const int k = Rdo->itemIndex();
+    if (k >= def_.firstPictured && k > 0) {
+        QImage bitmap;
+        content::LoadIllustration(bitmap, PictureName(k));
+        Image1->setPicture(bitmap);
+    } else {
+        Image1->clear();
+    }
+}
+
+void OptionDialog::BitBtn1Click()
+{
+    const int k = Rdo->itemIndex();
+    ResultText = k > 0 ? content::ReadingText(def_.base + k) : GbText();
+    if (!GuidedMode && k > 0) {
+        showReading(ResultText);
+        setModalResult(forms::mrNone);  // browse mode: stay open for the next form
+    }
+}

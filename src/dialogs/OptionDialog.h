@@ -1,0 +1,51 @@
+// The option dialog: a feature dialog that offers the forms of one feature as a radio
+// group, shows an illustration of the selected form and gives the reading of the chosen
+// form on OK. Every option dialog is this class with constants of its own (OptionDef) and
+// its own description memos and header pictures.
+#pragma once
+
+#include "FeatureDialog.h"
+
+#include <QRect>
+#include <QStringList>
+
+struct OptionDef {
+    QString className;      // also the window's object name and the key of its memo texts
+    QString caption;
+    QSize client;
+    QString groupCaption;
+    QStringList options;    // option 0 "没有符合的" first
+    int columns = 1;
+    int defaultOption = 0;
+    int base = 0;           // option k reads base + k
+    QString prefix;         // illustration name = prefix + (k - firstPictured + 1)
+    int firstPictured = 1;  // options from here on have a picture
+    QRect rdo, image, label, ok, cancel;
+    forms::PictureBox::Mode imageMode = forms::PictureBox::Mode::Stretch;
+};
+
+// The caption of option 0 in every option dialog.
+extern const QString kNoneFits;
+
+class OptionDialog : public FeatureDialog {
+    Q_OBJECT
+public:
+    const OptionDef &definition() const { return def_; }
+    // The illustration name that option k forms, or the empty text when k has no picture.
+    GbText PictureName(int k) const;
+
+    forms::PictureBox *Image1 = nullptr;
+    forms::RadioGroup *Rdo = nullptr;
+    forms::Label *Label1 = nullptr;
+    forms::BitBtn *BitBtn1 = nullptr;
+    forms::BitBtn *BitBtn2 = nullptr;
+
+protected:
+    OptionDialog(const OptionDef &def, QWidget *owner);
+
+    void RdoClick();
+    void BitBtn1Click();
+
+private:
+    const OptionDef &def_;
+};

@@ -1,0 +1,33 @@
+// The application object: title, fonts, and the general error display. Qt lets no
+// exception cross its event loop, so notify() catches what leaves an event handler,
+// shows its message and lets the program go on.
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+
+namespace forms {
+
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The application's title, used by the error display and plain message boxes.
+    static QString title();
+    static void setTitle(const QString &title);
+
+    // The general error display: a message box titled with the application's title,
+    // the error icon and the error's message.
+    static void showException(const QString &message);
+    static void showException(std::exception_ptr error);
+};
+
+// Makes the face 宋体 resolve to an installed Song/Ming face and sets the program's
+// default font (宋体, 12 pixels). Called by the Application constructor.
+void installFonts();
+
+}  // namespace forms

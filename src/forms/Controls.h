@@ -1,0 +1,136 @@
+// The controls that the windows are built from, each a thin Qt widget with the settings
+// and events that the windows use. Geometry is given in client pixels by the window.
+#pragma once
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QRadioButton;
+
+namespace forms {
+
+class Form;
+
+// Places a control: object name, parent and client rectangle.
+template <typename T>
+T *place(T *control, const char *name, int left, int top, int width, int height)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+// Runs an event handler; an error that leaves it is shown by the general error display.
+void runHandler(const std::function<void()> &handler);
+
+// A radio group: a caption, items, columns and the selected index. onClick runs when the
+// user changes the selection (mouse or keyboard), never when the code sets it.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit RadioGroup(QWidget *parent);
+    void setItems(const QStringList &items);
+    QStringList items() const { return items_; }
+    void setColumns(int columns);
+    int columns() const { return columns_; }
+    int itemIndex() const { return index_; }
+    void setItemIndex(int index);
+    QRadioButton *button(int index) const;
+
+    // The click handler (bound by the window, e.g. to RdoClick).
+    std::function<void()> onClick;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void arrange();
+    void buttonToggled(int index, bool on);
+
+    QStringList items_;
+    std::vector<QRadioButton *> buttons_;
+    int columns_ = 1;
+    int index_ = -1;
+    bool settingIndex_ = false;
+};
+
+// A picture box. It holds its own copy of a bitmap and shows it stretched to the box, at
+// its natural size clipped by the box, or at its natural size with the box sized to it.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    enum class Mode { Stretch, Clip, AutoSize };
+    explicit PictureBox(QWidget *parent, Mode mode = Mode::Stretch);
+    Mode mode() const { return mode_; }
+    void setPicture(const QImage &picture);
+    void clear();
+    const QImage &picture() const { return picture_; }
+    bool isEmpty() const { return picture_.isNull(); }
+    // Click handler, and the pointing-hand cursor that announces it.
+    void setOnClick(std::function<void()> handler);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage picture_;
+    Mode mode_;
+    std::function<void()> onClick_;
+};
+
+// A multi-line text box; its text is a list of lines.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    enum class ScrollBars { None, Vertical };
+    explicit Memo(QWidget *parent);
+    void setLines(const QStringList &lines);
+    QStringList lines() const;
+    void setScrollBars(ScrollBars bars);
+    // A flat single-line border instead of the sunken one.
+    void setFlatBorder(bool flat);
+};
+
+// A static caption; colour and font height as the window gives them.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget *parent, const QString &caption);
+    void setColor(const QColor &color);
+};
+
+// A button with a glyph, a modal result and a cancel kind (pressed by Esc). A click sets
+// the form's modal result first, then runs onClick; when the handler has returned, a result
+// other than none ends the form's modal loop.
+class BitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    enum class Kind { Custom, Ok, Cancel };
+    BitBtn(QWidget *parent, const QString &caption, Kind kind = Kind::Custom);
+    void setModalResult(int result) { modalResult_ = result; }
+    int modalResult() const { return modalResult_; }
+    void setCancel(bool on) { cancel_ = on; }
+    bool isCancel() const { return cancel_; }
+    // A glyph from the window pictures, with its disabled twin if there is one.
+    void setGlyph(const QString &pictureName);
+
+    // The click handler (bound by the window, e.g. to BitBtn1Click).
+    std::function<void()> onClick;
+
+private:
+    void dispatchClick();
+
+    int modalResult_ = 0;
+    bool cancel_ = false;
+};
+
+}  // namespace forms

@@ -1,0 +1,38 @@
+// Helpers for driving option dialogs through their real widgets.
+#pragma once
+
+#include "TestKit.h"
+
+#include "content/Illustrations.h"
+#include "dialogs/OptionDialog.h"
+
+#include <QRadioButton>
+
+// Clicks option k of the dialog's radio group with the mouse (on its round indicator).
+inline void pick(OptionDialog *dialog, int k)
+{
+    QRadioButton *b = dialog->Rdo->button(k);
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    QCOMPARE(dialog->Rdo->itemIndex(), k);
+}
+
+inline void clickButton(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A key pressed where the keyboard focus is.
+inline void pressKey(QWidget *window, Qt::Key key)
+{
+    QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key);
+}
+
+// The illustration stored under a name, or a null image.
+inline QImage illustration(const char *name)
+{
+    QImage img;
+    content::LoadIllustration(img, GbText::fromBytes(name));
+    return img;
+}

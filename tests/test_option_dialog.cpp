@@ -1,0 +1,276 @@
+// The option dialog, on the forehead dialog: picture on selection, reading on OK in browse
+// and guided mode, Cancel, Esc and the close box, keyboard use, and the error display.
+#include "DialogKit.h"
+
+#include "content/ReadingText.h"
+#include "dialogs/U1_er.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+QString reading(int id)
+{
+    return content::ReadingText(id).toUnicode();
+}
+
+// A dialog whose pictures are damaged, to see a decoding error reach the error display.
+class TBrokenPictures : public OptionDialog {
+    Q_OBJECT
+public:
+    static const OptionDef &Definition()
+    {
+        static const OptionDef def{
+            .className = QStringLiteral("TBrokenPictures"),
+            .caption = QStringLiteral("测试"),
+            .client = {400, 240},
+            .groupCaption = QStringLiteral("选择"),
+            .options = {kNoneFits, QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙"), QStringLiteral("丁")},
+            .base = 200,
+            .prefix = QStringLiteral("zz_bad"),
+            .firstPictured = 1,
+            .rdo = {8, 8, 150, 200},
+            .image = {200, 30, 100, 80},
+            .label = {220, 8, 42, 14},
+            .ok = {200, 200, 65, 25},
+            .cancel = {280, 200, 65, 25},
+        };
+        return def;
+    }
+    TBrokenPictures() : OptionDialog(Definition(), nullptr) {}
+};
+
+}  // namespace
+
+class OptionDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        delete Frm1_e;
+        Frm1_e = nullptr;
+    }
+
+    void opening()
+    {
+        Frm1_e = new TFrm1_e;
+        QCOMPARE(Frm1_e->windowTitle(), QStringLiteral("上停-额"));
+        QCOMPARE(Frm1_e->size(), QSize(647, 385));
+        QCOMPARE(Frm1_e->Rdo->title(), QStringLiteral("选择符合的额头"));
+        QCOMPARE(Frm1_e->Rdo->items(),
+                 QStringList({QStringLiteral("没有符合的"), QStringLiteral("额上有三条狐纹向上"),
+                              QStringLiteral("额上有王字纹"), QStringLiteral("额上有山字纹"),
+                              QStringLiteral("额上横纹杂乱"), QStringLiteral("额上有悬针纹"), QStringLiteral("Ｍ形额")}));
+        QCOMPARE(Frm1_e->Rdo->itemIndex(), 0);
+        QVERIFY(Frm1_e->Image1->isEmpty());
+        QVERIFY(Frm1_e->ResultText.empty());
+        QVERIFY(!Frm1_e->GuidedMode);
+        QVERIFY(!Frm1_e->Image87->isEmpty());
+        QCOMPARE(Frm1_e->Memo1->lines().size(), 5);
+        QCOMPARE(Frm1_e->Memo2->lines().size(), 44);
+        QVERIFY(!Frm1_e->Memo1->isReadOnly());
+        QVERIFY(Frm1_e->Memo2->isReadOnly());
+        QCOMPARE(Frm1_e->BitBtn1->text(), QStringLiteral("确定"));
+        QCOMPARE(Frm1_e->BitBtn2->text(), QStringLiteral("取消"));
+        QCOMPARE(Frm1_e->Label1->text(), QStringLiteral("示意图"));
+
+        // Shown: the focus starts in the first memo.
+        ModalDriver driver;
+        QWidget *focused = nullptr;
+        driver.then<TFrm1_e>([&](TFrm1_e *d) {
+            focused = d->focusWidget();
+            clickButton(d->BitBtn2);
+        });
+        Frm1_e->showModal();
+        QVERIFY(driver.done());
+        QCOMPARE(focused, static_cast<QWidget *>(Frm1_e->Memo1));
+    }
+
+    // Options 1-4 show nothing, 5 and 6 the two forehead pictures, 0 empties the box.
+    void pictureFollowsSelection()
+    {
+        Frm1_e = new TFrm1_e;
+        const QImage needle = illustration("F_1_ER1");
+        const QImage mShape = illustration("F_1_ER2");
+        QVERIFY(!needle.isNull() && !mShape.isNull() && needle != mShape);
+        ModalDriver driver;
+        driver.then<TFrm1_e>([&](TFrm1_e *d) {
+            for (int k = 1; k <= 4; ++k) {
+                pick(d, k);
+                QVERIFY(d->Image1->isEmpty());
+            }
+            pick(d, 5);
+            QCOMPARE(d->Image1->picture(), needle);
+            pick(d, 6);
+            QCOMPARE(d->Image1->picture(), mShape);
+            pick(d, 0);
+            QVERIFY(d->Image1->isEmpty());
+            QCOMPARE(d->PictureName(5).bytes(), std::string("f_1_er1"));
+            QCOMPARE(d->PictureName(6).bytes(), std::string("f_1_er2"));
+            QVERIFY(d->PictureName(4).empty());
+            clickButton(d->BitBtn2);
+        });
+        Frm1_e->showModal();
+        QVERIFY(driver.done());
+    }
+
+    // Arrow keys move the selection and the picture follows.
+    void keyboardSelection()
+    {
+        Frm1_e = new TFrm1_e;
+        ModalDriver driver;
+        driver.then<TFrm1_e>([&](TFrm1_e *d) {
+            pick(d, 4);
+            QVERIFY(d->Image1->isEmpty());
+            pressKey(d, Qt::Key_Down);
+            QCOMPARE(d->Rdo->itemIndex(), 5);
+            QCOMPARE(d->Image1->picture(), illustration("F_1_ER1"));
+            pressKey(d, Qt::Key_Up);
+            QCOMPARE(d->Rdo->itemIndex(), 4);
+            QVERIFY(d->Image1->isEmpty());
+            pressKey(d, Qt::Key_Escape);
+        });
+        QCOMPARE(Frm1_e->showModal(), int(forms::mrCancel));
+        QVERIFY(driver.done());
+    }
+
+    // Browse mode: each OK on a form shows its reading and keeps the dialog open.
+    void browseOkShowsReading()
+    {
+        Frm1_e = new TFrm1_e;
+        QString text1, title1, text2, title2;
+        bool openAfterFirst = false;
+        ModalDriver driver;
+        driver.then<TFrm1_e>([&](TFrm1_e *d) {
+                  pick(d, 5);
+                  clickButton(d->BitBtn1);
+              })
+            .acceptMessage(&text1, &title1)
+            .then<TFrm1_e>([&](TFrm1_e *d) {
+                openAfterFirst = d->isVisible();
+                QCOMPARE(d->ResultText, content::ReadingText(205));
+                QCOMPARE(d->Image1->picture(), illustration("F_1_ER1"));
+                QCOMPARE(d->Rdo->itemIndex(), 5);
+                pick(d, 6);
+                clickButton(d->BitBtn1);
+            })
+            .acceptMessage(&text2, &title2)
+            .then<TFrm1_e>([&](TFrm1_e *d) { clickButton(d->BitBtn2); });
+        QCOMPARE(Frm1_e->showModal(), int(forms::mrCancel));
+        QVERIFY(driver.done());
+        QVERIFY(openAfterFirst);
+        QCOMPARE(title1, QStringLiteral("解释"));
+        QCOMPARE(text1, reading(205));
+        QCOMPARE(title2, QStringLiteral("解释"));
+        QCOMPARE(text2, reading(206));
+        // Cancel leaves the reading of the last OK.
+        QCOMPARE(Frm1_e->ResultText, content::ReadingText(206));
+        QVERIFY(driver.unexpectedMessages().isEmpty());
+    }
+
+    // How each way of closing leaves the dialog, in both modes; no message box in any.
+    void closing_data()
+    {
+        QTest::addColumn<bool>("guided");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("readingId");  // 0: empty
+        QTest::newRow("browse OK on none") << false << 0 << "ok" << int(forms::mrOk) << 0;
+        QTest::newRow("guided OK on 3") << true << 3 << "ok" << int(forms::mrOk) << 203;
+        QTest::newRow("guided OK on none") << true << 0 << "ok" << int(forms::mrOk) << 0;
+        QTest::newRow("guided Enter on OK") << true << 1 << "enter" << int(forms::mrOk) << 201;
+        QTest::newRow("guided Cancel") << true << 4 << "cancel" << int(forms::mrCancel) << 0;
+        QTest::newRow("guided Esc") << true << 6 << "esc" << int(forms::mrCancel) << 0;
+        QTest::newRow("guided close box") << true << 5 << "close" << int(forms::mrCancel) << 0;
+        QTest::newRow("browse Esc") << false << 2 << "esc" << int(forms::mrCancel) << 0;
+        QTest::newRow("browse close box") << false << 2 << "close" << int(forms::mrCancel) << 0;
+    }
+    void closing()
+    {
+        QFETCH(bool, guided);
+        QFETCH(int, option);
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        QFETCH(int, readingId);
+        Frm1_e = new TFrm1_e;
+        Frm1_e->GuidedMode = guided;
+        ModalDriver driver;
+        driver.then<TFrm1_e>([&](TFrm1_e *d) {
+            pick(d, option);
+            if (how == QLatin1String("ok")) {
+                clickButton(d->BitBtn1);
+            } else if (how == QLatin1String("enter")) {
+                d->BitBtn1->setFocus();
+                pressKey(d, Qt::Key_Return);
+            } else if (how == QLatin1String("cancel")) {
+                clickButton(d->BitBtn2);
+            } else if (how == QLatin1String("esc")) {
+                pressKey(d, Qt::Key_Escape);
+            } else {
+                d->close();
+            }
+        });
+        QCOMPARE(Frm1_e->showModal(), result);
+        QVERIFY(driver.done());
+        QVERIFY(!Frm1_e->isVisible());
+        QCOMPARE(Frm1_e->ResultText, readingId ? content::ReadingText(readingId) : GbText());
+        QCOMPARE(driver.unexpectedMessages(), QStringList());
+    }
+
+    // Enter presses only the focused button: in the editable memo it is a line break.
+    void enterOutsideButtonsDoesNotClose()
+    {
+        Frm1_e = new TFrm1_e;
+        Frm1_e->GuidedMode = true;
+        bool stillOpen = false;
+        ModalDriver driver;
+        driver.then<TFrm1_e>([&](TFrm1_e *d) {
+            d->Memo1->setFocus();
+            const int before = d->Memo1->lines().size();
+            pressKey(d, Qt::Key_Return);
+            QCOMPARE(d->Memo1->lines().size(), before + 1);
+            d->Rdo->button(0)->setFocus();
+            pressKey(d, Qt::Key_Return);
+            stillOpen = d->isVisible();
+            clickButton(d->BitBtn2);
+        });
+        Frm1_e->showModal();
+        QVERIFY(driver.done());
+        QVERIFY(stillOpen);
+    }
+
+    // A damaged picture: the error display shows the decoder's message, the dialog stays
+    // open and its picture box keeps what it showed.
+    void damagedPictureReachesErrorDisplay()
+    {
+        TBrokenPictures dialog;
+        QImage before(10, 10, QImage::Format_RGB32);
+        before.fill(Qt::green);
+        dialog.Image1->setPicture(before);
+        QString t1, t2, t3, h1, h2, h3;
+        ModalDriver driver;
+        driver.then<TBrokenPictures>([](TBrokenPictures *d) { pick(d, 1); })
+            .acceptMessage(&t1, &h1)
+            .then<TBrokenPictures>([](TBrokenPictures *d) { pick(d, 2); })
+            .acceptMessage(&t2, &h2)
+            .then<TBrokenPictures>([](TBrokenPictures *d) { pick(d, 3); })
+            .acceptMessage(&t3, &h3)
+            .then<TBrokenPictures>([&](TBrokenPictures *d) {
+                QCOMPARE(d->Image1->picture(), before);
+                pick(d, 4);  // no such picture: the box empties, nothing is said
+                QVERIFY(d->Image1->isEmpty());
+                clickButton(d->BitBtn2);
+            });
+        dialog.showModal();
+        QVERIFY(driver.done());
+        for (const QString &t : {t1, t2, t3})
+            QVERIFY2(t.startsWith(QStringLiteral("JPEG")), qPrintable(t));
+        for (const QString &h : {h1, h2, h3})
+            QCOMPARE(h, QStringLiteral("Qovari面相手相V1.0"));
+        QVERIFY(driver.unexpectedMessages().isEmpty());
+    }
+};
+
+QOVARI_TEST_MAIN(OptionDialogTest)
+#include "test_option_dialog.moc"

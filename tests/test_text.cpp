@@ -1,0 +1,76 @@
+// The 8-bit GB2312 text type and its conversions.
+#include "TestKit.h"
+
+#include "forms/Error.h"
+#include "text/GbText.h"
+
+class GbTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("ascii") << QStringLiteral("abc 123\n  ") << 10;
+        QTest::newRow("chinese") << QStringLiteral("面相综合分析：") << 14;
+        QTest::newRow("mixed") << QStringLiteral("Ｍ形额 井 纹:★") << 15;
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, bytes);
+        const GbText gb = GbText::fromUnicode(text);
+        QCOMPARE(int(gb.size()), bytes);
+        QCOMPARE(gb.toUnicode(), text);
+    }
+
+    // Every character of the GB2312 code table converts both ways.
+    void wholeCodeTable()
+    {
+        std::string all;
+        for (int row = 0xA1; row <= 0xF7; ++row)
+            for (int cell = 0xA1; cell <= 0xFE; ++cell) {
+                const std::string pair{char(row), char(cell)};
+                const QString u = GbText::fromBytes(pair).toUnicode();
+                if (u.contains(QChar(0xFFFD)))
+                    continue;  // an unassigned position
+                QCOMPARE(u.size(), 1);
+                QCOMPARE(GbText::fromUnicode(u).bytes(), pair);
+                all += pair;
+            }
+        QVERIFY(all.size() / 2 > 7400);  // 7445 characters in GB2312
+    }
+
+    void charactersOutsideGb2312Refused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("traditional") << QStringLiteral("麵相");
+        QTest::newRow("emoji") << QStringLiteral("ok \U0001F600");
+        QTest::newRow("euro sign") << QStringLiteral("100€");
+    }
+    void charactersOutsideGb2312Refused()
+    {
+        QFETCH(QString, text);
+        QVERIFY_THROWS_EXCEPTION(forms::Error, GbText::fromUnicode(text));
+    }
+
+    // Bytes that are not GB2312 still show, as replacement characters.
+    void invalidBytesShowAsReplacement()
+    {
+        const QString u = GbText::fromBytes(std::string("a\xA1\x01" "b\xFF", 5)).toUnicode();
+        QVERIFY(u.startsWith(QLatin1Char('a')));
+        QVERIFY(u.contains(QChar(0xFFFD)));
+        QVERIFY(u.contains(QLatin1Char('b')));
+    }
+
+    void concatenation()
+    {
+        GbText a = GbText::fromUnicode(QStringLiteral("★面型："));
+        a += GbText::fromUnicode(QStringLiteral("甲"));
+        QCOMPARE((a + GbText::fromBytes("\n")).toUnicode(), QStringLiteral("★面型：甲\n"));
+    }
+};
+
+QOVARI_TEST_MAIN(GbTextTest)
+#include "test_text.moc"

@@ -1,0 +1,705 @@
+// The reference charts of the face: the twelve palaces (one large lettered diagram and
+// twelve small ones, each ringing its palace in red) and the annual positions chart
+// (every age from 1 to 99 written at its place on the face).
+#include "artwork.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const QColor kPaper(247, 241, 224);
+const QColor kInk(48, 34, 24);
+const QColor kInkSoft(120, 98, 78);
+const QColor kHair(92, 78, 64);
+const QColor kRing(214, 28, 24);
+const QColor kAge(168, 30, 24);
+const QColor kLabel(146, 22, 18);
+
+// Mirror image across the vertical line x = cx.
+QTransform mirror(qreal cx)
+{
+    return QTransform(-1, 0, 0, 1, 2 * cx, 0);
+}
+
+// Writes text centred on `c` with a paper-coloured halo, so that it stays readable
+// where it crosses a line of the drawing.
+void haloText(QPainter &p, const QPointF &c, const QString &text, const QFont &font,
+              const QColor &colour)
+{
+    QFontMetricsF fm(font);
+    const qreal w = fm.horizontalAdvance(text);
+    QPainterPath path;
+    path.addText(c.x() - w / 2, c.y() + (fm.ascent() - fm.descent()) / 2, font, text);
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kPaper, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(path);
+    p.restore();
+}
+
+// Writes text top to bottom, one character under the other, centred on `c`.
+void verticalText(QPainter &p, const QPointF &c, const QString &text, const QFont &font,
+                  const QColor &colour, qreal step)
+{
+    const qreal top = c.y() - step * (text.size() - 1) / 2;
+    for (int i = 0; i < text.size(); ++i)
+        haloText(p, QPointF(c.x(), top + i * step), text.mid(i, 1), font, colour);
+}
+
+// ---------------------------------------------------------------------------------
+// The twelve palaces. The face is drawn once, in the frame of the large diagram
+// (234 x 280); the small diagrams are the same drawing scaled to 94 x 109.
+
+const QSizeF kGongFrame(234, 280);
+const qreal kGongCx = 117;
+
+// The left half (as the viewer sees it) of the face's outline, from the crown of the
+// hairline round the temple and the jaw to the point of the chin.
+QPainterPath gongContourHalf()
+{
+    QPainterPath h;
+    h.moveTo(117, 26);
+    h.cubicTo(80, 26, 46, 44, 38, 86);
+    h.cubicTo(33, 112, 32, 140, 36, 168);
+    h.cubicTo(40, 200, 48, 222, 64, 238);
+    h.cubicTo(80, 252, 98, 258, 117, 258);
+    return h;
+}
+
+QPainterPath gongContour()
+{
+    QPainterPath half = gongContourHalf();
+    QPainterPath other = mirror(kGongCx).map(half).toReversed();
+    QPainterPath all = half;
+    all.connectPath(other);
+    all.closeSubpath();
+    return all;
+}
+
+void drawPalaceFace(QPainter &p, qreal scale)
+{
+    // Line widths are given in pixels of the finished picture.
+    auto w = [scale](qreal px) { return px / scale; };
+    const bool small = scale < 0.9;
+    const QTransform m = mirror(kGongCx);
+    const QPen ink(kInk, w(small ? 0.9 : 1.3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen fine(kInk, w(small ? 0.7 : 0.9), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen soft(kInkSoft, w(small ? 0.6 : 0.8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+
+    // Ears, behind the outline of the face.
+    QPainterPath ear;
+    ear.moveTo(37, 118);
+    ear.cubicTo(26, 108, 18, 116, 20, 132);
+    ear.cubicTo(22, 150, 26, 166, 38, 176);
+    QPainterPath earIn;
+    earIn.moveTo(33, 124);
+    earIn.cubicTo(27, 122, 25, 130, 27, 142);
+    earIn.cubicTo(28, 152, 31, 160, 35, 164);
+    p.setBrush(Qt::NoBrush);
+    for (const QPainterPath &e : {ear, m.map(ear)}) {
+        p.setPen(ink);
+        p.drawPath(e);
+    }
+    for (const QPainterPath &e : {earIn, m.map(earIn)}) {
+        p.setPen(soft);
+        p.drawPath(e);
+    }
+
+    // Hair: a cap from the crown down to the hairline, with a few strands.
+    QPainterPath crown;
+    crown.moveTo(36, 120);
+    crown.cubicTo(22, 60, 60, 8, 117, 8);
+    crown.cubicTo(174, 8, 212, 60, 198, 120);
+    crown.cubicTo(196, 100, 194, 90, 196, 86);
+    crown.cubicTo(188, 44, 154, 26, 117, 26);
+    crown.cubicTo(80, 26, 46, 44, 38, 86);
+    crown.cubicTo(40, 90, 38, 100, 36, 120);
+    crown.closeSubpath();
+    QColor hairFill = kHair;
+    hairFill.setAlpha(small ? 110 : 70);
+    p.setPen(ink);
+    p.setBrush(hairFill);
+    p.drawPath(crown);
+    if (!small) {
+        p.save();
+        p.setClipPath(crown);
+        p.setPen(soft);
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 9; ++i) {
+            const qreal t = -1 + i * 0.25;
+            QPainterPath s;
+            s.moveTo(117 + t * 16, 6);
+            s.quadTo(117 + t * 56, 12, 117 + t * 76, 40 + std::abs(t) * 50);
+            p.drawPath(s);
+        }
+        p.restore();
+    }
+
+    // The face.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(ink);
+    p.drawPath(gongContour());
+
+    // Brows: tapered strokes, thick at the head, thin at the tail.
+    QPainterPath brow;
+    brow.moveTo(102, 116);
+    brow.cubicTo(92, 107, 76, 104, 60, 111);
+    brow.cubicTo(76, 109, 90, 112, 101, 120);
+    brow.closeSubpath();
+    p.setPen(fine);
+    p.setBrush(kInk);
+    p.drawPath(brow);
+    p.drawPath(m.map(brow));
+
+    // Eyes: almond lids, an iris, a crease above.
+    QPainterPath upper, lower, crease;
+    upper.moveTo(100, 144);
+    upper.cubicTo(92, 134, 72, 132, 62, 142);
+    lower.moveTo(100, 144);
+    lower.cubicTo(90, 151, 72, 151, 62, 142);
+    crease.moveTo(96, 137);
+    crease.cubicTo(88, 130, 74, 129, 65, 136);
+    p.setBrush(Qt::NoBrush);
+    for (const QTransform &t : {QTransform(), m}) {
+        p.setPen(ink);
+        p.drawPath(t.map(upper));
+        p.setPen(fine);
+        p.drawPath(t.map(lower));
+        if (!small) {
+            p.setPen(soft);
+            p.drawPath(t.map(crease));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        const QPointF iris = t.map(QPointF(81, 142.5));
+        p.drawEllipse(iris, 4.2, 4.2);
+        p.setBrush(Qt::NoBrush);
+    }
+
+    // Nose: the sides of the bridge, the wings and the underside of the tip.
+    QPainterPath bridge;
+    bridge.moveTo(106, 128);
+    bridge.cubicTo(109, 146, 108, 166, 104, 180);
+    QPainterPath wing;
+    wing.moveTo(104, 180);
+    wing.cubicTo(94, 182, 92, 196, 102, 199);
+    wing.cubicTo(107, 200, 110, 197, 113, 199);
+    p.setPen(soft);
+    p.drawPath(bridge);
+    p.drawPath(m.map(bridge));
+    p.setPen(ink);
+    p.drawPath(wing);
+    p.drawPath(m.map(wing));
+    p.setPen(fine);
+    p.drawLine(QPointF(113, 199), QPointF(121, 199));
+
+    // Philtrum, mouth, chin.
+    p.setPen(soft);
+    p.drawLine(QPointF(113, 204), QPointF(112, 214));
+    p.drawLine(QPointF(121, 204), QPointF(122, 214));
+    QPainterPath lips;
+    lips.moveTo(97, 222);
+    lips.cubicTo(106, 216, 112, 216, 117, 219);
+    lips.cubicTo(122, 216, 128, 216, 137, 222);
+    QPainterPath seam;
+    seam.moveTo(97, 222);
+    seam.cubicTo(108, 225, 126, 225, 137, 222);
+    QPainterPath lowerLip;
+    lowerLip.moveTo(101, 224);
+    lowerLip.cubicTo(108, 232, 126, 232, 133, 224);
+    p.setPen(fine);
+    p.drawPath(lips);
+    p.setPen(ink);
+    p.drawPath(seam);
+    p.setPen(fine);
+    p.drawPath(lowerLip);
+    if (!small) {
+        p.setPen(soft);
+        QPainterPath chin;
+        chin.moveTo(108, 246);
+        chin.quadTo(117, 250, 126, 246);
+        p.drawPath(chin);
+        // The folds from the wings of the nose.
+        QPainterPath fold;
+        fold.moveTo(97, 192);
+        fold.cubicTo(88, 202, 86, 214, 90, 228);
+        p.drawPath(fold);
+        p.drawPath(m.map(fold));
+    }
+}
+
+struct Palace {
+    const char *name;
+    std::vector<QRectF> rings;         // in the large frame
+    std::vector<QPointF> labels;       // where the large diagram writes the name
+    bool vertical = false;             // written top to bottom
+};
+
+// The twelve palaces in the order of the window's small pictures.
+const std::vector<Palace> &palaces()
+{
+    auto ring = [](qreal cx, qreal cy, qreal rx, qreal ry) {
+        return QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry);
+    };
+    auto pair = [&](qreal cx, qreal cy, qreal rx, qreal ry) {
+        return std::vector<QRectF>{ring(cx, cy, rx, ry), ring(2 * kGongCx - cx, cy, rx, ry)};
+    };
+    auto both = [](qreal x, qreal y) {
+        return std::vector<QPointF>{{x, y}, {2 * kGongCx - x, y}};
+    };
+    static const std::vector<Palace> all = {
+        {"命宫", {ring(117, 121, 15, 10)}, {{117, 121}}},
+        {"财帛宫", {ring(117, 190, 21, 12)}, {{117, 190}}},
+        {"兄弟宫", pair(81, 110, 25, 10), both(80, 98)},
+        {"田宅宫", pair(81, 127, 21, 7), both(80, 126)},
+        {"子女宫", pair(81, 158, 20, 8), both(80, 161)},
+        {"奴仆宫", pair(84, 240, 17, 11), both(88, 240)},
+        {"妻妾宫", pair(57, 143, 9, 11), both(51, 153), true},
+        {"迁移宫", pair(46, 106, 9, 13), both(47, 106), true},
+        {"疾厄宫", {ring(117, 149, 10, 17)}, {{117, 150}}, true},
+        {"官禄宫", {ring(117, 82, 24, 12)}, {{117, 82}}},
+        {"福德宫", {ring(117, 53, 50, 11)}, {{117, 50}}},
+        {"父母宫", {ring(117, 144, 94, 120)}, both(72, 66)},
+    };
+    return all;
+}
+
+void drawGongLarge(QPainter &p)
+{
+    p.fillRect(QRectF(QPointF(0, 0), kGongFrame), kPaper);
+    drawPalaceFace(p, 1.0);
+    const QFont f = artwork::songFont(11);
+    for (const Palace &pal : palaces()) {
+        const QString name = QString::fromUtf8(pal.name);
+        for (const QPointF &at : pal.labels) {
+            if (pal.vertical)
+                verticalText(p, at, name, f, kLabel, 11);
+            else
+                haloText(p, at, name, f, kLabel);
+        }
+    }
+}
+
+void drawGongSmall(QPainter &p, int n)
+{
+    const QSizeF out(94, 109);
+    p.fillRect(QRectF(QPointF(0, 0), out), kPaper);
+    const qreal sx = out.width() / kGongFrame.width();
+    const qreal sy = out.height() / kGongFrame.height();
+    p.save();
+    p.scale(sx, sy);
+    drawPalaceFace(p, (sx + sy) / 2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kRing, 1.6 / ((sx + sy) / 2)));
+    for (const QRectF &r : palaces()[size_t(n - 1)].rings)
+        p.drawEllipse(r);
+    p.restore();
+}
+
+// ---------------------------------------------------------------------------------
+// The annual positions chart (600 x 922): a man's face from the front, the ages
+// written at their places. The face's left is the viewer's right; a man's count starts
+// at his left ear.
+
+const qreal kLnCx = 300;
+
+QPainterPath lnContourHalf()
+{
+    QPainterPath h;
+    h.moveTo(300, 158);
+    h.cubicTo(230, 158, 168, 190, 152, 270);
+    h.cubicTo(144, 320, 142, 380, 146, 420);
+    h.cubicTo(150, 480, 146, 560, 153, 622);
+    h.cubicTo(160, 690, 176, 732, 210, 772);
+    h.cubicTo(240, 808, 268, 830, 300, 832);
+    return h;
+}
+
+void drawLiuNianFace(QPainter &p)
+{
+    const QTransform m = mirror(kLnCx);
+    const QPen ink(kInk, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen fine(kInk, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen soft(kInkSoft, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+
+    // Hair drawn close to the head and gathered in a topknot, as old handbooks draw a man.
+    QPainterPath cap;
+    cap.moveTo(132, 400);
+    cap.cubicTo(112, 260, 170, 112, 300, 108);
+    cap.cubicTo(430, 112, 488, 260, 468, 400);
+    cap.lineTo(453, 406);
+    cap.cubicTo(452, 380, 450, 330, 448, 270);
+    cap.cubicTo(432, 190, 370, 158, 300, 158);
+    cap.cubicTo(230, 158, 168, 190, 152, 270);
+    cap.cubicTo(150, 330, 148, 380, 147, 406);
+    cap.closeSubpath();
+    QColor hairFill = kHair;
+    hairFill.setAlpha(55);
+    p.setPen(ink);
+    p.setBrush(hairFill);
+    p.drawPath(cap);
+    p.save();
+    p.setClipPath(cap);
+    p.setPen(soft);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 9; ++i) {
+        const qreal t = -1 + i * 0.25;
+        QPainterPath s;
+        s.moveTo(300 + t * 40, 108);
+        s.quadTo(300 + t * 130, 130, 300 + t * 165, 260 + std::abs(t) * 120);
+        p.drawPath(s);
+    }
+    p.restore();
+    p.setPen(ink);
+    p.setBrush(hairFill);
+    p.drawEllipse(QPointF(300, 100), 34, 22);
+    p.setPen(soft);
+    p.drawLine(QPointF(272, 110), QPointF(328, 110));
+
+    // Ears.
+    QPainterPath ear;
+    ear.moveTo(147, 400);
+    ear.cubicTo(118, 370, 92, 392, 96, 438);
+    ear.cubicTo(100, 490, 110, 540, 124, 566);
+    ear.cubicTo(132, 580, 146, 582, 154, 570);
+    QPainterPath helix;
+    helix.moveTo(140, 412);
+    helix.cubicTo(118, 396, 106, 412, 110, 446);
+    helix.cubicTo(113, 480, 120, 516, 132, 540);
+    QPainterPath concha;
+    concha.moveTo(142, 450);
+    concha.cubicTo(128, 452, 126, 478, 134, 500);
+    concha.cubicTo(138, 510, 146, 512, 148, 506);
+    QPainterPath earArea = ear;
+    earArea.closeSubpath();
+    for (const QTransform &t : {QTransform(), m}) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kPaper);
+        p.drawPath(t.map(earArea));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(ink);
+        p.drawPath(t.map(ear));
+        p.setPen(soft);
+        p.drawPath(t.map(helix));
+        p.drawPath(t.map(concha));
+    }
+
+    // Face outline.
+    QPainterPath half = lnContourHalf();
+    QPainterPath face = half;
+    face.connectPath(m.map(half).toReversed());
+    p.setBrush(Qt::NoBrush);
+    p.setPen(ink);
+    p.drawPath(face);
+
+    // Brows.
+    QPainterPath brow;
+    brow.moveTo(272, 396);
+    brow.cubicTo(250, 378, 210, 372, 180, 390);
+    brow.cubicTo(212, 384, 248, 390, 270, 404);
+    brow.closeSubpath();
+    p.setPen(fine);
+    p.setBrush(kInk);
+    p.drawPath(brow);
+    p.drawPath(m.map(brow));
+
+    // Eyes.
+    QPainterPath upper, lower, crease;
+    upper.moveTo(272, 448);
+    upper.cubicTo(254, 428, 214, 424, 190, 444);
+    lower.moveTo(272, 448);
+    lower.cubicTo(250, 462, 212, 462, 190, 444);
+    crease.moveTo(264, 434);
+    crease.cubicTo(248, 420, 214, 418, 196, 432);
+    p.setBrush(Qt::NoBrush);
+    for (const QTransform &t : {QTransform(), m}) {
+        p.setPen(ink);
+        p.drawPath(t.map(upper));
+        p.setPen(fine);
+        p.drawPath(t.map(lower));
+        p.setPen(soft);
+        p.drawPath(t.map(crease));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawEllipse(t.map(QPointF(231, 445)), 9, 9);
+        p.setBrush(kPaper);
+        p.drawEllipse(t.map(QPointF(234, 442)), 2.2, 2.2);
+        p.setBrush(Qt::NoBrush);
+    }
+
+    // Nose.
+    QPainterPath bridge;
+    bridge.moveTo(284, 420);
+    bridge.cubicTo(288, 470, 286, 530, 276, 572);
+    QPainterPath wing;
+    wing.moveTo(276, 572);
+    wing.cubicTo(252, 574, 246, 604, 266, 610);
+    wing.cubicTo(276, 613, 282, 606, 290, 611);
+    QPainterPath tip;
+    tip.moveTo(284, 582);
+    tip.cubicTo(290, 576, 310, 576, 316, 582);
+    p.setPen(soft);
+    p.drawPath(bridge);
+    p.drawPath(m.map(bridge));
+    p.setPen(ink);
+    p.drawPath(wing);
+    p.drawPath(m.map(wing));
+    p.setPen(soft);
+    p.drawPath(tip);
+
+    // Folds from the nose wings down past the mouth corners.
+    QPainterPath fold;
+    fold.moveTo(252, 594);
+    fold.cubicTo(232, 624, 224, 668, 232, 724);
+    p.drawPath(fold);
+    p.drawPath(m.map(fold));
+
+    // Philtrum and mouth.
+    p.drawLine(QPointF(291, 620), QPointF(288, 680));
+    p.drawLine(QPointF(309, 620), QPointF(312, 680));
+    QPainterPath lips;
+    lips.moveTo(252, 702);
+    lips.cubicTo(270, 688, 288, 684, 300, 690);
+    lips.cubicTo(312, 684, 330, 688, 348, 702);
+    QPainterPath seam;
+    seam.moveTo(252, 702);
+    seam.cubicTo(278, 708, 322, 708, 348, 702);
+    QPainterPath lowerLip;
+    lowerLip.moveTo(260, 708);
+    lowerLip.cubicTo(278, 724, 322, 724, 340, 708);
+    p.setPen(fine);
+    p.drawPath(lips);
+    p.setPen(ink);
+    p.drawPath(seam);
+    p.setPen(fine);
+    p.drawPath(lowerLip);
+
+    // The cleft between lip and chin.
+    p.setPen(soft);
+    QPainterPath chin;
+    chin.moveTo(284, 756);
+    chin.quadTo(300, 760, 316, 756);
+    p.drawPath(chin);
+}
+
+// One place of the chart: its ages and name, where it lies on the face (`spot`) and
+// where the lettering goes (`at`, with `align` saying which side of the lettering sits
+// there). A leader line joins the two when the lettering is away from the place.
+struct Tag {
+    QString ages;
+    QString name;
+    QPointF spot;
+    QPointF at;
+    int align = 0;  // -1: lettering starts at `at`, 0: centred on it, +1: ends at it
+    bool dot = true;
+};
+
+QString agesText(std::initializer_list<int> ages)
+{
+    QStringList parts;
+    for (int a : ages)
+        parts << QString::number(a);
+    return parts.join(',');
+}
+
+std::vector<Tag> liuNianTags()
+{
+    std::vector<Tag> tags;
+    auto u = [](const char *s) { return QString::fromUtf8(s); };
+    // A place on the centre line: the lettering sits on the place itself.
+    auto centre = [&](int age, const char *name, qreal y) {
+        tags.push_back({QString::number(age), u(name), {kLnCx, y}, {kLnCx, y}, 0, false});
+    };
+    // A pair of places: `spot` and `at` are given for the one on the viewer's right
+    // (the face's left); its partner is their mirror image.
+    auto pair = [&](int ageL, const char *nameL, int ageR, const char *nameR, QPointF spot,
+                    QPointF at, int align) {
+        tags.push_back({QString::number(ageL), u(nameL), spot, at, align, true});
+        tags.push_back({QString::number(ageR), u(nameR), {2 * kLnCx - spot.x(), spot.y()},
+                        {2 * kLnCx - at.x(), at.y()}, -align, true});
+    };
+    auto one = [&](std::initializer_list<int> ages, const char *name, QPointF spot, QPointF at,
+                   int align) { tags.push_back({agesText(ages), u(name), spot, at, align, true}); };
+
+    // Ears: the face's left ear (viewer's right) carries 1-7, the right ear 8-14.
+    one({1, 2}, "天轮", {486, 408}, {510, 392}, -1);
+    one({3, 4}, "天城", {496, 462}, {512, 462}, -1);
+    one({5, 6, 7}, "天廓", {482, 550}, {510, 540}, -1);
+    one({8, 9}, "天轮", {114, 408}, {90, 392}, 1);
+    one({10, 11}, "人轮", {104, 462}, {88, 462}, 1);
+    one({12, 13, 14}, "地轮", {118, 550}, {16, 574}, -1);
+
+    // Forehead.
+    centre(15, "火星", 182);
+    centre(16, "天中", 218);
+    pair(17, "日角", 18, "月角", {350, 236}, {358, 236}, -1);
+    centre(19, "天庭", 256);
+    pair(20, "左辅角", 21, "右辅角", {372, 276}, {380, 276}, -1);
+    centre(22, "司空", 296);
+    pair(23, "左边城", 24, "右边城", {438, 298}, {408, 308}, 0);
+    centre(25, "中正", 336);
+    pair(26, "丘陵", 27, "冢墓", {382, 358}, {358, 342}, 0);
+    pair(29, "左山林", 30, "右山林", {444, 362}, {388, 342}, -1);
+    centre(28, "印堂", 404);
+
+    // Brows and eyes.
+    pair(31, "凌云", 32, "紫气", {330, 394}, {334, 372}, 0);
+    pair(33, "繁霞", 34, "彩霞", {392, 384}, {405, 368}, 0);
+    pair(35, "太阳", 36, "太阴", {332, 448}, {330, 418}, -1);
+    pair(37, "中阳", 38, "中阴", {369, 457}, {369, 476}, 0);
+    pair(39, "少阳", 40, "少阴", {410, 444}, {418, 418}, -1);
+
+    // Nose and cheeks.
+    centre(41, "山根", 446);
+    pair(42, "精舍", 43, "光殿", {318, 462}, {334, 500}, -1);
+    centre(44, "年上", 494);
+    centre(45, "寿上", 540);
+    pair(46, "左颧", 47, "右颧", {404, 524}, {412, 524}, -1);
+    centre(48, "准头", 596);
+    pair(49, "兰台", 50, "廷尉", {334, 600}, {346, 604}, -1);
+
+    // Mouth, cheeks and chin.
+    centre(51, "人中", 640);
+    pair(52, "左仙库", 53, "右仙库", {324, 660}, {334, 660}, -1);
+    pair(54, "食仓", 55, "禄仓", {338, 690}, {352, 684}, -1);
+    pair(56, "左法令", 57, "右法令", {372, 640}, {382, 632}, -1);
+    pair(58, "左虎耳", 59, "右虎耳", {442, 582}, {404, 566}, 0);
+    centre(60, "水星", 704);
+    centre(61, "承浆", 740);
+    pair(62, "左地库", 63, "右地库", {334, 736}, {344, 742}, -1);
+    pair(64, "陂池", 65, "鹅鸭", {372, 712}, {382, 712}, -1);
+    pair(66, "左金缕", 67, "右金缕", {372, 760}, {330, 774}, -1);
+    pair(68, "左归来", 69, "右归来", {332, 806}, {372, 828}, -1);
+    centre(70, "颂堂", 774);
+    centre(71, "地阁", 806);
+    pair(72, "左奴仆", 73, "右奴仆", {414, 738}, {450, 700}, -1);
+    pair(74, "左腮骨", 75, "右腮骨", {430, 690}, {462, 652}, -1);
+
+    // From 76 the count circles the face by the twelve double hours: the hour of the
+    // rat (子) at the chin, up the face's left side to the hour of the horse (午) at the
+    // top, and down its right side.
+    const char *branches[12] = {"子位", "丑位", "寅位", "卯位", "辰位", "巳位",
+                                "午位", "未位", "申位", "酉位", "戌位", "亥位"};
+    struct Spot { QPointF spot, at; int align; };
+    Spot ring[12] = {
+        {{300, 832}, {300, 860}, 0},     // 子
+        {{362, 804}, {420, 790}, -1},    // 丑
+        {{447, 628}, {470, 604}, -1},    // 寅
+        {{455, 400}, {498, 330}, -1},    // 卯
+        {{446, 250}, {486, 250}, -1},    // 辰
+        {{400, 135}, {420, 128}, -1},    // 巳
+        {{300, 78}, {300, 56}, 0},       // 午
+    };
+    for (int i = 7; i < 12; ++i) {
+        const Spot &o = ring[12 - i];
+        ring[i] = {{2 * kLnCx - o.spot.x(), o.spot.y()}, {2 * kLnCx - o.at.x(), o.at.y()}, -o.align};
+    }
+    for (int i = 0; i < 12; ++i)
+        tags.push_back({agesText({76 + 2 * i, 77 + 2 * i}), u(branches[i]), ring[i].spot,
+                        ring[i].at, ring[i].align, true});
+    return tags;
+}
+
+const qreal kAgePx = 13;
+const qreal kNamePx = 14;
+
+QRectF tagRect(const Tag &t)
+{
+    const qreal w = QFontMetricsF(artwork::sansFont(kAgePx, true)).horizontalAdvance(t.ages) + 1 +
+                    QFontMetricsF(artwork::songFont(kNamePx)).horizontalAdvance(t.name);
+    const qreal h = kNamePx + 2;
+    qreal left = t.at.x() - w / 2;
+    if (t.align < 0)
+        left = t.at.x();
+    else if (t.align > 0)
+        left = t.at.x() - w;
+    return QRectF(left, t.at.y() - h / 2, w, h);
+}
+
+// Adds `text` to `path` with its left end at x and its vertical middle at `mid`.
+qreal addLettering(QPainterPath &path, qreal x, qreal mid, const QFont &font, const QString &text,
+                   bool digits)
+{
+    QFontMetricsF fm(font);
+    const qreal h = digits ? fm.capHeight() : fm.ascent() - fm.descent();
+    path.addText(x, mid + h / 2, font, text);
+    return fm.horizontalAdvance(text);
+}
+
+void drawTag(QPainter &p, const Tag &t)
+{
+    const QRectF r = tagRect(t);
+    if (t.dot) {
+        const QRectF near = r.adjusted(-3, -3, 3, 3);
+        if (!near.contains(t.spot)) {
+            const QPointF end(std::clamp(t.spot.x(), r.left() - 1, r.right() + 1),
+                              std::clamp(t.spot.y(), r.top(), r.bottom()));
+            p.setPen(QPen(kInkSoft, 0.9, Qt::DotLine));
+            p.drawLine(t.spot, end);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAge);
+        p.drawEllipse(t.spot, 2.6, 2.6);
+    }
+    QPainterPath ages, name;
+    const qreal mid = r.center().y();
+    const qreal aw = addLettering(ages, r.left(), mid, artwork::sansFont(kAgePx, true), t.ages, true);
+    addLettering(name, r.left() + aw + 1, mid, artwork::songFont(kNamePx), t.name, false);
+    // A paper-coloured halo keeps the lettering clear of the lines underneath.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kPaper, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(ages);
+    p.drawPath(name);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAge);
+    p.drawPath(ages);
+    p.setBrush(kInk);
+    p.drawPath(name);
+}
+
+void drawLiuNian(QPainter &p)
+{
+    p.fillRect(QRectF(0, 0, 600, 922), kPaper);
+    // A double frame, as a handbook plate.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kInk, 2));
+    p.drawRect(QRectF(4, 4, 592, 914));
+    p.setPen(QPen(kInk, 0.8));
+    p.drawRect(QRectF(8, 8, 584, 906));
+
+    drawLiuNianFace(p);
+    for (const Tag &t : liuNianTags())
+        drawTag(p, t);
+
+    // Heading at the top left, caption at the foot.
+    p.setPen(kInk);
+    p.setFont(artwork::songFont(26, true));
+    p.drawText(QPointF(24, 46), QString::fromUtf8("流年气运"));
+    p.setFont(artwork::songFont(28, true));
+    const QString caption = QString::fromUtf8("流年运气图");
+    const qreal cw = QFontMetricsF(p.font()).horizontalAdvance(caption);
+    p.drawText(QPointF(300 - cw / 2, 902), caption);
+}
+
+void registerPieces()
+{
+    using artwork::Folder;
+    artwork::add({"TFrmGong12.Imagea", Folder::Pictures, {234, 280}, "jpg", drawGongLarge, kPaper});
+    for (int n = 1; n <= 12; ++n)
+        artwork::add({QString("TFrmGong12.Image%1").arg(n), Folder::Pictures, {94, 109}, "jpg",
+                      [n](QPainter &p) { drawGongSmall(p, n); }, kPaper});
+    artwork::add({"TFrmLiuNian.Image1", Folder::Pictures, {600, 922}, "jpg", drawLiuNian, kPaper});
+}
+
+ARTWORK_FAMILY(registerPieces);
+
+}  // namespace

@@ -1,0 +1,324 @@
+// The small pictures of the main window and the dialogs: the program's icon in three
+// sizes, the two tab icons, the glyphs of the OK, Cancel and start buttons, and the
+// pictures of the "另存为" and "打印" menu items. All are transparent PNGs, drawn on
+// the pixel grid (lines on half-pixel centres) so that they stay sharp at 1:1.
+#include "artwork.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+
+namespace {
+
+const QColor kInk(52, 38, 28);
+const QColor kSkin(247, 214, 176);
+const QColor kSkinShade(222, 176, 132);
+const QColor kSeal(196, 38, 30);
+const QColor kPaper(255, 248, 232);
+
+QPen pen(const QColor &c, qreal w, Qt::PenCapStyle cap = Qt::RoundCap)
+{
+    return QPen(c, w, Qt::SolidLine, cap, Qt::RoundJoin);
+}
+
+// ---------------------------------------------------------------------------------
+// Program icon: a vermilion seal with the character 相 cut in uniform strokes, the
+// way a seal carver writes it. The strokes are laid out on a 16-unit grid with their
+// centres on half units, so that each size (16, 32, 64) lands its strokes on whole
+// pixels: one pixel wide at 16, two at 32, four at 64.
+
+void drawAppIcon(QPainter &p, int size)
+{
+    const qreal u = size / 16.0;
+    p.save();
+    p.scale(u, u);
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    // Seal body with softly worn corners.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSeal);
+    p.drawRoundedRect(QRectF(1, 1, 14, 14), size >= 32 ? 1.2 : 0.6, size >= 32 ? 1.2 : 0.6);
+    if (size >= 64) {
+        // A fine paper-coloured border inside the seal's edge.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kPaper, 1.0 / u * 1.5));
+        p.drawRoundedRect(QRectF(1.75 + 0.1875, 1.75 + 0.1875, 12.5 - 0.375, 12.5 - 0.375), 0.6, 0.6);
+    }
+
+    // The strokes of 相: 木 on the left, 目 on the right.
+    QPen stroke(kPaper, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    p.setPen(stroke);
+    p.setBrush(Qt::NoBrush);
+    p.setRenderHint(QPainter::Antialiasing, size >= 32);
+    auto line = [&](qreal x0, qreal y0, qreal x1, qreal y1) {
+        p.drawLine(QPointF(x0, y0), QPointF(x1, y1));
+    };
+    line(3, 5.5, 8, 5.5);          // 木: cross stroke
+    line(5.5, 3, 5.5, 13);         //     upright
+    line(9.5, 3, 9.5, 13);         // 目: left and right sides
+    line(12.5, 3, 12.5, 13);
+    for (qreal y : {3.5, 6.5, 9.5, 12.5})
+        line(10, y, 12, y);        //     top, two inner strokes, bottom
+    if (size < 32) {
+        // 16 px: the two short slanting strokes of 木 as single pixels.
+        p.setPen(Qt::NoPen);
+        p.setBrush(kPaper);
+        for (QPoint px : {QPoint(4, 7), QPoint(3, 8), QPoint(3, 9), QPoint(6, 7), QPoint(7, 8)})
+            p.drawRect(QRect(px, QSize(1, 1)));
+    } else {
+        stroke.setCapStyle(Qt::RoundCap);
+        stroke.setWidthF(0.9);
+        p.setPen(stroke);
+        QPainterPath fall;
+        fall.moveTo(5.0, 6.6);
+        fall.quadTo(4.5, 8.6, 3.2, 10.0);
+        p.drawPath(fall);
+        line(6.3, 7.3, 7.5, 8.8);
+    }
+    p.restore();
+}
+
+// ---------------------------------------------------------------------------------
+// Tab icons and the subjects of the start glyphs, laid out pixel by pixel so that
+// they read at their real size. One character per pixel:
+//   . clear   o outline   s skin   h hair   b brow   E eye   n nose shade
+//   e ear shade   M mouth   l line of the palm
+
+const char *const kFaceMap[16] = {
+    "....hhhhhhhh....",
+    "..hhhhhhhhhhhh..",
+    ".hhhhhhhhhhhhhh.",
+    ".hhhsssssssshhh.",
+    ".hhsssssssssshh.",
+    ".hsbbbssssbbbsh.",
+    "osssssssssssssso",
+    "oesEEEssssEEEseo",
+    "oessssssnssssseo",
+    "osssssssnsssssso",
+    ".osssssssssssso.",
+    ".ossssMMMMsssso.",
+    "..osssssssssso..",
+    "...osssssssso...",
+    "....osssssso....",
+    ".....oooooo.....",
+};
+
+const char *const kHandMap[16] = {
+    ".......oo.......",
+    "....ooossooo....",
+    "...ossossosso...",
+    ".ooossossosso...",
+    "ossossossosso...",
+    "ossossossosso...",
+    "ossossossosso.oo",
+    "osssssssssssooso",
+    "ollllllsssssosso",
+    "osssssssssslsso.",
+    "ossssssssslssso.",
+    "osssssssslssso..",
+    "osssssssslssso..",
+    ".ossssssslsso...",
+    ".ossssssssso....",
+    "..ooooooooo.....",
+};
+
+QColor mapColour(char c)
+{
+    switch (c) {
+    case 'o': return kInk;
+    case 's': return kSkin;
+    case 'h': return QColor(44, 32, 26);
+    case 'b': return QColor(70, 50, 36);
+    case 'E': return QColor(30, 24, 20);
+    case 'n': return kSkinShade;
+    case 'e': return kSkinShade;
+    case 'M': return QColor(196, 64, 52);
+    case 'l': return QColor(196, 96, 74);
+    default: return Qt::transparent;
+    }
+}
+
+void drawPixelMap(QPainter &p, const char *const rows[16], QPoint at)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; rows[y][x] && x < 16; ++x) {
+            const QColor c = mapColour(rows[y][x]);
+            if (c.alpha())
+                p.fillRect(QRect(at.x() + x, at.y() + y, 1, 1), c);
+        }
+    p.restore();
+}
+
+void drawTabFace(QPainter &p)
+{
+    drawPixelMap(p, kFaceMap, {0, 0});
+}
+
+void drawTabPalm(QPainter &p)
+{
+    drawPixelMap(p, kHandMap, {0, 0});
+}
+
+// ---------------------------------------------------------------------------------
+// Button glyphs, 18 x 18.
+
+// A stroke drawn twice, dark and wide under light and narrow, so that a coloured mark
+// keeps a clear edge against any button face.
+void outlinedStroke(QPainter &p, const QPainterPath &path, const QColor &edge, const QColor &fill,
+                    qreal w)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(edge, w + 1.6));
+    p.drawPath(path);
+    p.setPen(pen(fill, w));
+    p.drawPath(path);
+}
+
+QPainterPath checkPath()
+{
+    QPainterPath c;
+    c.moveTo(3.6, 9.6);
+    c.lineTo(7.2, 13.4);
+    c.lineTo(14.6, 4.4);
+    return c;
+}
+
+QPainterPath crossPath()
+{
+    QPainterPath c;
+    c.moveTo(4.5, 4.5);
+    c.lineTo(13.5, 13.5);
+    c.moveTo(13.5, 4.5);
+    c.lineTo(4.5, 13.5);
+    return c;
+}
+
+// The disabled look of the toolkit: the mark in grey with a white relief below right.
+void disabledStroke(QPainter &p, const QPainterPath &path, qreal w)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(Qt::white, w));
+    p.drawPath(path.translated(1, 1));
+    p.setPen(pen(QColor(128, 128, 128), w));
+    p.drawPath(path);
+}
+
+void drawOk(QPainter &p)
+{
+    outlinedStroke(p, checkPath(), QColor(16, 92, 24), QColor(52, 178, 58), 2.2);
+}
+
+void drawOkDisabled(QPainter &p)
+{
+    disabledStroke(p, checkPath(), 2.6);
+}
+
+void drawCancel(QPainter &p)
+{
+    outlinedStroke(p, crossPath(), QColor(130, 14, 10), QColor(224, 44, 32), 2.0);
+}
+
+void drawCancelDisabled(QPainter &p)
+{
+    disabledStroke(p, crossPath(), 2.4);
+}
+
+// A magnifying glass with its lens centred at c: a pale glass, a dark rim and a handle
+// running to the lower right.
+void drawMagnifier(QPainter &p, QPointF c, qreal r)
+{
+    p.setPen(pen(QColor(60, 40, 24), 2.6, Qt::RoundCap));
+    const QPointF dir(0.7071, 0.7071);
+    p.drawLine(c + dir * (r + 0.6), c + dir * (r + 4.2));
+    p.setPen(pen(QColor(30, 30, 36), 1.3));
+    p.setBrush(QColor(200, 232, 255, 150));
+    p.drawEllipse(c, r, r);
+    p.setPen(pen(QColor(255, 255, 255, 220), 0.9));
+    p.drawArc(QRectF(c.x() - r + 1.4, c.y() - r + 1.4, 2 * r - 2.8, 2 * r - 2.8), 100 * 16, 70 * 16);
+}
+
+void drawFaceStart(QPainter &p)
+{
+    drawPixelMap(p, kFaceMap, {0, 0});
+    drawMagnifier(p, QPointF(12.0, 11.8), 3.8);
+}
+
+void drawPalmStart(QPainter &p)
+{
+    drawPixelMap(p, kHandMap, {0, 0});
+    drawMagnifier(p, QPointF(12.0, 11.8), 3.8);
+}
+
+// ---------------------------------------------------------------------------------
+// Menu pictures, 16 x 16.
+
+void drawSave(QPainter &p)
+{
+    // A floppy disk: blue case, metal shutter at the top, white label below.
+    p.setPen(pen(QColor(20, 40, 92), 1.0, Qt::SquareCap));
+    p.setBrush(QColor(52, 96, 186));
+    QPolygonF body;
+    body << QPointF(1.5, 1.5) << QPointF(12.5, 1.5) << QPointF(14.5, 3.5) << QPointF(14.5, 14.5)
+         << QPointF(1.5, 14.5);
+    p.drawPolygon(body);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 218, 226));
+    p.drawRect(QRectF(4, 2, 7, 4));
+    p.setBrush(QColor(52, 96, 186));
+    p.drawRect(QRectF(8, 2.5, 2, 3));
+    p.setPen(pen(QColor(20, 40, 92), 1.0, Qt::SquareCap));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRect(QRectF(3.5, 8.5, 9, 6));
+    p.setPen(pen(QColor(150, 160, 180), 1.0, Qt::FlatCap));
+    p.drawLine(QPointF(5, 10.5), QPointF(11, 10.5));
+    p.drawLine(QPointF(5, 12.5), QPointF(11, 12.5));
+}
+
+void drawPrint(QPainter &p)
+{
+    // Sheet fed in at the top.
+    p.setPen(pen(QColor(90, 90, 90), 1.0, Qt::SquareCap));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 1.5, 7, 6));
+    // Printer body.
+    p.setPen(pen(QColor(50, 50, 56), 1.0, Qt::SquareCap));
+    p.setBrush(QColor(176, 180, 188));
+    p.drawRoundedRect(QRectF(1.5, 6.5, 13, 6), 1.2, 1.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 218, 224));
+    p.drawRect(QRectF(2, 7, 12, 2));
+    p.setBrush(QColor(40, 190, 60));
+    p.drawRect(QRectF(12, 8, 1.2, 1.2));
+    // Printed sheet coming out, with lines of text.
+    p.setPen(pen(QColor(90, 90, 90), 1.0, Qt::SquareCap));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 10.5, 7, 4));
+    p.setPen(pen(QColor(40, 40, 40), 1.0, Qt::FlatCap));
+    p.drawLine(QPointF(6, 12.5), QPointF(10, 12.5));
+}
+
+void registerPieces()
+{
+    using artwork::Folder;
+    auto png = [](const char *name, int w, int h, std::function<void(QPainter &)> draw) {
+        artwork::add({name, Folder::Pictures, {w, h}, "png", std::move(draw), Qt::transparent});
+    };
+    png("app_icon", 64, 64, [](QPainter &p) { drawAppIcon(p, 64); });
+    png("app_icon_32", 32, 32, [](QPainter &p) { drawAppIcon(p, 32); });
+    png("app_icon_16", 16, 16, [](QPainter &p) { drawAppIcon(p, 16); });
+    png("tab_face", 16, 16, drawTabFace);
+    png("tab_palm", 16, 16, drawTabPalm);
+    png("glyph_ok", 18, 18, drawOk);
+    png("glyph_ok_disabled", 18, 18, drawOkDisabled);
+    png("glyph_cancel", 18, 18, drawCancel);
+    png("glyph_cancel_disabled", 18, 18, drawCancelDisabled);
+    png("glyph_face_start", 18, 18, drawFaceStart);
+    png("glyph_palm_start", 18, 18, drawPalmStart);
+    png("menu_save", 16, 16, drawSave);
+    png("menu_print", 16, 16, drawPrint);
+}
+
+ARTWORK_FAMILY(registerPieces);
+
+}  // namespace

@@ -1,0 +1,199 @@
+// Renders the registered pieces into the resource folders, and draws contact sheets.
+//
+//   artwork OUTDIR                 redraw every piece into OUTDIR/illustrations, OUTDIR/pictures
+//   artwork OUTDIR NAME...         redraw only the named pieces
+//   artwork --sheet FILE.png PREFIX...
+//                                  one PNG with every piece whose name starts with a prefix,
+//                                  each labelled with its name (for looking at them)
+#include "artwork.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+
+namespace artwork {
+
+namespace {
+std::vector<Piece> &registry()
+{
+    static std::vector<Piece> all;
+    return all;
+}
+}  // namespace
+
+void add(Piece piece)
+{
+    registry().push_back(std::move(piece));
+}
+
+const std::vector<Piece> &pieces()
+{
+    return registry();
+}
+
+QFont songFont(qreal pixelSize, bool bold)
+{
+    QFont f("AR PL UMing CN");
+    f.setPixelSize(qRound(pixelSize));
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QFont sansFont(qreal pixelSize, bool bold)
+{
+    QFont f("DejaVu Sans");
+    f.setPixelSize(qRound(pixelSize));
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace artwork
+
+namespace {
+
+using artwork::Piece;
+
+QImage render(const Piece &piece)
+{
+    const bool alpha = piece.format == "png" && piece.background.alpha() < 255;
+    QImage img(piece.size, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    img.fill(piece.background);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    piece.draw(p);
+    p.end();
+    return img;
+}
+
+// Baseline JFIF, three 8-bit components, as the program's store expects.
+void writeJpeg(const QImage &image, const QString &path)
+{
+    QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    FILE *out = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!out)
+        throw std::runtime_error("cannot write " + path.toStdString());
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, out);
+    cinfo.image_width = rgb.width();
+    cinfo.image_height = rgb.height();
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 88, TRUE);
+    // Full-resolution chroma keeps thin coloured lines and small lettering clean.
+    for (int c = 0; c < 3; ++c)
+        cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
+    cinfo.optimize_coding = TRUE;
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<uchar *>(rgb.constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::fclose(out);
+}
+
+int writeAll(const QString &outDir, const QStringList &only)
+{
+    int written = 0;
+    for (const Piece &piece : artwork::pieces()) {
+        if (!only.isEmpty() && !only.contains(piece.name, Qt::CaseInsensitive))
+            continue;
+        const QString folder = piece.folder == artwork::Folder::Illustrations ? "illustrations" : "pictures";
+        QDir().mkpath(outDir + "/" + folder);
+        const QString path = outDir + "/" + folder + "/" + piece.name + "." + piece.format;
+        const QImage img = render(piece);
+        if (piece.format == "jpg")
+            writeJpeg(img, path);
+        else if (!img.save(path, "PNG"))
+            throw std::runtime_error("cannot write " + path.toStdString());
+        ++written;
+    }
+    std::printf("%d pieces written\n", written);
+    return written > 0 ? 0 : 1;
+}
+
+int writeSheet(const QString &file, const QStringList &prefixes)
+{
+    std::vector<const Piece *> chosen;
+    for (const Piece &piece : artwork::pieces())
+        for (const QString &pre : prefixes)
+            if (piece.name.startsWith(pre, Qt::CaseInsensitive)) {
+                chosen.push_back(&piece);
+                break;
+            }
+    if (chosen.empty())
+        return 1;
+    const int cols = 5, cell = 300, label = 18;
+    int rows = int((chosen.size() + cols - 1) / cols);
+    // Row height follows the tallest piece of the row, scaled to the cell width.
+    std::vector<int> rowHeights(rows, 0);
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        QSize s = chosen[i]->size;
+        if (s.width() > cell)
+            s = s.scaled(cell, 10000, Qt::KeepAspectRatio);
+        rowHeights[i / cols] = std::max(rowHeights[i / cols], s.height() + label + 8);
+    }
+    int total = 0;
+    for (int h : rowHeights)
+        total += h;
+    QImage sheet(cols * (cell + 8), total, QImage::Format_RGB32);
+    sheet.fill(QColor(200, 200, 200));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    int y = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            size_t i = size_t(r * cols + c);
+            if (i >= chosen.size())
+                break;
+            QImage img = render(*chosen[i]);
+            if (img.width() > cell)
+                img = img.scaledToWidth(cell, Qt::SmoothTransformation);
+            const int x = c * (cell + 8) + 4;
+            p.setPen(Qt::black);
+            p.setFont(artwork::sansFont(12, true));
+            p.drawText(x, y + 14, QString("%1  %2x%3").arg(chosen[i]->name).arg(chosen[i]->size.width()).arg(chosen[i]->size.height()));
+            p.drawImage(x, y + label, img);
+        }
+        y += rowHeights[r];
+    }
+    p.end();
+    return sheet.save(file, "PNG") ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: artwork OUTDIR [NAME...] | artwork --sheet FILE.png PREFIX...\n");
+        return 2;
+    }
+    try {
+        if (args[0] == "--sheet" && args.size() >= 3)
+            return writeSheet(args[1], args.mid(2));
+        return writeAll(args[0], args.mid(1));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "artwork: %s\n", e.what());
+        return 1;
+    }
+}
