@@ -1,25 +1,27 @@
-// Program start: the application object with its title, then the first window.
-#include "dialogs/U1_er.h"
+// Program start: the application object with its title, the main window, the message loop.
+#include "app/Untmain.h"
+#include "content/Pictures.h"
 #include "forms/Application.h"
 
 #include <QIcon>
-
-#include "content/Pictures.h"
 
 int main(int argc, char **argv)
 {
     forms::Application app(argc, argv);
     forms::Application::setTitle(QStringLiteral("Qovari面相手相V1.0"));
+    QIcon icon;
+    for (const char *name : {"app_icon_16", "app_icon_32", "app_icon"})
+        icon.addPixmap(QPixmap::fromImage(content::LoadPicture(QString::fromLatin1(name))));
+    app.setWindowIcon(icon);
     try {
-        // Until the main window is in place, the forehead dialog is the program's window,
-        // opened in browse mode.
-        Frm1_e = new TFrm1_e(nullptr);
-        Frm1_e->GuidedMode = false;
-        Frm1_e->showModal();
-        delete Frm1_e;
-        Frm1_e = nullptr;
+        FrmMain = new TFrmMain;
+        FrmMain->show();
+        app.exec();
     } catch (...) {
+        // An error of the start-up itself: shown, then the program ends.
         forms::Application::showException(std::current_exception());
     }
+    delete FrmMain;
+    FrmMain = nullptr;
     return 0;
 }

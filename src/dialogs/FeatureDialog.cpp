@@ -1,6 +1,7 @@
 #include "FeatureDialog.h"
 
 #include "content/Pictures.h"
+#include "content/ReadingText.h"
 #include "forms/Fonts.h"
 #include "forms/MessageBox.h"
 
@@ -35,13 +36,16 @@ forms::PictureBox *FeatureDialog::addPicture(const char *name, const QRect &rect
     return box;
 }
 
+forms::Label *FeatureDialog::addCaption(const char *name, const QRect &rect, const QString &caption, int pixelSize)
+{
+    auto *label = forms::place(new forms::Label(this, caption), name, rect.x(), rect.y(), rect.width(), rect.height());
+    setOwnFont(label, pixelSize, Qt::blue);
+    return label;
+}
+
 forms::Label *FeatureDialog::addPictureCaption(const QRect &rect)
 {
-    auto *label = forms::place(new forms::Label(this, QStringLiteral("示意图")), "Label1", rect.x(), rect.y(),
-                               rect.width(), rect.height());
-    label->setColor(Qt::blue);
-    label->setFont(forms::songFont(14));
-    return label;
+    return addCaption("Label1", rect, QStringLiteral("示意图"), 14);
 }
 
 forms::BitBtn *FeatureDialog::addOkButton(const QRect &rect)
@@ -56,8 +60,27 @@ forms::BitBtn *FeatureDialog::addCancelButton(const QRect &rect)
                         rect.x(), rect.y(), rect.width(), rect.height());
 }
 
+void FeatureDialog::setOwnFont(QWidget *control, int pixelSize, const QColor &color)
+{
+    control->setFont(forms::songFont(pixelSize));
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::Text, color);
+    control->setPalette(pal);
+}
+
 void FeatureDialog::showReading(const GbText &text)
 {
     forms::messageBox(this, text.toUnicode(), QStringLiteral("解释"), forms::MsgIcon::Information,
                       forms::MsgButtons::Ok);
+}
+
+GbText TickedReadings(const forms::CheckList &list, int firstId)
+{
+    static const GbText separator = GbText::fromBytes("\n  ");
+    GbText text;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.isChecked(i))
+            text += content::ReadingText(firstId + i) + separator;
+    return text;
 }

@@ -3,6 +3,7 @@
 // ResultText and destroy it.
 #pragma once
 
+#include "forms/CheckList.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "text/GbText.h"
@@ -20,14 +21,22 @@ protected:
     forms::Memo *addMemo(const char *name, const QRect &rect, bool readOnly, bool verticalScrollBar);
     // A fixed picture of the window, stretched to its box.
     forms::PictureBox *addPicture(const char *name, const QRect &rect, const QString &picture);
+    // A blue caption in 宋体 of the given height, e.g. above a picture or a list.
+    forms::Label *addCaption(const char *name, const QRect &rect, const QString &caption, int pixelSize);
     // The "示意图" caption above the illustration, blue, 14 pixels.
     forms::Label *addPictureCaption(const QRect &rect);
     // OK ("确定") and Cancel ("取消").
     forms::BitBtn *addOkButton(const QRect &rect);
     forms::BitBtn *addCancelButton(const QRect &rect);
+    // Gives a control a font of its own (宋体 at the given height) and a text colour.
+    static void setOwnFont(QWidget *control, int pixelSize, const QColor &color);
     // Shows a reading in the box titled "解释".
     void showReading(const GbText &text);
 };
+
+// The readings of the ticked lines of a check list in list order, the line at position i
+// reading firstId + i, each followed by a line feed and two spaces; empty if none is ticked.
+GbText TickedReadings(const forms::CheckList &list, int firstId);
 
 // The text of a window's memo, one line per line, from resources/forms/<Class>.<Member>.txt.
 QStringList FormText(const QString &className, const QString &member);

@@ -12,6 +12,19 @@
 
 namespace forms {
 
+bool pressFocusedButton(QWidget *window, QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto *button = qobject_cast<QPushButton *>(window->focusWidget());
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
+
 Form::Form(QWidget *owner) : QDialog(owner)
 {
     setFont(songFont(12));
@@ -95,14 +108,9 @@ void Form::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget());
-            button && button->isVisible() && button->isEnabled()) {
-            button->click();
-            return;
-        }
-        event->ignore();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!pressFocusedButton(this, event))
+            event->ignore();
         return;
     }
     // Everything else as a plain widget would: no default-button magic of QDialog.

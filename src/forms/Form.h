@@ -12,9 +12,15 @@
 
 #include <initializer_list>
 
+class QKeyEvent;
+
 namespace forms {
 
 enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+// Enter or Return presses the focused push button of `window`, and no other; returns true
+// when it did. Qt would otherwise press an "auto-default" button from anywhere.
+bool pressFocusedButton(QWidget *window, QKeyEvent *event);
 
 class Form : public QDialog {
     Q_OBJECT

@@ -1,0 +1,128 @@
+#include "Choosers.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace forms {
+
+namespace {
+
+struct NameFilter {
+    QString name;    // as the chooser shows it
+    QString filter;  // as Qt reads it: "name (patterns)"
+};
+
+// "Name|*.a;*.b|Name 2|*.c" as Qt name filters.
+QList<NameFilter> parseFilter(const QString &filter)
+{
+    QList<NameFilter> out;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns =
+            parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).trimmed();
+        out.append({parts.at(i), QStringLiteral("%1 (%2)").arg(parts.at(i), patterns)});
+    }
+    return out;
+}
+
+PrintChooser::TestHook &testHook()
+{
+    static PrintChooser::TestHook hook;
+    return hook;
+}
+
+}  // namespace
+
+// ---- SaveChooser --------------------------------------------------------------------
+
+SaveChooser::SaveChooser() = default;
+SaveChooser::~SaveChooser() = default;
+
+void SaveChooser::setFilter(const QString &filter)
+{
+    filter_ = filter;
+}
+
+bool SaveChooser::execute(QWidget *owner)
+{
+    QFileDialog dialog(owner, title_);
+    dialog.setObjectName(QStringLiteral("dlgsave"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setSizeGripEnabled(true);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("保存在："));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("保存类型："));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("保存(&S)"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+
+    const QList<NameFilter> filters = parseFilter(filter_);
+    QStringList qtFilters;
+    for (const NameFilter &f : filters)
+        qtFilters << f.filter;
+    if (!qtFilters.isEmpty()) {
+        dialog.setNameFilters(qtFilters);
+        dialog.selectNameFilter(qtFilters.at(std::clamp(filterIndex_, 1, int(qtFilters.size())) - 1));
+    }
+    QString suffix = defaultExt_;
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (!fileName_.isEmpty()) {
+        const QFileInfo file(fileName_);
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
+    }
+
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return false;
+    fileName_ = chosen.first();
+
+    // The chosen filter as Qt reports it, with or without its patterns.
+    const QString selected = dialog.selectedNameFilter();
+    filterIndex_ = 1;
+    for (qsizetype i = 0; i < filters.size(); ++i)
+        if (selected == filters.at(i).filter || selected == filters.at(i).name) {
+            filterIndex_ = int(i) + 1;
+            break;
+        }
+    return true;
+}
+
+// ---- PrintChooser -------------------------------------------------------------------
+
+PrintChooser::PrintChooser() = default;
+PrintChooser::~PrintChooser() = default;
+
+QPrinter &PrintChooser::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+bool PrintChooser::execute(QWidget *owner)
+{
+    if (testHook())
+        return testHook()(printer());
+    QPrintDialog dialog(&printer(), owner);
+    dialog.setObjectName(QStringLiteral("dlgprint"));
+    dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies);
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PrintChooser::setTestHook(TestHook hook)
+{
+    testHook() = std::move(hook);
+}
+
+}  // namespace forms

@@ -1,0 +1,82 @@
+// The save chooser and the print chooser, each run modally with a yes or no result.
+//
+// The save chooser is Qt's own file dialog (never the desktop's native one), so that tests
+// drive its real widgets: the dialog is a QFileDialog with the object name "dlgsave" whose
+// QLineEdit takes the file name. The print chooser is Qt's print dialog with the choice of
+// printer and number of copies only.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace forms {
+
+class SaveChooser {
+public:
+    SaveChooser();
+    ~SaveChooser();
+
+    // The filter list in the form "Name|*.ext|Name 2|*.ext2" (pairs of a name and patterns,
+    // several patterns separated by ";").
+    void setFilter(const QString &filter);
+    QString filter() const { return filter_; }
+    // The filter chosen, counted from 1; may be set before execute() to preselect one.
+    int filterIndex() const { return filterIndex_; }
+    void setFilterIndex(int index) { filterIndex_ = index; }
+    // Added by the dialog to a name without any extension; empty adds nothing.
+    void setDefaultExt(const QString &ext) { defaultExt_ = ext; }
+    QString defaultExt() const { return defaultExt_; }
+    // The chosen file, with its full path; when set before execute(), the dialog opens in
+    // its folder with its name filled in.
+    QString fileName() const { return fileName_; }
+    void setFileName(const QString &name) { fileName_ = name; }
+    void setTitle(const QString &title) { title_ = title; }
+    // Whether the dialog itself asks before an existing file is chosen (on by default).
+    // A caller that changes the name afterwards (adding an extension) turns it off and asks
+    // for the final name itself.
+    void setConfirmOverwrite(bool on) { confirmOverwrite_ = on; }
+    bool confirmOverwrite() const { return confirmOverwrite_; }
+
+    // Runs the dialog modally over `owner`; true when a file was chosen. The folder chosen
+    // must exist; the file need not.
+    bool execute(QWidget *owner);
+
+private:
+    QString filter_;
+    QString defaultExt_;
+    QString fileName_;
+    QString title_ = QStringLiteral("另存为");
+    int filterIndex_ = 1;
+    bool confirmOverwrite_ = true;
+};
+
+class PrintChooser {
+public:
+    PrintChooser();
+    ~PrintChooser();
+
+    // The printer that the chooser configures and that the caller prints on.
+    QPrinter &printer();
+
+    // Runs Qt's print dialog modally over `owner`, offering the printer and the number of
+    // copies only (no page range, no selection, no printing to a file); true on OK.
+    bool execute(QWidget *owner);
+
+    // Test seam: while set, execute() does not show the dialog but calls the hook with the
+    // printer, which configures it (e.g. as a PDF file) and returns the dialog's result.
+    // Qt's print dialog cannot be made to choose a PDF file when printing to a file is not
+    // offered, and a test machine may have no printer; tests set this, the program never.
+    using TestHook = std::function<bool(QPrinter &)>;
+    static void setTestHook(TestHook hook);
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace forms

@@ -1,0 +1,50 @@
+// The main form: a top-level window with a menu bar and a client area, whose show and
+// close events run the window's FormShow and FormClose handlers, and whose outer bounds
+// (frame included) can be read and set as the settings file stores them.
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+namespace forms {
+
+class MainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainForm(QWidget *parent = nullptr);
+
+    // The client area: the central widget, under the menu bar.
+    QWidget *client() const { return client_; }
+    void setClientSize(int width, int height);
+
+    // Outer bounds in screen pixels, frame included. Setting them places the frame and sizes
+    // the client so that the frame comes out at the given size; the size is corrected once
+    // the window manager has framed the window, since only then are the margins known.
+    QRect outerBounds() const { return frameGeometry(); }
+    void setOuterBounds(const QRect &bounds);
+
+    enum class State { Normal = 0, Minimised = 1, Maximised = 2 };
+    State state() const;
+    void setState(State state);
+
+    // Run before the window first becomes visible, and when it closes.
+    std::function<void()> onShow;
+    std::function<void()> onClose;
+
+protected:
+    void setVisible(bool visible) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void applyOuterSize();
+
+    QWidget *client_;
+    bool shown_ = false;
+    QRect pendingOuter_;       // the outer bounds asked for, until the frame is known
+    QMargins appliedMargins_;  // the frame margins the client size was computed with
+};
+
+}  // namespace forms

@@ -1,0 +1,226 @@
+#include "RichEdit.h"
+
+#include "Error.h"
+#include "panes/RtfWriter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace forms {
+
+RichEdit::RichEdit(QWidget *parent) : QTextEdit(parent)
+{
+    // 宋体 12 pixels, given in points so that the report's size is a point size.
+    QFont f(QStringLiteral("宋体"));
+    f.setStyleHint(QFont::Serif);
+    f.setPointSizeF(9);
+    setFont(f);
+
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setTabChangesFocus(true);
+
+    // The selection keeps its colours when the pane loses the focus.
+    QPalette p = palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               p.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
+
+    setDefaultAttributes(f.family(), f.pointSizeF(), Qt::black, false, false, false, false);
+}
+
+void RichEdit::deleteSelection()
+{
+    QTextCursor c = textCursor();
+    if (!c.hasSelection())
+        return;
+    c.removeSelectedText();
+    setTextCursor(c);
+}
+
+void RichEdit::setDefaultAttributes(const QString &fontFamily, qreal pointSize, const QColor &color,
+                                    bool bold, bool italic, bool underline, bool strikeOut)
+{
+    QTextCharFormat f;
+    f.setFontFamilies(QStringList{fontFamily});
+    if (pointSize > 0)
+        f.setFontPointSize(pointSize);
+    f.setForeground(color);
+    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(italic);
+    f.setFontUnderline(underline);
+    f.setFontStrikeOut(strikeOut);
+    defaultFormat_ = f;
+    setCurrentCharFormat(f);
+}
+
+void RichEdit::setReport(const QString &text)
+{
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList lines = normal.split(QLatin1Char('\n'));
+
+    QTextDocument *doc = document();
+    // Setting a report starts a new history: undo does not bring the old text back.
+    doc->setUndoRedoEnabled(false);
+    clear();
+    QTextCursor c(doc);
+    c.setBlockFormat(QTextBlockFormat());
+    c.setBlockCharFormat(defaultFormat_);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            c.insertBlock(QTextBlockFormat(), defaultFormat_);
+        c.insertText(lines.at(i), defaultFormat_);
+    }
+    doc->setUndoRedoEnabled(true);
+    setCurrentCharFormat(defaultFormat_);
+}
+
+int RichEdit::selStart() const
+{
+    return textCursor().selectionStart();
+}
+
+int RichEdit::selLength() const
+{
+    const QTextCursor c = textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void RichEdit::setSelStart(int start)
+{
+    const int last = document()->characterCount() - 1;
+    QTextCursor c = textCursor();
+    c.setPosition(std::clamp(start, 0, last));
+    setTextCursor(c);
+}
+
+void RichEdit::setSelLength(int length)
+{
+    const int last = document()->characterCount() - 1;
+    QTextCursor c = textCursor();
+    const int start = c.selectionStart();
+    c.setPosition(start);
+    c.setPosition(std::clamp(start + std::max(length, 0), 0, last), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void RichEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!popupMenu_) {
+        QTextEdit::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    popupMenu_->exec(event->globalPos());
+}
+
+namespace {
+
+// Why a file cannot be created at `path`, for the error message.
+QString whyNotCreated(const QString &path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("文件夹不存在");
+    if (!folder.isDir())
+        return QStringLiteral("路径中的“%1”不是文件夹").arg(folder.fileName());
+    if (file.isDir())
+        return QStringLiteral("已有同名的文件夹");
+    return QStringLiteral("没有写入权限");
+}
+
+[[noreturn]] void throwWriteError(const QString &path, const QString &reason)
+{
+    throw Error(QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+}  // namespace
+
+void RichEdit::saveToFile(const QString &path) const
+{
+    QByteArray data;
+    if (plainTextMode_) {
+        QString text = toPlainText();  // paragraphs end in "\n"
+        text.remove(QChar::ObjectReplacementCharacter);
+        data = text.toUtf8();
+    } else {
+        data = panes::WriteRtf(*document());
+    }
+
+    if (QFileInfo(path).isDir())
+        throwWriteError(path, QStringLiteral("已有同名的文件夹"));
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        throwWriteError(path, whyNotCreated(path));
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        throwWriteError(path, QStringLiteral("写入失败，磁盘可能已满"));
+    }
+    if (!file.commit())
+        throwWriteError(path, QStringLiteral("写入失败，磁盘可能已满或没有写入权限"));
+}
+
+void RichEdit::print(QPrinter &printer) const
+{
+    // A printer or a file without margins gets 2 cm, so that the text keeps off the edges.
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    if (margins.isNull())
+        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+
+    // The document is laid out in screen units on pages the size of the printable area,
+    // then drawn scaled to the printer's resolution, page by page.
+    std::unique_ptr<QTextDocument> doc(document()->clone());
+    doc->setDocumentMargin(0);
+    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const qreal scaleX = qreal(printer.logicalDpiX()) / logicalDpiX();
+    const qreal scaleY = qreal(printer.logicalDpiY()) / logicalDpiY();
+    const QSizeF page(area.width() / scaleX, area.height() / scaleY);
+    if (page.width() < 1 || page.height() < 1)
+        throw Error(QStringLiteral("打印机的纸张大小无效"));
+    doc->setPageSize(page);
+    const int pages = doc->pageCount();
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Error(QStringLiteral("无法打开打印机"));
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    bool first = true;
+    for (int copy = 0; copy < copies; ++copy)
+        for (int i = 0; i < pages; ++i) {
+            if (!first && !printer.newPage()) {
+                painter.end();
+                throw Error(QStringLiteral("打印机出错"));
+            }
+            first = false;
+            painter.save();
+            painter.scale(scaleX, scaleY);
+            const QRectF view(0, i * page.height(), page.width(), page.height());
+            painter.translate(0, -view.top());
+            painter.setClipRect(view);
+            context.clip = view;
+            doc->documentLayout()->draw(&painter, context);
+            painter.restore();
+        }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        throw Error(QStringLiteral("打印机出错"));
+}
+
+}  // namespace forms

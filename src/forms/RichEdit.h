@@ -1,0 +1,72 @@
+// The rich-text pane that holds a report: editable, with a vertical scroll bar that is
+// always shown, lines wrapped at the pane's width, and the selection still shown when the
+// pane does not have the focus. Its text takes 宋体 9 points (12 pixels at 96 per inch).
+//
+// Editing: QTextEdit's own undo(), copy(), paste(), cut() and selectAll(), plus
+// deleteSelection(), which leaves the clipboard alone.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextEdit>
+
+class QMenu;
+class QPrinter;
+
+namespace forms {
+
+class RichEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichEdit(QWidget *parent = nullptr);
+
+    // Deletes the selected text; nothing happens when nothing is selected.
+    void deleteSelection();
+
+    // The attributes that text set by setReport() and newly typed text take.
+    void setDefaultAttributes(const QString &fontFamily, qreal pointSize, const QColor &color,
+                              bool bold, bool italic, bool underline, bool strikeOut);
+    QTextCharFormat defaultAttributes() const { return defaultFormat_; }
+
+    // Clears the pane and sets its whole text in the default attributes: each line of
+    // `text` (separated by "\n") becomes one paragraph, and no earlier formatting is left.
+    // The new text cannot be undone back to the old one.
+    void setReport(const QString &text);
+
+    // The selection as a start and a length in characters; setting the start removes the
+    // selection and puts the caret there, setting the length selects from the start on.
+    int selStart() const;
+    int selLength() const;
+    void setSelStart(int start);
+    void setSelLength(int length);
+
+    // The menu shown on a right click instead of Qt's own context menu (not owned).
+    void setPopupMenu(QMenu *menu) { popupMenu_ = menu; }
+    QMenu *popupMenu() const { return popupMenu_; }
+
+    // Plain-text switch: when on, saveToFile() writes the text alone, otherwise RTF.
+    void setPlainTextMode(bool on) { plainTextMode_ = on; }
+    bool plainTextMode() const { return plainTextMode_; }
+
+    // Writes the whole content to `path`: RTF, or with the switch on UTF-8 text with "\n"
+    // line ends. The file is written beside the old one and renamed over it only when the
+    // writing succeeded, so a failure leaves an existing file as it was. Throws forms::Error
+    // with a message that names the file.
+    void saveToFile(const QString &path) const;
+
+    // Prints the whole content with its formatting on as many pages as it needs, laid out
+    // over the printable area of each page. Throws forms::Error when the printer cannot be
+    // opened or reports an error.
+    void print(QPrinter &printer) const;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    QTextCharFormat defaultFormat_;
+    QMenu *popupMenu_ = nullptr;
+    bool plainTextMode_ = false;
+};
+
+}  // namespace forms

@@ -1,0 +1,81 @@
+#include "GuidedReading.h"
+
+#include "dialogs/FeatureDialog.h"
+#include "forms/RichEdit.h"
+
+namespace {
+
+// Destroys the current dialog of a row when the step ends, also when it ends by an error.
+struct DialogGuard {
+    const FeatureRow &row;
+    ~DialogGuard()
+    {
+        if (row.destroy)
+            row.destroy();
+    }
+};
+
+}  // namespace
+
+GbText ComposeReport(const QString &title, const std::vector<FeatureRow> &rows,
+                     const std::vector<GbText> &results)
+{
+    const GbText lineFeed = GbText::fromBytes("\n");
+    GbText report = GbText::fromUnicode(title) + lineFeed;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        report += GbText::fromUnicode(QStringLiteral("★") + rows[i].heading + QStringLiteral("："));
+        if (i < results.size())
+            report += results[i];
+        report += lineFeed;
+    }
+    return report;
+}
+
+std::vector<GbText> RunGuidedDialogs(const std::vector<FeatureRow> &rows)
+{
+    std::vector<GbText> results;
+    results.reserve(rows.size());
+    for (const FeatureRow &row : rows) {
+        if (!row.create) {
+            results.emplace_back();
+            continue;
+        }
+        DialogGuard guard{row};
+        FeatureDialog *dialog = row.create();
+        dialog->GuidedMode = true;
+        dialog->showModal();
+        results.push_back(dialog->ResultText);
+    }
+    return results;
+}
+
+void WriteReport(forms::RichEdit *pane, const GbText &report)
+{
+    const QFont own = pane->font();
+    pane->clear();
+    pane->setDefaultAttributes(own.family(), own.pointSizeF(), Qt::black, false, false, false, false);
+    QString text = report.toUnicode();
+    // Each line becomes one paragraph; the final line feed ends the last line.
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    pane->setReport(text);
+    pane->setSelStart(0);
+    pane->setSelLength(0);
+}
+
+void RunGuidedReading(const QString &title, const std::vector<FeatureRow> &rows, forms::RichEdit *pane)
+{
+    const std::vector<GbText> results = RunGuidedDialogs(rows);
+    WriteReport(pane, ComposeReport(title, rows, results));
+}
+
+void LookUpFeature(const std::vector<FeatureRow> &rows, int index)
+{
+    if (index < 0 || index >= int(rows.size()) || !rows[size_t(index)].create)
+        return;
+    const FeatureRow &row = rows[size_t(index)];
+    DialogGuard guard{row};
+    FeatureDialog *dialog = row.create();
+    dialog->GuidedMode = false;
+    dialog->showModal();
+}

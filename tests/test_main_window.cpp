@@ -1,0 +1,314 @@
+// The main window: start-up state, AppDir, the help command, the window placement kept in
+// dat/set.ini, and the single feature lookup.
+#include "DialogKit.h"
+
+#include "app/Untmain.h"
+#include "content/ReadingText.h"
+#include "dialogs/U1_er.h"
+#include "forms/IniFile.h"
+#include "forms/LinkLabel.h"
+#include "forms/RichEdit.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+// Records what the desktop was asked to open, in place of a real browser.
+class OpenRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+struct MainWindow {
+    std::unique_ptr<TFrmMain> window;
+    explicit MainWindow(const QString &appDir)
+    {
+        FrmMain = new TFrmMain;
+        window.reset(FrmMain);
+        AppDir = appDir;
+    }
+    ~MainWindow()
+    {
+        window.reset();
+        FrmMain = nullptr;
+    }
+    TFrmMain *operator->() const { return window.get(); }
+};
+
+QString folderWithDat(QTemporaryDir &dir)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("dat"));
+    return dir.path() + QLatin1Char('/');
+}
+
+void writeSettings(const QString &appDir, const QByteArray &text)
+{
+    QFile f(appDir + QStringLiteral("dat/set.ini"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+int setting(const QString &appDir, const char *key)
+{
+    return forms::IniFile(appDir + QStringLiteral("dat/set.ini")).readInteger("winpos", key, -99999);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void appDirOfExecutable_data()
+    {
+        QTest::addColumn<QString>("exe");
+        QTest::addColumn<QString>("dir");
+        QTest::newRow("nested") << "/opt/Tools/Reader/qovari" << "/opt/Tools/Reader/";
+        QTest::newRow("root") << "/qovari" << "/";
+        QTest::newRow("chinese") << "/home/用户/面相/qovari" << "/home/用户/面相/";
+    }
+    void appDirOfExecutable()
+    {
+        QFETCH(QString, exe);
+        QFETCH(QString, dir);
+        QCOMPARE(AppDirOf(exe), dir);
+        QCOMPARE(AppDirOf(exe) + QStringLiteral("dat/help.html"), dir + QStringLiteral("dat/help.html"));
+    }
+
+    void startUp()
+    {
+        QTemporaryDir tmp;
+        MainWindow w(folderWithDat(tmp));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Qovari面相手相V1.0"));
+        QCOMPARE(AppDirOf(QCoreApplication::applicationFilePath()), QCoreApplication::applicationDirPath() + "/");
+        QCOMPARE(w->PageControl1->count(), 2);
+        QCOMPARE(w->PageControl1->tabText(0), QStringLiteral("面相识别"));
+        QCOMPARE(w->PageControl1->tabText(1), QStringLiteral("手相识别"));
+        QVERIFY(!w->PageControl1->tabIcon(0).isNull() && !w->PageControl1->tabIcon(1).isNull());
+        QCOMPARE(w->PageControl1->currentIndex(), 0);
+        QStringList face, palm;
+        for (int i = 0; i < w->CboSel->count(); ++i)
+            face << w->CboSel->itemText(i);
+        for (int i = 0; i < w->CbohSel->count(); ++i)
+            palm << w->CbohSel->itemText(i);
+        QCOMPARE(face, QStringList({"十种面型", "上停-额", "上停-耳", "中停-眉", "中停-眼", "中停-鼻", "中停-颧",
+                                    "下停-人中", "下停-法令", "下停-口", "下停-下巴", "面上的痣与墨", "面上纹线"}));
+        QCOMPARE(palm, QStringList({"手型", "指甲", "生命线", "智慧线", "感情线", "命运线", "太阳线", "婚姻线"}));
+        QCOMPARE(w->CboSel->currentIndex(), 0);
+        QCOMPARE(w->CbohSel->currentIndex(), 0);
+        QVERIFY(w->RedtMian->document()->isEmpty());
+        QVERIFY(w->RedtPalm->document()->isEmpty());
+        QCOMPARE(w->Label1->text(), QStringLiteral("十二命宫"));
+        QCOMPARE(w->Label2->text(), QStringLiteral("流年部位"));
+        QCOMPARE(w->Label3->text(), QStringLiteral("知人善用"));
+        QVERIFY(w->Label1->font().underline());
+        QCOMPARE(w->Label1->cursor().shape(), Qt::PointingHandCursor);
+
+        // The face diagram fills its box although it is smaller; the palm diagram is drawn at
+        // its own size and its lowest rows are cut off by its box.
+        QCOMPARE(w->Image1->mode(), forms::PictureBox::Mode::Stretch);
+        QCOMPARE(w->Image1->picture().size(), QSize(236, 300));
+        QCOMPARE(w->Image1->size(), QSize(401, 478));
+        QCOMPARE(w->Image2->mode(), forms::PictureBox::Mode::Clip);
+        QCOMPARE(w->Image2->picture().size(), QSize(401, 489));
+        QCOMPARE(w->Image2->size(), QSize(401, 481));
+    }
+
+    // A missing help page does nothing and shows nothing; a present one is handed to the
+    // desktop to open.
+    void helpCommand()
+    {
+        OpenRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        QTemporaryDir tmp;
+        MainWindow w(tmp.path() + QLatin1Char('/'));  // no dat folder at all
+        ModalDriver driver;
+        w->HmnuRhelp->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(recorder.opened.isEmpty());
+
+        folderWithDat(tmp);
+        QFile help(tmp.filePath(QStringLiteral("dat/help.html")));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.close();
+        w->HmnuRhelp->trigger();
+        QCOMPARE(recorder.opened.size(), 1);
+        QCOMPARE(recorder.opened.first(), QUrl::fromLocalFile(tmp.filePath(QStringLiteral("dat/help.html"))));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QTest::qWait(50);
+        QVERIFY(driver.unexpectedMessages().isEmpty());
+    }
+
+    void firstStartDefaults()
+    {
+        QTemporaryDir tmp;
+        const QString dir = folderWithDat(tmp);
+        {
+            MainWindow w(dir);
+            w->show();
+            QVERIFY(w->PlacementIni);
+            QCOMPARE(w->outerBounds(), QRect(10, 10, 400, 400));
+            QCOMPARE(w->state(), forms::MainForm::State::Normal);
+            w->close();
+            QVERIFY(!w->PlacementIni);
+        }
+        QCOMPARE(setting(dir, "left"), 10);
+        QCOMPARE(setting(dir, "top"), 10);
+        QCOMPARE(setting(dir, "width"), 400);
+        QCOMPARE(setting(dir, "height"), 400);
+        QCOMPARE(setting(dir, "state"), 0);
+    }
+
+    // Closed maximised: the state is stored and the normal bounds of the earlier close kept;
+    // the next start opens maximised and restores to those bounds.
+    void maximisedAndMinimised()
+    {
+        QTemporaryDir tmp;
+        const QString dir = folderWithDat(tmp);
+        writeSettings(dir, "[winpos]\nleft=50\ntop=60\nwidth=700\nheight=560\nstate=0\n");
+        {
+            MainWindow w(dir);
+            w->show();
+            QCOMPARE(w->outerBounds(), QRect(50, 60, 700, 560));
+            w->setState(forms::MainForm::State::Maximised);
+            w->close();
+        }
+        QCOMPARE(setting(dir, "state"), 2);
+        QCOMPARE(setting(dir, "left"), 50);
+        QCOMPARE(setting(dir, "width"), 700);
+        {
+            MainWindow w(dir);
+            w->show();
+            QCOMPARE(w->state(), forms::MainForm::State::Maximised);
+            w->setState(forms::MainForm::State::Normal);
+            // The normal bounds come back; the window system may count the frame into the
+            // restored size once more, which is no business of the program's.
+            const QMargins m = w->windowHandle()->frameMargins();
+            QTRY_COMPARE(w->outerBounds().topLeft(), QPoint(50, 60));
+            QVERIFY(qAbs(w->outerBounds().width() - 700) <= m.left() + m.right());
+            QVERIFY(qAbs(w->outerBounds().height() - 560) <= m.top() + m.bottom());
+            w->setState(forms::MainForm::State::Minimised);
+            w->close();
+        }
+        QCOMPARE(setting(dir, "state"), 1);
+        {
+            MainWindow w(dir);
+            w->show();
+            QCOMPARE(w->state(), forms::MainForm::State::Minimised);
+        }
+    }
+
+    void storedValues_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QRect>("bounds");
+        QTest::newRow("hex left") << QByteArray("[winpos]\nleft=0x20\n") << QRect(32, 10, 400, 400);
+        QTest::newRow("letters") << QByteArray("[winpos]\nleft=abc\n") << QRect(10, 10, 400, 400);
+        QTest::newRow("leading zero") << QByteArray("[winpos]\nleft=010\n") << QRect(10, 10, 400, 400);
+        QTest::newRow("negative left") << QByteArray("[winpos]\nleft=-1280\ntop=20\nwidth=800\nheight=600\n")
+                                       << QRect(-1280, 20, 800, 600);
+    }
+    void storedValues()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QRect, bounds);
+        QTemporaryDir tmp;
+        const QString dir = folderWithDat(tmp);
+        writeSettings(dir, file);
+        {
+            MainWindow w(dir);
+            w->show();
+            QCOMPARE(w->outerBounds(), bounds);
+            w->close();
+        }
+        // What was applied is what the next start finds.
+        QCOMPARE(setting(dir, "left"), bounds.left());
+        QCOMPARE(setting(dir, "width"), bounds.width());
+    }
+
+    // Settings that cannot be written: the window still closes, and nothing is written.
+    void unwritableSettings()
+    {
+        QTemporaryDir tmp;
+        {
+            MainWindow w(tmp.path() + QLatin1Char('/'));  // no dat folder
+            w->show();
+            QVERIFY(w->close());
+            QVERIFY(!w->isVisible());
+            QVERIFY(!w->PlacementIni);
+        }
+        QVERIFY(!QFile::exists(tmp.filePath(QStringLiteral("dat/set.ini"))));
+
+        const QString dir = folderWithDat(tmp);
+        QDir(dir).mkpath(QStringLiteral("dat/set.ini"));  // a folder where the file should be
+        {
+            MainWindow w(dir);
+            w->show();
+            QVERIFY(w->close());
+            QVERIFY(!w->isVisible());
+        }
+        QVERIFY(QFileInfo(dir + QStringLiteral("dat/set.ini")).isDir());
+    }
+
+    // "鉴别" opens the chosen feature's dialog in browse mode, fresh each time; nothing is
+    // read from it and the panes keep their content.
+    void lookupOpensForeheadDialog()
+    {
+        QTemporaryDir tmp;
+        MainWindow w(folderWithDat(tmp));
+        w->RedtMian->setPlainText(QStringLiteral("脸上的旧报告"));
+        w->RedtPalm->setPlainText(QStringLiteral("手上的旧报告"));
+        w->CboSel->setCurrentIndex(1);
+        QString reading;
+        int openings = 0;
+        ModalDriver driver;
+        for (int run = 0; run < 2; ++run) {
+            driver.then<TFrm1_e>([&](TFrm1_e *d) {
+                      ++openings;
+                      QCOMPARE(Frm1_e, d);
+                      QVERIFY(!d->GuidedMode);
+                      QCOMPARE(d->Rdo->itemIndex(), 0);  // fresh: the default option
+                      pick(d, 5);
+                      clickButton(d->BitBtn1);
+                  })
+                .acceptMessage(&reading)
+                .then<TFrm1_e>([](TFrm1_e *d) { clickButton(d->BitBtn2); });
+        }
+        clickButton(w->BtoSel);
+        clickButton(w->BtoSel);
+        QVERIFY(driver.done());
+        QCOMPARE(openings, 2);
+        QCOMPARE(reading, content::ReadingText(205).toUnicode());
+        QVERIFY(!Frm1_e);
+        QCOMPARE(w->CboSel->currentIndex(), 1);
+        QCOMPARE(w->RedtMian->toPlainText(), QStringLiteral("脸上的旧报告"));
+        QCOMPARE(w->RedtPalm->toPlainText(), QStringLiteral("手上的旧报告"));
+    }
+
+    void lookupOutsideTableDoesNothing()
+    {
+        QTemporaryDir tmp;
+        MainWindow w(folderWithDat(tmp));
+        ModalDriver driver;
+        w->CboSel->setCurrentIndex(-1);
+        clickButton(w->BtoSel);
+        w->CbohSel->setCurrentIndex(-1);
+        clickButton(w->BtohSel);
+        QTest::qWait(30);
+        QVERIFY(driver.unexpectedMessages().isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QOVARI_TEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
