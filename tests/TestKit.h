@@ -68,14 +68,20 @@ private:
         if (w && w->isVisible()) {
             // Steps run from a fresh timer event: a step that opens a modal window blocks
             // until it closes, and Qt does not fire a timer again while its slot runs.
-            if (!steps_.empty() && steps_.front().matches(w)) {
+            // A window that a step is still busy with is not handed to the next step.
+            const bool fresh = w != lastTarget_ || lastDone_;
+            if (!steps_.empty() && fresh && steps_.front().matches(w)) {
                 Step step = steps_.front();
                 steps_.pop_front();
                 clock_.restart();
                 QPointer<QWidget> target(w);
-                QTimer::singleShot(0, [step, target] {
+                lastTarget_ = w;
+                lastDone_ = false;
+                QTimer::singleShot(0, [this, step, target] {
                     if (target)
                         step.run(target);
+                    if (lastTarget_ == target)
+                        lastDone_ = true;
                 });
                 return;
             }
@@ -104,6 +110,8 @@ private:
     int timeoutMs_;
     bool failed_ = false;
     QStringList unexpected_;
+    QPointer<QWidget> lastTarget_;
+    bool lastDone_ = true;
 };
 
 #define QOVARI_TEST_MAIN(TestObject)                                                  \

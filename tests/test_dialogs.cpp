@@ -96,6 +96,19 @@ void select(FeatureDialog *d, int k, bool tick = false)
         clickLine(d->findChild<forms::CheckList *>(QStringLiteral("Chk1")), k, tick);
 }
 
+// Queues a step on the next modal window of type T. If a check inside the step fails, every
+// modal window is closed, so that the test ends instead of waiting in a modal loop.
+template <typename T, typename F>
+ModalDriver &step(ModalDriver &driver, F action)
+{
+    return driver.then<T>([action](T *window) {
+        action(window);
+        if (QTest::currentTestFailed())
+            for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i)
+                QApplication::activeModalWidget()->close();
+    });
+}
+
 // The name of a control as the tab order lists it; a radio button stands for its group.
 QString controlName(QWidget *w)
 {
@@ -310,26 +323,26 @@ private slots:
         QString text, title;
         bool openAfterOk = false;
         ModalDriver driver;
-        driver.then<FeatureDialog>([&](FeatureDialog *dlg) {
-                  for (int i = 0; i < tabOrder.size(); ++i) {
-                      if (i > 0)
-                          pressKey(dlg, Qt::Key_Tab);
-                      visited << controlName(dlg->focusWidget());
-                  }
-                  for (int k = 0; k <= last; ++k) {
-                      select(dlg, k);
-                      const QImage want = expectedImage(pictures[k]);
-                      QVERIFY2(pictures[k].isEmpty() || !want.isNull(), qPrintable(pictures[k]));
-                      QVERIFY2(image->picture() == want, qPrintable(QStringLiteral("option %1").arg(k)));
-                  }
-                  select(dlg, last, true);
-                  clickButton(dlg->findChild<forms::BitBtn *>(QStringLiteral("BitBtn1")));
-              })
-            .acceptMessage(&text, &title)
-            .then<FeatureDialog>([&](FeatureDialog *dlg) {
-                openAfterOk = dlg->isVisible();
-                pressKey(dlg, Qt::Key_Escape);
-            });
+        step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
+            for (int i = 0; i < tabOrder.size(); ++i) {
+                if (i > 0)
+                    pressKey(dlg, Qt::Key_Tab);
+                visited << controlName(dlg->focusWidget());
+            }
+            for (int k = 0; k <= last; ++k) {
+                select(dlg, k);
+                const QImage want = expectedImage(pictures[k]);
+                QVERIFY2(pictures[k].isEmpty() || !want.isNull(), qPrintable(pictures[k]));
+                QVERIFY2(image->picture() == want, qPrintable(QStringLiteral("option %1").arg(k)));
+            }
+            select(dlg, last, true);
+            clickButton(dlg->findChild<forms::BitBtn *>(QStringLiteral("BitBtn1")));
+        });
+        driver.acceptMessage(&text, &title);
+        step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
+            openAfterOk = dlg->isVisible();
+            pressKey(dlg, Qt::Key_Escape);
+        });
         QCOMPARE(d->showModal(), int(forms::mrCancel));
         QVERIFY(driver.done());
         QCOMPARE(visited, tabOrder);
@@ -345,7 +358,7 @@ private slots:
         for (const bool ok : {true, false}) {
             d = open(where, true);
             ModalDriver guided;
-            guided.then<FeatureDialog>([&](FeatureDialog *dlg) {
+            step<FeatureDialog>(guided, [&](FeatureDialog *dlg) {
                 select(dlg, last, true);
                 clickButton(dlg->findChild<forms::BitBtn *>(ok ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2")));
             });
@@ -417,7 +430,7 @@ private slots:
         FeatureDialog *d = open(where, guided);
         QString focused;
         ModalDriver driver;
-        driver.then<FeatureDialog>([&](FeatureDialog *dlg) {
+        step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
             focused = controlName(dlg->focusWidget());
             pressKey(dlg, Qt::Key_Return);
         });
@@ -457,7 +470,7 @@ private slots:
         QVERIFY(want != expectedImage(notShows));
         FeatureDialog *d = open(where, true);
         ModalDriver driver;
-        driver.then<FeatureDialog>([&](FeatureDialog *dlg) {
+        step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
             select(dlg, option == 1 ? 2 : 1);  // away first, so the option is a change
             select(dlg, option);
             QCOMPARE(dlg->findChild<forms::PictureBox *>(QStringLiteral("Image1"))->picture(), want);
@@ -477,7 +490,7 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             FeatureDialog *d = open(dialogs[i], true);
             ModalDriver driver;
-            driver.then<FeatureDialog>([&](FeatureDialog *dlg) {
+            step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
                 select(dlg, options[i]);
                 seen[i] = dlg->findChild<forms::PictureBox *>(QStringLiteral("Image1"))->picture();
                 pressKey(dlg, Qt::Key_Escape);
@@ -529,17 +542,18 @@ private slots:
         QString text, title;
         bool stayedOpen = false;
         ModalDriver driver;
-        driver.then<FeatureDialog>([&](FeatureDialog *dlg) {
+        step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
             for (int line : ticks)
                 select(dlg, line, true);
             clickButton(dlg->findChild<forms::BitBtn *>(ok ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2")));
         });
-        if (!guided)
-            driver.acceptMessage(&text, &title).then<FeatureDialog>([&](FeatureDialog *dlg) {
+        if (!guided) {
+            driver.acceptMessage(&text, &title);
+            step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
                 stayedOpen = dlg->isVisible();
-                QCOMPARE(dlg->ResultText, expected);
                 clickButton(dlg->findChild<forms::BitBtn *>(QStringLiteral("BitBtn2")));
             });
+        }
         QCOMPARE(d->showModal(), int(ok && guided ? forms::mrOk : forms::mrCancel));
         QVERIFY(driver.done());
         QCOMPARE(d->ResultText, expected);
@@ -557,7 +571,7 @@ private slots:
     {
         auto *d = static_cast<TFrmo_wen *>(open({true, 12}, false));
         ModalDriver driver;
-        driver.then<TFrmo_wen>([&](TFrmo_wen *dlg) {
+        step<TFrmo_wen>(driver, [&](TFrmo_wen *dlg) {
             forms::CheckList *list = dlg->Chk1;
             forms::PictureBox *image = dlg->Image1;
             QVERIFY(image->isEmpty());

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -219,6 +220,56 @@ QByteArray convertWithLibreOffice(const QString &file, const QString &dir, const
     return out.readAll();
 }
 
+
+// The text attributes that LibreOffice gives each stretch of text (a span) of a flat ODF
+// document: span text -> attribute name -> value, the font names resolved to families.
+QMap<QString, QMap<QString, QString>> spanAttributes(const QByteArray &fodt)
+{
+    QMap<QString, QString> fontFamily;                 // font face -> family
+    QMap<QString, QMap<QString, QString>> styles;      // text style -> attributes
+    QMap<QString, QMap<QString, QString>> spans;
+    QXmlStreamReader xml(fodt);
+    QString style, spanStyle, spanText;
+    bool inSpan = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto a = xml.attributes();
+            if (xml.qualifiedName() == QLatin1String("style:font-face")) {
+                QString family = a.value(QLatin1String("svg:font-family")).toString();
+                family.remove(QLatin1Char('\''));
+                fontFamily[a.value(QLatin1String("style:name")).toString()] = family;
+            } else if (xml.qualifiedName() == QLatin1String("style:style")) {
+                style = a.value(QLatin1String("style:name")).toString();
+            } else if (xml.qualifiedName() == QLatin1String("style:text-properties") && !style.isEmpty()) {
+                for (const QXmlStreamAttribute &at : a)
+                    styles[style][at.qualifiedName().toString()] = at.value().toString();
+            } else if (xml.qualifiedName() == QLatin1String("text:span")) {
+                inSpan = true;
+                spanStyle = a.value(QLatin1String("text:style-name")).toString();
+                spanText.clear();
+            } else if (xml.qualifiedName() == QLatin1String("text:s") && inSpan) {
+                spanText += QString(qMax(1, a.value(QLatin1String("text:c")).toInt()), QLatin1Char(' '));
+            }
+        } else if (xml.isCharacters() && inSpan) {
+            spanText += xml.text();
+        } else if (xml.isEndElement()) {
+            if (xml.qualifiedName() == QLatin1String("style:style"))
+                style.clear();
+            else if (xml.qualifiedName() == QLatin1String("text:span")) {
+                inSpan = false;
+                QMap<QString, QString> attrs = styles.value(spanStyle);
+                for (const char *font : {"style:font-name", "style:font-name-asian"}) {
+                    const QString key = QLatin1String(font);
+                    if (attrs.contains(key))
+                        attrs[key] = fontFamily.value(attrs[key], attrs[key]);
+                }
+                spans[spanText] = attrs;
+            }
+        }
+    }
+    return spans;
+}
 }  // namespace
 
 class RtfTest : public QObject {
@@ -347,6 +398,72 @@ private slots:
         if (got.startsWith(QChar(0xFEFF)))
             got.remove(0, 1);
         QCOMPARE(got.split(QLatin1Char('\n')), (report + QLatin1Char('\n')).split(QLatin1Char('\n')));
+    }
+
+    // LibreOffice Writer shows a saved report with the same look: each stretch of text in its
+    // font (for Chinese and Latin letters alike), size, colour and style.
+    void libreOfficeShowsTheLook()
+    {
+        if (soffice().isEmpty())
+            QSKIP("LibreOffice is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        forms::RichEdit pane;
+        pane.setReport(QStringLiteral("面相综合分析：\n粗体红色\n斜体 下划线 删除线 Latin"));
+        const auto format = [&](int block, int from, int length, const QTextCharFormat &f) {
+            QTextCursor c(pane.document());
+            const int start = pane.document()->findBlockByNumber(block).position() + from;
+            c.setPosition(start);
+            c.setPosition(start + length, QTextCursor::KeepAnchor);
+            c.mergeCharFormat(f);
+        };
+        QTextCharFormat boldRed;
+        boldRed.setFontWeight(QFont::Bold);
+        boldRed.setForeground(QColor(0xC0, 0x10, 0x20));
+        boldRed.setFontPointSize(14);
+        format(1, 0, 4, boldRed);
+        QTextCharFormat italic;
+        italic.setFontItalic(true);
+        format(2, 0, 2, italic);
+        QTextCharFormat underline;
+        underline.setFontUnderline(true);
+        format(2, 3, 3, underline);
+        QTextCharFormat strike;
+        strike.setFontStrikeOut(true);
+        strike.setFontFamilies(QStringList{QStringLiteral("DejaVu Sans")});
+        format(2, 7, 3, strike);
+        const QString file = dir.filePath(QStringLiteral("look.rtf"));
+        pane.saveToFile(file);
+
+        const auto spans = spanAttributes(
+            convertWithLibreOffice(file, dir.path(), QStringLiteral("fodt"), QStringLiteral("fodt")));
+        struct Expected {
+            QString text, font, size, color;
+            bool bold, italic, underline, strike;
+        };
+        const Expected table[] = {
+            {QStringLiteral("面相综合分析："), QStringLiteral("宋体"), QStringLiteral("9pt"), QStringLiteral("#000000"), false, false, false, false},
+            {QStringLiteral("粗体红色"), QStringLiteral("宋体"), QStringLiteral("14pt"), QStringLiteral("#c01020"), true, false, false, false},
+            {QStringLiteral("斜体"), QStringLiteral("宋体"), QStringLiteral("9pt"), QStringLiteral("#000000"), false, true, false, false},
+            {QStringLiteral("下划线"), QStringLiteral("宋体"), QStringLiteral("9pt"), QStringLiteral("#000000"), false, false, true, false},
+            {QStringLiteral("删除线"), QStringLiteral("DejaVu Sans"), QStringLiteral("9pt"), QStringLiteral("#000000"), false, false, false, true},
+            {QStringLiteral(" Latin"), QStringLiteral("宋体"), QStringLiteral("9pt"), QStringLiteral("#000000"), false, false, false, false},
+        };
+        for (const Expected &e : table) {
+            QVERIFY2(spans.contains(e.text), qPrintable(QStringLiteral("no stretch \"%1\" in %2")
+                                                            .arg(e.text, QStringList(spans.keys()).join(QLatin1Char('|')))));
+            const QMap<QString, QString> a = spans.value(e.text);
+            QCOMPARE(a.value(QStringLiteral("style:font-name")), e.font);
+            QCOMPARE(a.value(QStringLiteral("style:font-name-asian")), e.font);
+            QCOMPARE(a.value(QStringLiteral("fo:font-size")), e.size);
+            QCOMPARE(a.value(QStringLiteral("style:font-size-asian")), e.size);
+            QCOMPARE(a.value(QStringLiteral("fo:color")), e.color);
+            QCOMPARE(a.value(QStringLiteral("fo:font-weight")) == QLatin1String("bold"), e.bold);
+            QCOMPARE(a.value(QStringLiteral("style:font-weight-asian"), QStringLiteral("normal")) == QLatin1String("bold"), e.bold);
+            QCOMPARE(a.value(QStringLiteral("fo:font-style")) == QLatin1String("italic"), e.italic);
+            QCOMPARE(a.value(QStringLiteral("style:text-underline-style"), QStringLiteral("none")) != QLatin1String("none"), e.underline);
+            QCOMPARE(a.value(QStringLiteral("style:text-line-through-style"), QStringLiteral("none")) != QLatin1String("none"), e.strike);
+        }
     }
 
 private:

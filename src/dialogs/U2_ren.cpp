@@ -31,5 +31,5 @@ TFrm3_ren::TFrm3_ren(QWidget *owner) : OptionDialog(Definition(), owner)
 {
     Imagea = addPicture("Imagea", {8, 8, 121, 113}, QStringLiteral("TFrm3_ren.Imagea"));
     Memo1 = addMemo("Memo1", {136, 8, 393, 113}, false, false);
-    setTabOrderList({Memo1, BitBtn1, BitBtn2, Rdo});
+    setTabOrderList({Memo1, BitBtn2, BitBtn1, Rdo});
 }

@@ -131,7 +131,6 @@ void CheckList::keyPressEvent(QKeyEvent *event)
         // Ticks the highlighted line; the highlight stays, so no click.
         if (index_ >= 0)
             setChecked(index_, !isChecked(index_));
-        runHandler(onClick);
         return;
     default:
         QFrame::keyPressEvent(event);

@@ -172,8 +172,12 @@ private:
         if (f == current_)
             return;
         const RunFormat &c = current_;
-        if (f.font != c.font)
-            body_ += "\\f" + QByteArray::number(f.font);
+        if (f.font != c.font) {
+            // The same font for the low and high ANSI characters and the East Asian ones:
+            // LibreOffice and Word take the Chinese text's font from \dbch\f.
+            const QByteArray n = QByteArray::number(f.font);
+            body_ += "\\loch\\f" + n + "\\hich\\f" + n + "\\dbch\\f" + n;
+        }
         if (f.halfPoints != c.halfPoints)
             body_ += "\\fs" + QByteArray::number(f.halfPoints);
         if (f.color != c.color)
@@ -268,7 +272,7 @@ private:
     QStringList fonts_;
     QList<QColor> colors_;
     QHash<QRgb, int> colorIndex_;
-    RunFormat current_;  // what \plain set
+    RunFormat current_{.font = -1};  // what \plain set; the first run chooses its font
     QByteArray alignment_ = "\\ql";
     int uc_ = 1;
     bool afterSpace_ = false;  // the last character written was a space
