@@ -45,7 +45,6 @@ namespace {
 
 const GbText kSeparator = GbText::fromBytes("\n  ");
 
-
 // The module's global pointer of a dialog class.
 #define GLOBAL(pointer) Global([]() -> FeatureDialog * { return pointer; })
 
@@ -370,8 +369,9 @@ private slots:
         }
     }
 
-    // The memos: read-only or editable, scroll bar, the lines of their text, their font.
-    void memos_data()
+    // The description memos (read-only or editable, scroll bar, the lines of their text, their
+    // font) and the header pictures beside them.
+    void descriptions_data()
     {
         QTest::addColumn<Where>("where");
         QTest::addColumn<QRect>("rect");
@@ -379,19 +379,20 @@ private slots:
         QTest::addColumn<bool>("scrollBar");
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("fontPixels");
-        QTest::newRow("TFrmMian10") << Where{true, 0} << QRect(8, 32, 161, 193) << true << false << 15 << 13;
-        QTest::newRow("TFrm1_er") << Where{true, 2} << QRect(176, 8, 417, 233) << true << true << 34 << 12;
-        QTest::newRow("TFrm2_mei") << Where{true, 3} << QRect(8, 8, 457, 129) << false << false << 11 << 12;
-        QTest::newRow("TFrm2_yan") << Where{true, 4} << QRect(8, 8, 401, 161) << false << false << 13 << 12;
-        QTest::newRow("TFrm2_bi") << Where{true, 5} << QRect(208, 0, 353, 233) << true << true << 30 << 12;
-        QTest::newRow("TFrm2_quan") << Where{true, 6} << QRect(184, 8, 345, 105) << false << true << 11 << 12;
-        QTest::newRow("TFrm3_ren") << Where{true, 7} << QRect(136, 8, 393, 113) << false << false << 11 << 12;
-        QTest::newRow("TFrm3_fa") << Where{true, 8} << QRect(184, 8, 209, 121) << false << false << 9 << 12;
-        QTest::newRow("TFrm3_kou") << Where{true, 9} << QRect(152, 8, 297, 113) << true << true << 37 << 12;
-        QTest::newRow("TFrmo_zhi") << Where{true, 11} << QRect(8, 240, 209, 105) << false << false << 10 << 12;
-        QTest::newRow("TFrmo_wen") << Where{true, 12} << QRect(8, 0, 297, 113) << false << false << 11 << 12;
+        QTest::addColumn<bool>("header");  // a header picture Imagea
+        QTest::newRow("TFrmMian10") << Where{true, 0} << QRect(8, 32, 161, 193) << true << false << 15 << 13 << false;
+        QTest::newRow("TFrm1_er") << Where{true, 2} << QRect(176, 8, 417, 233) << true << true << 34 << 12 << true;
+        QTest::newRow("TFrm2_mei") << Where{true, 3} << QRect(8, 8, 457, 129) << false << false << 11 << 12 << false;
+        QTest::newRow("TFrm2_yan") << Where{true, 4} << QRect(8, 8, 401, 161) << false << false << 13 << 12 << false;
+        QTest::newRow("TFrm2_bi") << Where{true, 5} << QRect(208, 0, 353, 233) << true << true << 30 << 12 << true;
+        QTest::newRow("TFrm2_quan") << Where{true, 6} << QRect(184, 8, 345, 105) << false << true << 11 << 12 << true;
+        QTest::newRow("TFrm3_ren") << Where{true, 7} << QRect(136, 8, 393, 113) << false << false << 11 << 12 << true;
+        QTest::newRow("TFrm3_fa") << Where{true, 8} << QRect(184, 8, 209, 121) << false << false << 9 << 12 << true;
+        QTest::newRow("TFrm3_kou") << Where{true, 9} << QRect(152, 8, 297, 113) << true << true << 37 << 12 << true;
+        QTest::newRow("TFrmo_zhi") << Where{true, 11} << QRect(8, 240, 209, 105) << false << false << 10 << 12 << false;
+        QTest::newRow("TFrmo_wen") << Where{true, 12} << QRect(8, 0, 297, 113) << false << false << 11 << 12 << false;
     }
-    void memos()
+    void descriptions()
     {
         QFETCH(Where, where);
         QFETCH(QRect, rect);
@@ -399,6 +400,7 @@ private slots:
         QFETCH(bool, scrollBar);
         QFETCH(int, lines);
         QFETCH(int, fontPixels);
+        QFETCH(bool, header);
         FeatureDialog *d = open(where, false);
         auto *memo = d->findChild<forms::Memo *>(QStringLiteral("Memo1"));
         QVERIFY(memo);
@@ -408,6 +410,11 @@ private slots:
         QCOMPARE(memo->lines().size(), lines);
         QCOMPARE(memo->font().pixelSize(), fontPixels);
         QCOMPARE(memo->palette().color(QPalette::Text), QColor(Qt::black));
+        auto *picture = d->findChild<forms::PictureBox *>(QStringLiteral("Imagea"));
+        QCOMPARE(picture != nullptr, header);
+        if (picture)
+            QCOMPARE(picture->picture(), content::LoadPicture(QStringLiteral("%1.Imagea").arg(d->objectName())));
+        QVERIFY(!picture || !picture->isEmpty());
     }
 
     // The chin and palm dialogs open with the focus on OK: Enter closes them at once with

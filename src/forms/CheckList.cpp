@@ -65,7 +65,7 @@ QRect CheckList::lineRect(int line) const
 QRect CheckList::boxRect(int line) const
 {
     const QRect r = lineRect(line);
-    const int side = std::min(11, lineHeight_ - 1);
+    const int side = std::min(10, lineHeight_ - 2);
     return {r.left() + kBoxLeft, r.top() + (lineHeight_ - side) / 2, side, side};
 }
 

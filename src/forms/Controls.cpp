@@ -4,7 +4,6 @@
 #include "Form.h"
 #include "content/Pictures.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -85,19 +84,27 @@ void RadioGroup::resizeEvent(QResizeEvent *event)
     arrange();
 }
 
+void RadioGroup::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    // The frame's inner area moves with the caption's font and the style.
+    if (event->type() == QEvent::ContentsRectChange)
+        arrange();
+}
+
 // Buttons fill the columns top to bottom, each column as wide as the group allows and each
-// row as high as the rows share the space under the caption.
+// row as high as the rows share the space inside the frame, under the caption.
 void RadioGroup::arrange()
 {
     const int count = int(buttons_.size());
     if (count == 0)
         return;
     const int perColumn = (count + columns_ - 1) / columns_;
-    const int textHeight = QFontMetrics(font()).height();
+    const QRect inside = contentsRect();
     const int buttonWidth = (width() - 10) / columns_;
-    const int space = height() - textHeight - 5;
+    const int space = inside.height() - 2;
     const int buttonHeight = std::max(1, space / perColumn);
-    const int topMargin = textHeight + 1 + (space % perColumn) / 2;
+    const int topMargin = inside.top() + 1 + (space % perColumn) / 2;
     for (int i = 0; i < count; ++i)
         buttons_[size_t(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
                                          (i % perColumn) * buttonHeight + topMargin,
