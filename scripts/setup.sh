@@ -9,6 +9,15 @@ packages=(
   fonts-arphic-uming fonts-dejavu-core
   xvfb xauth openbox
 )
+# Test-only packages, installed when QOVARI_TEST_PACKAGES=1 (scripts/test.sh sets it): the
+# result pane tests read printed PDFs back with poppler's pdftotext and pdfinfo, and open
+# saved RTF reports in LibreOffice Writer. The program itself needs none of them.
+test_packages=(
+  poppler-utils libreoffice-writer-nogui
+)
+if [ "${QOVARI_TEST_PACKAGES:-}" = "1" ]; then
+  packages+=("${test_packages[@]}")
+fi
 if [ "${QOVARI_SETUP_EXTRA:-}" != "" ]; then
   read -r -a extra <<< "$QOVARI_SETUP_EXTRA"
   packages+=("${extra[@]}")

@@ -1,5 +1,8 @@
 #include "Choosers.h"
 
+#include "MessageBox.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -27,6 +30,29 @@ QList<NameFilter> parseFilter(const QString &filter)
     return out;
 }
 
+// Qt's file dialog, refusing a file in a folder that does not exist: the user is told and
+// the dialog stays open.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty() && !files.first().isEmpty()) {
+            const QFileInfo file(files.first());
+            const QString folder = file.absolutePath();
+            if (!file.isDir() && !QFileInfo(folder).isDir()) {
+                messageBox(this,
+                           QStringLiteral("文件夹“%1”不存在。\n请检查路径是否正确。").arg(QDir::toNativeSeparators(folder)),
+                           windowTitle(), MsgIcon::Information, MsgButtons::Ok);
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 PrintChooser::TestHook &testHook()
 {
     static PrintChooser::TestHook hook;
@@ -37,7 +63,11 @@ PrintChooser::TestHook &testHook()
 
 // ---- SaveChooser --------------------------------------------------------------------
 
-SaveChooser::SaveChooser() = default;
+SaveChooser::SaveChooser(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("dlgsave"));
+}
+
 SaveChooser::~SaveChooser() = default;
 
 void SaveChooser::setFilter(const QString &filter)
@@ -47,8 +77,8 @@ void SaveChooser::setFilter(const QString &filter)
 
 bool SaveChooser::execute(QWidget *owner)
 {
-    QFileDialog dialog(owner, title_);
-    dialog.setObjectName(QStringLiteral("dlgsave"));
+    SaveDialog dialog(owner, title_);
+    dialog.setObjectName(objectName());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite_);
@@ -99,7 +129,11 @@ bool SaveChooser::execute(QWidget *owner)
 
 // ---- PrintChooser -------------------------------------------------------------------
 
-PrintChooser::PrintChooser() = default;
+PrintChooser::PrintChooser(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("dlgprint"));
+}
+
 PrintChooser::~PrintChooser() = default;
 
 QPrinter &PrintChooser::printer()
@@ -114,7 +148,7 @@ bool PrintChooser::execute(QWidget *owner)
     if (testHook())
         return testHook()(printer());
     QPrintDialog dialog(&printer(), owner);
-    dialog.setObjectName(QStringLiteral("dlgprint"));
+    dialog.setObjectName(objectName());
     dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     return dialog.exec() == QDialog::Accepted;

@@ -1,11 +1,12 @@
 // The save chooser and the print chooser, each run modally with a yes or no result.
 //
 // The save chooser is Qt's own file dialog (never the desktop's native one), so that tests
-// drive its real widgets: the dialog is a QFileDialog with the object name "dlgsave" whose
-// QLineEdit takes the file name. The print chooser is Qt's print dialog with the choice of
-// printer and number of copies only.
+// drive its real widgets: the dialog is a QFileDialog (its object name is the chooser's,
+// "dlgsave" by default) whose QLineEdit "fileNameEdit" takes the file name. The print
+// chooser is Qt's print dialog with the choice of printer and number of copies only.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +18,12 @@ class QWidget;
 
 namespace forms {
 
-class SaveChooser {
+// Both choosers are QObjects only so that a window can own them as children.
+class SaveChooser : public QObject {
+    Q_OBJECT
 public:
-    SaveChooser();
-    ~SaveChooser();
+    explicit SaveChooser(QObject *parent = nullptr);
+    ~SaveChooser() override;
 
     // The filter list in the form "Name|*.ext|Name 2|*.ext2" (pairs of a name and patterns,
     // several patterns separated by ";").
@@ -56,10 +59,11 @@ private:
     bool confirmOverwrite_ = true;
 };
 
-class PrintChooser {
+class PrintChooser : public QObject {
+    Q_OBJECT
 public:
-    PrintChooser();
-    ~PrintChooser();
+    explicit PrintChooser(QObject *parent = nullptr);
+    ~PrintChooser() override;
 
     // The printer that the chooser configures and that the caller prints on.
     QPrinter &printer();

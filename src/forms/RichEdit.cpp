@@ -215,7 +215,9 @@ void RichEdit::print(QPrinter &printer) const
             const QRectF view(0, i * page.height(), page.width(), page.height());
             painter.translate(0, -view.top());
             painter.setClipRect(view);
-            context.clip = view;
+            // A line that begins right at the page's lower edge belongs to the next page:
+            // drawn here too it would be cut off, yet still be in the page's text.
+            context.clip = view.adjusted(0, 0.5, 0, -0.5);
             doc->documentLayout()->draw(&painter, context);
             painter.restore();
         }

@@ -56,8 +56,9 @@ public:
     void saveToFile(const QString &path) const;
 
     // Prints the whole content with its formatting on as many pages as it needs, laid out
-    // over the printable area of each page. Throws forms::Error when the printer cannot be
-    // opened or reports an error.
+    // over the printable area of each page (2 cm margins where the printer gives none).
+    // Copies that the printer cannot make itself (a PDF file) are printed one after another.
+    // Throws forms::Error when the printer cannot be opened or reports an error.
     void print(QPrinter &printer) const;
 
 protected:

@@ -1,0 +1,735 @@
+// The result panes: the editing commands, the pop-up menu, saving through the real save
+// chooser, and printing.
+#include "RtfReader.h"
+#include "TestKit.h"
+
+#include "forms/Choosers.h"
+#include "forms/Error.h"
+#include "forms/RichEdit.h"
+#include "panes/PaneCommands.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kReport = QStringLiteral(
+    "面相综合分析：\n★面型：国字面：脸型方正。\n★额头：\n\n★面上的痣与墨：眉中藏痣：聪明。\n"
+    "  耳有痣：孝顺。\n  \n{ASCII} \\ 100% € \U0001F600");
+
+// Root ignores the permission bits of folders. While one of these lives, the calling thread
+// (the GUI thread) has no capability to override them, so a folder without write permission
+// is one for root too.
+class NoPermissionOverride {
+public:
+    NoPermissionOverride()
+    {
+        if (geteuid() != 0)
+            return;
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        active_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~NoPermissionOverride()
+    {
+        if (active_)
+            syscall(SYS_capset, &header_, saved_);
+    }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool active_ = false;
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList filesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// The pane's paragraphs joined with "\n", as a reader of the saved file should find them.
+QString paneText(forms::RichEdit *pane)
+{
+    QStringList blocks;
+    for (QTextBlock b = pane->document()->begin(); b.isValid(); b = b.next())
+        blocks << b.text();
+    return blocks.join(QLatin1Char('\n'));
+}
+
+// Chooses a filter (from 0) with the keyboard, types the file name and presses 保存.
+void chooseFile(QFileDialog *dialog, int filter, const QString &path)
+{
+    auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    if (!combo || !edit || !buttons) {
+        qWarning("the file dialog's widgets are not found");
+        dialog->reject();
+        return;
+    }
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < filter; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    edit->setText(path);
+    QPushButton *save = buttons->button(QDialogButtonBox::Save);
+    if (!save || !save->isEnabled()) {
+        qWarning("the save button is not enabled");
+        dialog->reject();
+        return;
+    }
+    save->click();
+}
+
+void cancelDialog(QDialog *dialog)
+{
+    if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+        if (QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel)) {
+            cancel->click();
+            return;
+        }
+    dialog->reject();
+}
+
+struct SeenBox {
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Answers a message box with the button of the given role, remembering what it showed.
+std::function<void(QMessageBox *)> answer(QMessageBox::ButtonRole role, SeenBox *seen)
+{
+    return [role, seen](QMessageBox *box) {
+        if (seen)
+            *seen = {box->text(), box->windowTitle(), box->icon(), int(box->buttons().size())};
+        for (QAbstractButton *b : box->buttons())
+            if (box->buttonRole(b) == role) {
+                b->click();
+                return;
+            }
+        box->buttons().first()->click();
+    };
+}
+
+QString tool(const char *name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString withoutSpace(QString s)
+{
+    s.remove(QRegularExpression(QStringLiteral("\\s")));
+    return s;
+}
+
+}  // namespace
+
+class PanesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { forms::PrintChooser::setTestHook({}); }
+
+    // ---- editing ---------------------------------------------------------------------
+
+    void editingCommands_data()
+    {
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selLength");
+        QTest::addColumn<QString>("commands");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+        const QString start = QStringLiteral("面相abc");
+        QTest::newRow("copy") << 0 << 2 << "copy" << start << "面相";
+        QTest::newRow("copy without selection") << 1 << 0 << "copy" << start << "剪贴板";
+        QTest::newRow("cut") << 0 << 2 << "cut" << "abc" << "面相";
+        QTest::newRow("paste at the caret") << 2 << 0 << "paste" << "面相剪贴板abc" << "剪贴板";
+        QTest::newRow("paste over the selection") << 0 << 2 << "paste" << "剪贴板abc" << "剪贴板";
+        QTest::newRow("delete") << 2 << 1 << "delete" << "面相bc" << "剪贴板";
+        QTest::newRow("delete without selection") << 1 << 0 << "delete" << start << "剪贴板";
+        QTest::newRow("select all, delete") << 1 << 0 << "selectall delete" << "" << "剪贴板";
+        QTest::newRow("select all, copy") << 0 << 0 << "selectall copy" << start << start;
+        QTest::newRow("undo delete") << 0 << 3 << "delete undo" << start << "剪贴板";
+        QTest::newRow("undo cut") << 0 << 3 << "cut undo" << start << "面相a";
+        QTest::newRow("undo with nothing to undo") << 0 << 0 << "undo" << start << "剪贴板";
+    }
+    void editingCommands()
+    {
+        QFETCH(int, selStart);
+        QFETCH(int, selLength);
+        QFETCH(QString, commands);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
+        forms::RichEdit pane;
+        pane.setReport(QStringLiteral("面相abc"));
+        pane.setSelStart(selStart);
+        pane.setSelLength(selLength);
+        QCOMPARE(pane.selStart(), selStart);
+        QCOMPARE(pane.selLength(), selLength);
+        QGuiApplication::clipboard()->setText(QStringLiteral("剪贴板"));
+        for (const QString &c : commands.split(QLatin1Char(' '))) {
+            if (c == QLatin1String("copy")) panes::Copy(&pane);
+            else if (c == QLatin1String("cut")) panes::Cut(&pane);
+            else if (c == QLatin1String("paste")) panes::Paste(&pane);
+            else if (c == QLatin1String("delete")) panes::Delete(&pane);
+            else if (c == QLatin1String("selectall")) panes::SelectAll(&pane);
+            else if (c == QLatin1String("undo")) panes::Undo(&pane);
+            else QFAIL("unknown command");
+        }
+        QCOMPARE(pane.toPlainText(), text);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    }
+
+    // A report replaces everything: earlier text and formatting are gone, each line is a
+    // paragraph in the default attributes, and undo does not bring the old text back.
+    void reportReplacesContent()
+    {
+        forms::RichEdit pane;
+        pane.setReport(QStringLiteral("旧的"));
+        QTextCursor c(pane.document());
+        c.select(QTextCursor::Document);
+        QTextCharFormat red;
+        red.setForeground(Qt::red);
+        red.setFontWeight(QFont::Bold);
+        c.mergeCharFormat(red);
+        pane.setDefaultAttributes(pane.font().family(), pane.font().pointSizeF(), Qt::black, false, false,
+                                  false, false);
+        pane.setReport(QStringLiteral("第一行\n\n第三行"));
+        QCOMPARE(pane.document()->blockCount(), 3);
+        QCOMPARE(pane.toPlainText(), QStringLiteral("第一行\n\n第三行"));
+        for (QTextBlock b = pane.document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                QCOMPARE(f.foreground().color(), QColor(Qt::black));
+                QCOMPARE(f.fontWeight(), int(QFont::Normal));
+                QCOMPARE(f.fontFamilies().toStringList().value(0), QStringLiteral("宋体"));
+                QCOMPARE(f.fontPointSize(), 9.0);
+            }
+        panes::Undo(&pane);
+        QCOMPARE(pane.toPlainText(), QStringLiteral("第一行\n\n第三行"));
+    }
+
+    // A right click shows the pane's own menu.
+    void rightClickShowsPopupMenu()
+    {
+        forms::RichEdit pane;
+        pane.resize(300, 200);
+        pane.show();
+        QMenu menu;
+        menu.addAction(QStringLiteral("撤销"));
+        pane.setPopupMenu(&menu);
+        QWidget *shown = nullptr;
+        QTimer::singleShot(100, [&] {
+            shown = QApplication::activePopupWidget();
+            if (shown)
+                shown->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), pane.viewport()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(pane.viewport(), &event);
+        QCOMPARE(shown, &menu);
+    }
+
+    // The menu that the main window builds for each pane.
+    void paneMenu()
+    {
+        QWidget owner;
+        std::vector<int> chosen;
+        std::array<std::function<void()>, panes::PaneMenuItemCount> handlers;
+        for (int i = 0; i < panes::PaneMenuItemCount; ++i)
+            if (i != 1 && i != 7)
+                handlers[size_t(i)] = [&chosen, i] { chosen.push_back(i); };
+        handlers[9] = [] { throw forms::Error(QStringLiteral("处理出错")); };
+        const std::array<QString, panes::PaneMenuItemCount> names = {
+            QStringLiteral("psendundo"), QStringLiteral("N2"), QStringLiteral("psendcopy"),
+            QStringLiteral("psendpaste"), QStringLiteral("psendcut"), QStringLiteral("psenddel"),
+            QStringLiteral("pRdtselall"), QStringLiteral("N10"), QStringLiteral("psend_save"),
+            QStringLiteral("psend_prt")};
+        const panes::PaneMenu m = panes::MakePaneMenu(&owner, QStringLiteral("PopPalm"), names, handlers);
+        QCOMPARE(m.menu->objectName(), QStringLiteral("PopPalm"));
+        QCOMPARE(m.menu->parent(), &owner);
+        QCOMPARE(m.menu->actions().size(), panes::PaneMenuItemCount);
+        const QStringList captions = {QStringLiteral("撤销"), QString(), QStringLiteral("复制"), QStringLiteral("粘帖"),
+                                      QStringLiteral("剪切"), QStringLiteral("删除"), QStringLiteral("全选"), QString(),
+                                      QStringLiteral("另存为"), QStringLiteral("打印")};
+        for (int i = 0; i < panes::PaneMenuItemCount; ++i) {
+            QAction *a = m.menu->actions().at(i);
+            QCOMPARE(a, m.items[size_t(i)]);
+            QCOMPARE(a->objectName(), names[size_t(i)]);
+            QCOMPARE(a->isSeparator(), captions.at(i).isEmpty());
+            QCOMPARE(a->text(), captions.at(i));
+            QVERIFY(a->isEnabled() && a->isVisible());
+            QCOMPARE(!a->icon().isNull(), i >= 8);
+        }
+        for (int i : {0, 2, 3, 4, 5, 6, 8})
+            m.items[size_t(i)]->trigger();
+        QCOMPARE(chosen, (std::vector<int>{0, 2, 3, 4, 5, 6, 8}));
+
+        // An error in a handler goes to the general error display.
+        ModalDriver driver;
+        QString text;
+        driver.acceptMessage(&text);
+        m.items[9]->trigger();
+        QVERIFY(driver.done());
+        QCOMPARE(text, QStringLiteral("处理出错"));
+    }
+
+    // ---- saving ----------------------------------------------------------------------
+
+    void saveWritesTheChosenFile_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("rtf, no extension") << 0 << "报告" << "报告.rtf";
+        QTest::newRow("txt, no extension") << 1 << "报告" << "报告.txt";
+        QTest::newRow("rtf, with extension") << 0 << "a.rtf" << "a.rtf";
+        QTest::newRow("rtf, extension in capitals") << 0 << "B.RTF" << "B.RTF";
+        QTest::newRow("txt, with extension") << 1 << "c.txt" << "c.txt";
+        QTest::newRow("txt, extension in capitals") << 1 << "d.Txt" << "d.Txt";
+        QTest::newRow("txt, other extension") << 1 << "e.rtf" << "e.rtf.txt";
+        QTest::newRow("rtf, other extension") << 0 << "f.v1" << "f.v1.rtf";
+    }
+    void saveWritesTheChosenFile()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        forms::RichEdit pane;
+        pane.setReport(kReport);
+        // Formatting that a save as text must not take away.
+        QTextCursor c(pane.document());
+        c.setPosition(0);
+        c.setPosition(2, QTextCursor::KeepAnchor);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        c.mergeCharFormat(bold);
+
+        forms::SaveChooser dlgsave;
+        ModalDriver driver;
+        SeenBox saved;
+        driver.then<QFileDialog>([&](QFileDialog *d) { chooseFile(d, filter, dir.filePath(typed)); })
+            .then<QMessageBox>(answer(QMessageBox::AcceptRole, &saved));
+        panes::Save(nullptr, &pane, dlgsave);
+        QVERIFY(driver.done());
+        QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
+
+        QCOMPARE(saved.text, QStringLiteral("已保存！"));
+        QCOMPARE(saved.title, forms::Application::title());
+        QCOMPARE(saved.icon, QMessageBox::NoIcon);
+        QCOMPARE(filesIn(dir.path()), QStringList{written});
+        QCOMPARE(dlgsave.filterIndex(), filter + 1);
+
+        const QByteArray bytes = readFile(dir.filePath(written));
+        if (filter == 0) {
+            QVERIFY(bytes.startsWith("{\\rtf1"));
+            QCOMPARE(rtftest::Reader::read(bytes).text(), paneText(&pane));
+        } else {
+            QCOMPARE(bytes, kReport.toUtf8());
+        }
+        QVERIFY(!pane.plainTextMode());
+        QCOMPARE(pane.toPlainText(), kReport);
+        c.setPosition(1);
+        QCOMPARE(c.charFormat().fontWeight(), int(QFont::Bold));
+    }
+
+    // The save chooser offers the two filters by name and takes a file that does not exist.
+    void saveChooserOffersTheFilters()
+    {
+        forms::SaveChooser dlgsave;
+        forms::RichEdit pane;
+        QStringList offered;
+        QString title;
+        ModalDriver driver;
+        driver.then<QFileDialog>([&](QFileDialog *d) {
+            title = d->windowTitle();
+            if (auto *combo = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+                for (int i = 0; i < combo->count(); ++i)
+                    offered << combo->itemText(i);
+            QVERIFY(d->testOption(QFileDialog::DontUseNativeDialog));
+            QCOMPARE(d->fileMode(), QFileDialog::AnyFile);
+            cancelDialog(d);
+        });
+        panes::Save(nullptr, &pane, dlgsave);
+        QVERIFY(driver.done());
+        QCOMPARE(offered, (QStringList{QStringLiteral("Rtf格式"), QStringLiteral("Txt格式")}));
+        QCOMPARE(title, QStringLiteral("另存为"));
+    }
+
+    // A file in a folder that does not exist is refused in the dialog, which stays open.
+    void missingFolderIsRefused()
+    {
+        QTemporaryDir dir;
+        forms::RichEdit pane;
+        pane.setReport(kReport);
+        forms::SaveChooser dlgsave;
+        ModalDriver driver;
+        SeenBox refused;
+        const QString missing = dir.filePath(QStringLiteral("无此文件夹"));
+        driver.then<QFileDialog>([&](QFileDialog *d) { chooseFile(d, 0, missing + QStringLiteral("/报告")); })
+            .then<QMessageBox>(answer(QMessageBox::AcceptRole, &refused))
+            .then<QFileDialog>(cancelDialog);
+        panes::Save(nullptr, &pane, dlgsave);
+        QVERIFY(driver.done());
+        QVERIFY(driver.unexpectedMessages().isEmpty());
+        QVERIFY2(refused.text.contains(missing), qPrintable(refused.text));
+        QVERIFY(filesIn(dir.path()).isEmpty());
+    }
+
+    void cancelWritesNothing_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::newRow("rtf") << 0;
+        QTest::newRow("txt") << 1;
+    }
+    void cancelWritesNothing()
+    {
+        QFETCH(int, filter);
+        QTemporaryDir dir;
+        forms::RichEdit pane;
+        pane.setReport(kReport);
+        forms::SaveChooser dlgsave;
+        ModalDriver driver;
+        driver.then<QFileDialog>([&](QFileDialog *d) {
+            auto *combo = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            QTest::keyClick(combo, filter ? Qt::Key_Down : Qt::Key_Home);
+            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(dir.filePath(QStringLiteral("报告")));
+            cancelDialog(d);
+        });
+        panes::Save(nullptr, &pane, dlgsave);
+        QVERIFY(driver.done());
+        QVERIFY(driver.unexpectedMessages().isEmpty());
+        QVERIFY(filesIn(dir.path()).isEmpty());
+        QVERIFY(!pane.plainTextMode());
+    }
+
+    // An existing file is replaced only when the user says so, asked for the name that is
+    // really written; No lets the user choose again.
+    void replacingAsksFirst_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no, then cancel") << false;
+    }
+    void replacingAsksFirst()
+    {
+        QFETCH(bool, replace);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("报告.rtf"));
+        writeFile(target, "old");
+        writeFile(dir.filePath(QStringLiteral("报告")), "other");
+        forms::RichEdit pane;
+        pane.setReport(kReport);
+        forms::SaveChooser dlgsave;
+        ModalDriver driver;
+        SeenBox question, saved;
+        driver.then<QFileDialog>([&](QFileDialog *d) { chooseFile(d, 0, dir.filePath(QStringLiteral("报告"))); })
+            .then<QMessageBox>(answer(replace ? QMessageBox::YesRole : QMessageBox::NoRole, &question));
+        if (replace)
+            driver.then<QMessageBox>(answer(QMessageBox::AcceptRole, &saved));
+        else
+            driver.then<QFileDialog>(cancelDialog);
+        panes::Save(nullptr, &pane, dlgsave);
+        QVERIFY(driver.done());
+        QVERIFY(driver.unexpectedMessages().isEmpty());
+        QVERIFY2(question.text.contains(QStringLiteral("报告.rtf")), qPrintable(question.text));
+        QCOMPARE(question.buttons, 2);
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("报告"))), QByteArray("other"));
+        if (replace) {
+            QCOMPARE(saved.text, QStringLiteral("已保存！"));
+            QCOMPARE(rtftest::Reader::read(readFile(target)).text(), paneText(&pane));
+        } else {
+            QCOMPARE(readFile(target), QByteArray("old"));
+        }
+        QCOMPARE(filesIn(dir.path()), (QStringList{QStringLiteral("报告"), QStringLiteral("报告.rtf")}));
+    }
+
+    // A folder without write permission: the error names the file, the old file stays as it
+    // was, "已保存！" is not shown and the plain-text switch is off again.
+    void unwritableFolder_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("rtf") << 0 << "报告.rtf";
+        QTest::newRow("txt") << 1 << "报告.txt";
+    }
+    void unwritableFolder()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(name);
+        writeFile(target, "old");
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        forms::RichEdit pane;
+        pane.setReport(kReport);
+        forms::SaveChooser dlgsave;
+        ModalDriver driver;
+        SeenBox error;
+        driver.then<QFileDialog>([&](QFileDialog *d) { chooseFile(d, filter, target); })
+            .then<QMessageBox>(answer(QMessageBox::YesRole, nullptr))
+            .then<QMessageBox>(answer(QMessageBox::AcceptRole, &error));
+        {
+            NoPermissionOverride asUser;
+            panes::Save(nullptr, &pane, dlgsave);
+        }
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(driver.done());
+        QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
+        QVERIFY2(error.text.contains(QStringLiteral("无法写入文件")), qPrintable(error.text));
+        QVERIFY2(error.text.contains(target), qPrintable(error.text));
+        QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(readFile(target), QByteArray("old"));
+        QCOMPARE(filesIn(dir.path()), QStringList{name});
+        QVERIFY(!pane.plainTextMode());
+    }
+
+    // Each pane saves its own content.
+    void savesThePaneItCameFrom()
+    {
+        QTemporaryDir dir;
+        forms::RichEdit face, palm;
+        face.setReport(QStringLiteral("面相综合分析：\n★面型："));
+        palm.setReport(QStringLiteral("手相综合分析：\n★手型："));
+        forms::SaveChooser dlgsave;
+        for (int filter : {0, 1}) {
+            ModalDriver driver;
+            driver.then<QFileDialog>([&](QFileDialog *d) { chooseFile(d, filter, dir.filePath(QStringLiteral("palm"))); })
+                .acceptMessage();
+            panes::Save(nullptr, &palm, dlgsave);
+            QVERIFY(driver.done());
+        }
+        QCOMPARE(rtftest::Reader::read(readFile(dir.filePath(QStringLiteral("palm.rtf")))).text(),
+                 QStringLiteral("手相综合分析：\n★手型："));
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("palm.txt"))), QStringLiteral("手相综合分析：\n★手型：").toUtf8());
+        QCOMPARE(face.toPlainText(), QStringLiteral("面相综合分析：\n★面型："));
+    }
+
+    // The switch decides the format, whatever the name.
+    void plainTextSwitch()
+    {
+        QTemporaryDir dir;
+        forms::RichEdit pane;
+        pane.setReport(kReport);
+        const QString file = dir.filePath(QStringLiteral("x.rtf"));
+        pane.setPlainTextMode(true);
+        pane.saveToFile(file);
+        QCOMPARE(readFile(file), kReport.toUtf8());
+        pane.setPlainTextMode(false);
+        pane.saveToFile(file);
+        QCOMPARE(rtftest::Reader::read(readFile(file)).text(), paneText(&pane));
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("x.rtf")});
+    }
+
+    // ---- printing ----------------------------------------------------------------------
+
+    void printAnsweredNo()
+    {
+        forms::RichEdit pane;
+        pane.setReport(kReport);
+        forms::PrintChooser dlgprint;
+        int chooserRuns = 0;
+        forms::PrintChooser::setTestHook([&](QPrinter &) { ++chooserRuns; return true; });
+        QWidget owner;
+        SeenBox question;
+        QWidget *questionOwner = nullptr;
+        ModalDriver driver;
+        driver.then<QMessageBox>([&](QMessageBox *box) {
+            questionOwner = box->parentWidget();
+            answer(QMessageBox::NoRole, &question)(box);
+        });
+        panes::Print(&owner, &pane, dlgprint);
+        QVERIFY(driver.done());
+        QVERIFY(driver.unexpectedMessages().isEmpty());
+        QCOMPARE(question.text, QStringLiteral("准备开始打印吗?"));
+        QCOMPARE(question.title, QStringLiteral("打印"));
+        QCOMPARE(question.icon, QMessageBox::Information);
+        QCOMPARE(question.buttons, 2);
+        QCOMPARE(questionOwner, &owner);
+        QCOMPARE(chooserRuns, 0);
+    }
+
+    // Qt's print dialog offers the printer and the copies only; Cancel prints nothing and
+    // shows nothing.
+    void printDialogCancelled()
+    {
+        QTemporaryDir dir;
+        forms::RichEdit pane;
+        pane.setReport(kReport);
+        forms::PrintChooser dlgprint;
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        dlgprint.printer().setOutputFileName(pdf);
+        ModalDriver driver;
+        bool offersOnlyPrinterAndCopies = false;
+        driver.then<QMessageBox>(answer(QMessageBox::YesRole, nullptr)).then<QPrintDialog>([&](QPrintDialog *d) {
+            offersOnlyPrinterAndCopies = !d->testOption(QAbstractPrintDialog::PrintToFile) &&
+                                         !d->testOption(QAbstractPrintDialog::PrintSelection) &&
+                                         !d->testOption(QAbstractPrintDialog::PrintPageRange) &&
+                                         !d->testOption(QAbstractPrintDialog::PrintCurrentPage);
+            cancelDialog(d);
+        });
+        panes::Print(nullptr, &pane, dlgprint);
+        QVERIFY(driver.done());
+        QVERIFY(driver.unexpectedMessages().isEmpty());
+        QVERIFY(offersOnlyPrinterAndCopies);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // Printing to a PDF file: the whole report, on as many pages as it needs, in order,
+    // under an empty title; copies repeat it.
+    void printToPdf_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("onePage");
+        QTest::newRow("short report") << 0 << 1 << true;
+        QTest::newRow("long report") << 300 << 1 << false;
+        QTest::newRow("two copies") << 0 << 2 << true;
+    }
+    void printToPdf()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, copies);
+        QFETCH(bool, onePage);
+        if (tool("pdftotext").isEmpty() || tool("pdfinfo").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        QStringList report = {QStringLiteral("面相综合分析："), QStringLiteral("★面型：国字面：脸型方正。"),
+                              QString(), QStringLiteral("★额头：ASCII {text} 100%")};
+        for (int i = 1; i <= lines; ++i)
+            report << QStringLiteral("第%1行：眉中藏痣，聪明。").arg(i);
+        forms::RichEdit pane;
+        pane.setReport(report.join(QLatin1Char('\n')));
+        forms::PrintChooser dlgprint;
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        dlgprint.printer().setDocName(QStringLiteral("上次的标题"));
+        forms::PrintChooser::setTestHook([&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setCopyCount(copies);
+            return true;
+        });
+        ModalDriver driver;
+        driver.then<QMessageBox>(answer(QMessageBox::YesRole, nullptr));
+        panes::Print(nullptr, &pane, dlgprint);
+        QVERIFY(driver.done());
+        QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(dlgprint.printer().docName().isEmpty());
+
+        const QString info = run(tool("pdfinfo"), {pdf});
+        const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        QVERIFY(pages.hasMatch());
+        const int pageCount = pages.captured(1).toInt();
+        const QRegularExpressionMatch title = QRegularExpression(QStringLiteral("(?m)^Title:[ \\t]*(\\S.*)$")).match(info);
+        QVERIFY2(!title.hasMatch(), qPrintable(info));
+
+        // pdftotext ends every page with a form feed.
+        const QString text = run(tool("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QStringList pageTexts = text.split(QLatin1Char('\f'));
+        if (pageTexts.last().trimmed().isEmpty())
+            pageTexts.removeLast();
+        QCOMPARE(pageTexts.size(), pageCount);
+        if (onePage)
+            QCOMPARE(pageCount, copies);
+        else
+            QVERIFY(pageCount >= 3);
+        for (const QString &page : pageTexts)
+            QVERIFY(!page.trimmed().isEmpty());
+        QStringList expectedLines, printedLines;
+        for (int i = 0; i < copies; ++i)
+            for (const QString &l : report)
+                if (!l.isEmpty())
+                    expectedLines << withoutSpace(l);
+        for (const QString &l : text.split(QRegularExpression(QStringLiteral("[\\n\\f]"))))
+            if (!withoutSpace(l).isEmpty())
+                printedLines << withoutSpace(l);
+        QCOMPARE(printedLines, expectedLines);
+    }
+
+    // Whatever fails, the user sees the one fixed message, and not the error's own text.
+    void printErrors_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::newRow("chooser raises an error") << 0;
+        QTest::newRow("chooser throws something else") << 1;
+        QTest::newRow("printer cannot be opened") << 2;
+    }
+    void printErrors()
+    {
+        QFETCH(int, failure);
+        QTemporaryDir dir;
+        forms::RichEdit pane;
+        pane.setReport(kReport);
+        forms::PrintChooser dlgprint;
+        forms::PrintChooser::setTestHook([&](QPrinter &printer) -> bool {
+            if (failure == 0)
+                throw forms::Error(QStringLiteral("设备忙"));
+            if (failure == 1)
+                throw 42;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath(QStringLiteral("missing/folder/out.pdf")));
+            return true;
+        });
+        QWidget owner;
+        SeenBox error;
+        QWidget *errorOwner = nullptr;
+        ModalDriver driver;
+        driver.then<QMessageBox>(answer(QMessageBox::YesRole, nullptr)).then<QMessageBox>([&](QMessageBox *box) {
+            errorOwner = box->parentWidget();
+            answer(QMessageBox::AcceptRole, &error)(box);
+        });
+        panes::Print(&owner, &pane, dlgprint);
+        QVERIFY(driver.done());
+        QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
+        QCOMPARE(error.text, QStringLiteral("打印错误，请检查打印设备！"));
+        QCOMPARE(error.title, QStringLiteral("打印错误"));
+        QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(error.buttons, 1);
+        QCOMPARE(errorOwner, &owner);
+        QVERIFY(filesIn(dir.path()).isEmpty());
+    }
+};
+
+QOVARI_TEST_MAIN(PanesTest)
+#include "test_panes.moc"
