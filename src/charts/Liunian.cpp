@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TFrmLiuNian *FrmLiuNian = nullptr;
 
@@ -19,6 +20,11 @@ namespace {
 // frame of 4 pixels with a caption of 23.
 constexpr int kFrameWidthEstimate = 2 * 4;
 constexpr int kFrameHeightEstimate = 2 * 4 + 23;
+
+QSize estimatedClientSize()
+{
+    return {TFrmLiuNian::kOuterSize.width() - kFrameWidthEstimate, TFrmLiuNian::kOuterSize.height() - kFrameHeightEstimate};
+}
 
 forms::Memo *addMemo(QWidget *parent, const char *name, const QRect &rect, forms::Memo::ScrollBars bars)
 {
@@ -64,7 +70,7 @@ TFrmLiuNian::TFrmLiuNian(QWidget *owner) : forms::Form(owner)
     Memo2->viewport()->installEventFilter(this);
     scroller_->setWidget(content);
 
-    setClientSize(kOuterSize.width() - kFrameWidthEstimate, kOuterSize.height() - kFrameHeightEstimate);
+    setClientSize(estimatedClientSize().width(), estimatedClientSize().height());
     setTabOrderList({Memo1, Memo2});
 }
 
@@ -72,15 +78,22 @@ void TFrmLiuNian::showEvent(QShowEvent *event)
 {
     forms::Form::showEvent(event);
     // The frame is known once the window manager has framed the window, which no event
-    // announces: look for it a few times during the first second.
-    for (int ms = 0; ms <= 1000; ms += 25)
+    // of its own announces: look for it at the events that framing brings (a move, the
+    // activation) and a few times during the first seconds.
+    for (int ms = 0; ms <= 3000; ms += ms < 500 ? 25 : 250)
         QTimer::singleShot(ms, this, [this] { fitOuterSize(); });
 }
 
 void TFrmLiuNian::moveEvent(QMoveEvent *event)
 {
     forms::Form::moveEvent(event);
-    if (isVisible())
+    fitOuterSize();
+}
+
+void TFrmLiuNian::changeEvent(QEvent *event)
+{
+    forms::Form::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
         fitOuterSize();
 }
 
@@ -99,12 +112,16 @@ void TFrmLiuNian::fitOuterSize()
 {
     if (fitted_ || !isVisible())
         return;
-    const QRect frame = frameGeometry();
-    const int frameWidth = frame.width() - width();
-    const int frameHeight = frame.height() - height();
+    // Asked of the window itself: QWidget::frameGeometry() keeps the frame that it saw
+    // last until the window moves or resizes.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
     if (frameWidth <= 0 && frameHeight <= 0)
         return;  // not framed (yet)
     fitted_ = true;
+    if (size() != estimatedClientSize())
+        return;  // the user has sized the window already
     resize(kOuterSize.width() - frameWidth, kOuterSize.height() - frameHeight);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
