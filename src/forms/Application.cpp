@@ -6,6 +6,9 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace forms {
 
@@ -20,6 +23,13 @@ QString &titleStore()
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     installFonts();
+    // Qt's own dialogs (file and print choosers, message box buttons) speak Chinese too.
+    auto *translator = new QTranslator(this);
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+    else
+        delete translator;
 }
 
 QString Application::title()
