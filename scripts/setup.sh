@@ -18,10 +18,6 @@ test_packages=(
 if [ "${QOVARI_TEST_PACKAGES:-}" = "1" ]; then
   packages+=("${test_packages[@]}")
 fi
-if [ "${QOVARI_SETUP_EXTRA:-}" != "" ]; then
-  read -r -a extra <<< "$QOVARI_SETUP_EXTRA"
-  packages+=("${extra[@]}")
-fi
 
 missing=()
 for p in "${packages[@]}"; do
