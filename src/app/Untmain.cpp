@@ -16,6 +16,7 @@
 #include "readings/FeatureTable.h"
 #include "readings/GuidedReading.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -39,12 +40,6 @@ QString AppDirOf(const QString &executablePath)
 namespace {
 
 const QString kSection = QStringLiteral("winpos");
-
-QIcon iconOf(const QString &picture)
-{
-    const QImage img = content::LoadPicture(picture);
-    return img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img));
-}
 
 forms::Label *chooserCaption(QWidget *tab, const QString &caption, const char *name, int left, int top)
 {
@@ -77,7 +72,12 @@ TFrmMain::TFrmMain(QWidget *parent) : forms::MainForm(parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(forms::Application::title());
-    setWindowIcon(iconOf(QStringLiteral("app_icon")));
+    // The program's icon, at the sizes the desktop asks for.
+    QIcon icon;
+    for (const char *name : {"app_icon_16", "app_icon_32", "app_icon"})
+        icon.addPixmap(QPixmap::fromImage(content::LoadPicture(QString::fromLatin1(name))));
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
     setFont(forms::songFont(12));
 
     buildMenus();
@@ -89,8 +89,8 @@ TFrmMain::TFrmMain(QWidget *parent) : forms::MainForm(parent)
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet1, iconOf(QStringLiteral("tab_face")), QStringLiteral("面相识别"));
-    PageControl1->addTab(TabSheet2, iconOf(QStringLiteral("tab_palm")), QStringLiteral("手相识别"));
+    PageControl1->addTab(TabSheet1, content::LoadIcon(QStringLiteral("tab_face")), QStringLiteral("面相识别"));
+    PageControl1->addTab(TabSheet2, content::LoadIcon(QStringLiteral("tab_palm")), QStringLiteral("手相识别"));
     buildFaceTab();
     buildPalmTab();
     PageControl1->setCurrentIndex(0);

@@ -1,18 +1,11 @@
 // Program start: the application object with its title, the main window, the message loop.
 #include "app/Untmain.h"
-#include "content/Pictures.h"
 #include "forms/Application.h"
-
-#include <QIcon>
 
 int main(int argc, char **argv)
 {
     forms::Application app(argc, argv);
     forms::Application::setTitle(QStringLiteral("Qovari面相手相V1.0"));
-    QIcon icon;
-    for (const char *name : {"app_icon_16", "app_icon_32", "app_icon"})
-        icon.addPixmap(QPixmap::fromImage(content::LoadPicture(QString::fromLatin1(name))));
-    app.setWindowIcon(icon);
     try {
         FrmMain = new TFrmMain;
         FrmMain->show();

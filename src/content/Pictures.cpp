@@ -3,6 +3,7 @@
 #include "Jpeg.h"
 
 #include <QFile>
+#include <QPixmap>
 
 namespace content {
 
@@ -16,6 +17,12 @@ QImage LoadPicture(const QString &name)
     if (QFile::exists(base + QStringLiteral(".png")))
         png.load(base + QStringLiteral(".png"), "PNG");
     return png;
+}
+
+QIcon LoadIcon(const QString &name)
+{
+    const QImage image = LoadPicture(name);
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 // the program under resources/pictures. They are part of the windows' definitions.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
@@ -10,5 +11,8 @@ namespace content {
 // The named picture (a .jpg or .png of that name), or a null image when there is none.
 // A damaged JPEG raises forms::Error.
 QImage LoadPicture(const QString &name);
+
+// The named picture as an icon; an empty icon when there is none.
+QIcon LoadIcon(const QString &name);
 
 }  // namespace content

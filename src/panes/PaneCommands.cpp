@@ -138,12 +138,8 @@ PaneMenu MakePaneMenu(QWidget *parent, const QString &menuName,
         if (const auto &handler = handlers[size_t(i)])
             QObject::connect(item, &QAction::triggered, out.menu, [handler] { forms::runHandler(handler); });
     }
-    const auto icon = [](const char *picture) {
-        const QImage image = content::LoadPicture(QString::fromLatin1(picture));
-        return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-    };
-    out.items[8]->setIcon(icon("menu_save"));
-    out.items[9]->setIcon(icon("menu_print"));
+    out.items[8]->setIcon(content::LoadIcon(QStringLiteral("menu_save")));
+    out.items[9]->setIcon(content::LoadIcon(QStringLiteral("menu_print")));
     return out;
 }
 
