@@ -1,16 +1,14 @@
 #include "Liunian.h"
 
 #include "content/Pictures.h"
-#include "dialogs/FeatureDialog.h"
+#include "content/FormText.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 TFrmLiuNian *FrmLiuNian = nullptr;
 
@@ -18,13 +16,7 @@ namespace {
 
 // Until the window manager has framed the window, its frame is taken to be a sizeable
 // frame of 4 pixels with a caption of 23.
-constexpr int kFrameWidthEstimate = 2 * 4;
-constexpr int kFrameHeightEstimate = 2 * 4 + 23;
-
-QSize estimatedClientSize()
-{
-    return {TFrmLiuNian::kOuterSize.width() - kFrameWidthEstimate, TFrmLiuNian::kOuterSize.height() - kFrameHeightEstimate};
-}
+const QMargins kFrameEstimate(4, 4 + 23, 4, 4);
 
 forms::Memo *addMemo(QWidget *parent, const char *name, const QRect &rect, forms::Memo::ScrollBars bars)
 {
@@ -34,7 +26,7 @@ forms::Memo *addMemo(QWidget *parent, const char *name, const QRect &rect, forms
     // Read-only, but the caret still moves and selects, so the keyboard can scroll.
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setScrollBars(bars);
-    memo->setLines(FormText(QStringLiteral("TFrmLiuNian"), QString::fromLatin1(name)));
+    memo->setLines(content::FormText(QStringLiteral("TFrmLiuNian"), QString::fromLatin1(name)));
     return memo;
 }
 
@@ -70,31 +62,23 @@ TFrmLiuNian::TFrmLiuNian(QWidget *owner) : forms::Form(owner)
     Memo2->viewport()->installEventFilter(this);
     scroller_->setWidget(content);
 
-    setClientSize(estimatedClientSize().width(), estimatedClientSize().height());
+    fitter_ = new forms::FrameFitter(this);
+    setClientSize(kOuterSize.width() - kFrameEstimate.left() - kFrameEstimate.right(),
+                  kOuterSize.height() - kFrameEstimate.top() - kFrameEstimate.bottom());
     setTabOrderList({Memo1, Memo2});
 }
 
+// Opens at its outer size, frame included, centred on the screen.
 void TFrmLiuNian::showEvent(QShowEvent *event)
 {
     forms::Form::showEvent(event);
-    // The frame is known once the window manager has framed the window, which no event
-    // of its own announces: look for it at the events that framing brings (a move, the
-    // activation) and a few times during the first seconds.
-    for (int ms = 0; ms <= 3000; ms += ms < 500 ? 25 : 250)
-        QTimer::singleShot(ms, this, [this] { fitOuterSize(); });
-}
-
-void TFrmLiuNian::moveEvent(QMoveEvent *event)
-{
-    forms::Form::moveEvent(event);
-    fitOuterSize();
-}
-
-void TFrmLiuNian::changeEvent(QEvent *event)
-{
-    forms::Form::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
-        fitOuterSize();
+    if (placed_)
+        return;
+    placed_ = true;
+    QRect outer(QPoint(), kOuterSize);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        outer.moveCenter(screen->availableGeometry().center());
+    fitter_->fit(outer, kFrameEstimate);
 }
 
 bool TFrmLiuNian::eventFilter(QObject *watched, QEvent *event)
@@ -104,29 +88,6 @@ bool TFrmLiuNian::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return forms::Form::eventFilter(watched, event);
-}
-
-// Once, when the frame is known: sizes the client area so that the window with its frame
-// has the outer size, and centres the framed window on the screen again.
-void TFrmLiuNian::fitOuterSize()
-{
-    if (fitted_ || !isVisible())
-        return;
-    // Asked of the window itself: QWidget::frameGeometry() keeps the frame that it saw
-    // last until the window moves or resizes.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const int frameWidth = frame.left() + frame.right();
-    const int frameHeight = frame.top() + frame.bottom();
-    if (frameWidth <= 0 && frameHeight <= 0)
-        return;  // not framed (yet)
-    fitted_ = true;
-    if (size() != estimatedClientSize())
-        return;  // the user has sized the window already
-    resize(kOuterSize.width() - frameWidth, kOuterSize.height() - frameHeight);
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
-    }
 }
 
 void OpenLiuNian()

@@ -5,6 +5,7 @@
 
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/FrameFitter.h"
 
 class QScrollArea;
 
@@ -27,15 +28,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fitOuterSize();
-
     QScrollArea *scroller_ = nullptr;
-    bool fitted_ = false;
+    forms::FrameFitter *fitter_ = nullptr;
+    bool placed_ = false;
 };
 
 extern TFrmLiuNian *FrmLiuNian;

@@ -1,6 +1,6 @@
 #include "Uo_yong.h"
 
-#include "dialogs/FeatureDialog.h"
+#include "content/FormText.h"
 
 TFrmo_yong *Frmo_yong = nullptr;
 
@@ -15,7 +15,7 @@ TFrmo_yong::TFrmo_yong(QWidget *owner) : forms::Form(owner)
     Memo1 = forms::place(new forms::Memo(this), "Memo1", 0, 0, 536, 348);
     Memo1->setFlatBorder(false);
     Memo1->setScrollBars(forms::Memo::ScrollBars::Vertical);
-    Memo1->setLines(FormText(QStringLiteral("TFrmo_yong"), QStringLiteral("Memo1")));
+    Memo1->setLines(content::FormText(QStringLiteral("TFrmo_yong"), QStringLiteral("Memo1")));
     setTabOrderList({Memo1});
 }
 

@@ -1,22 +1,11 @@
 #include "FeatureDialog.h"
 
+#include "content/FormText.h"
 #include "content/Pictures.h"
 #include "content/ReadingText.h"
 #include "forms/Fonts.h"
 #include "forms/MessageBox.h"
 
-#include <QFile>
-
-QStringList FormText(const QString &className, const QString &member)
-{
-    QFile file(QStringLiteral(":/forms/%1.%2.txt").arg(className, member));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.split(QLatin1Char('\n'));
-}
 
 forms::Memo *FeatureDialog::addMemo(const char *name, const QRect &rect, bool readOnly, bool verticalScrollBar)
 {
@@ -24,7 +13,7 @@ forms::Memo *FeatureDialog::addMemo(const char *name, const QRect &rect, bool re
     memo->setFlatBorder(true);
     memo->setReadOnly(readOnly);
     memo->setScrollBars(verticalScrollBar ? forms::Memo::ScrollBars::Vertical : forms::Memo::ScrollBars::None);
-    memo->setLines(FormText(objectName(), QString::fromLatin1(name)));
+    memo->setLines(content::FormText(objectName(), QString::fromLatin1(name)));
     return memo;
 }
 

@@ -37,6 +37,3 @@ protected:
 // The readings of the ticked lines of a check list in list order, the line at position i
 // reading firstId + i, each followed by a line feed and two spaces; empty if none is ticked.
 GbText TickedReadings(const forms::CheckList &list, int firstId);
-
-// The text of a window's memo, one line per line, from resources/forms/<Class>.<Member>.txt.
-QStringList FormText(const QString &className, const QString &member);

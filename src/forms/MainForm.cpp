@@ -5,12 +5,11 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QTimer>
-#include <QWindow>
 
 namespace forms {
 
-MainForm::MainForm(QWidget *parent) : QMainWindow(parent), client_(new QWidget(this))
+MainForm::MainForm(QWidget *parent)
+    : QMainWindow(parent), client_(new QWidget(this)), fitter_(new FrameFitter(this))
 {
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);
@@ -26,19 +25,7 @@ void MainForm::setClientSize(int width, int height)
 
 void MainForm::setOuterBounds(const QRect &bounds)
 {
-    pendingOuter_ = bounds;
-    move(bounds.topLeft());
-    applyOuterSize();
-}
-
-void MainForm::applyOuterSize()
-{
-    QMargins m;
-    if (QWindow *w = windowHandle())
-        m = w->frameMargins();
-    appliedMargins_ = m;
-    resize(std::max(1, pendingOuter_.width() - m.left() - m.right()),
-           std::max(1, pendingOuter_.height() - m.top() - m.bottom()));
+    fitter_->fit(bounds);
 }
 
 MainForm::State MainForm::state() const
@@ -69,27 +56,10 @@ void MainForm::setVisible(bool visible)
     QMainWindow::setVisible(visible);
 }
 
-bool MainForm::event(QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    const bool result = QMainWindow::event(event);
-    // Once framed, the frame margins are known: size the client so that the frame has the
-    // outer size asked for. Only in the normal state, and only until the margins are known.
-    if (!pendingOuter_.isNull() &&
-        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate)) {
-        QWindow *w = windowHandle();
-        if (w && w->frameMargins() != appliedMargins_ && state() == State::Normal) {
-            move(pendingOuter_.topLeft());
-            applyOuterSize();
-        }
-    }
-    return result;
-}
-
 void MainForm::closeEvent(QCloseEvent *event)
 {
     runHandler(onClose);
-    pendingOuter_ = QRect();
+    fitter_->release();
     event->accept();
 }
 

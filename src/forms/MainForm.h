@@ -3,6 +3,8 @@
 // (frame included) can be read and set as the settings file stores them.
 #pragma once
 
+#include "FrameFitter.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -19,8 +21,7 @@ public:
     void setClientSize(int width, int height);
 
     // Outer bounds in screen pixels, frame included. Setting them places the frame and sizes
-    // the client so that the frame comes out at the given size; the size is corrected once
-    // the window manager has framed the window, since only then are the margins known.
+    // the client so that the frame comes out at the given size (see FrameFitter).
     QRect outerBounds() const { return frameGeometry(); }
     void setOuterBounds(const QRect &bounds);
 
@@ -36,15 +37,11 @@ protected:
     void setVisible(bool visible) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
-    void applyOuterSize();
-
     QWidget *client_;
+    FrameFitter *fitter_;
     bool shown_ = false;
-    QRect pendingOuter_;       // the outer bounds asked for, until the frame is known
-    QMargins appliedMargins_;  // the frame margins the client size was computed with
 };
 
 }  // namespace forms

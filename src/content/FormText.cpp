@@ -1,0 +1,18 @@
+#include "FormText.h"
+
+#include <QFile>
+
+namespace content {
+
+QStringList FormText(const QString &className, const QString &member)
+{
+    QFile file(QStringLiteral(":/forms/%1.%2.txt").arg(className, member));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+}  // namespace content
