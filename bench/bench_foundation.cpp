@@ -2,7 +2,7 @@
 // bare libjpeg-turbo decode of the same bytes, and opening the forehead dialog up to its
 // first paint. Run: build/bench/bench_foundation (QtTest benchmark options apply).
 #include "content/Illustrations.h"
-#include "dialogs/U1_er.h"
+#include "dialogs/face/ForeheadDialog.h"
 #include "forms/Application.h"
 #include "text/GbText.h"
 
@@ -93,7 +93,7 @@ private slots:
     void openForeheadDialogToFirstPaint()
     {
         QBENCHMARK {
-            auto *dialog = new TFrm1_e;
+            auto *dialog = new ForeheadDialog;
             PaintWatch watch;
             dialog->installEventFilter(&watch);
             dialog->show();

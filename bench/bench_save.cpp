@@ -3,7 +3,7 @@
 // text, and the RTF writer alone in memory. Run: build/bench/bench_save.
 #include "forms/Application.h"
 #include "forms/RichEdit.h"
-#include "panes/RtfWriter.h"
+#include "text/RtfWriter.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -85,7 +85,7 @@ private slots:
     {
         QByteArray rtf;
         QBENCHMARK {
-            rtf = panes::WriteRtf(*pane_.document());
+            rtf = text::WriteRtf(*pane_.document());
         }
         static bool told = false;
         if (!told && (told = true))

@@ -1,6 +1,6 @@
 // The program's start as bench_startup measures it: the same steps as main() (application
 // object, title, main window, shown), ending at the main window's first paint.
-#include "app/Untmain.h"
+#include "app/MainWindow.h"
 #include "forms/Application.h"
 
 #include <QEvent>
@@ -21,7 +21,7 @@ int main(int argc, char **argv)
 {
     forms::Application app(argc, argv);
     forms::Application::setTitle(QStringLiteral("Qovari面相手相V1.0"));
-    FrmMain = new TFrmMain;
+    FrmMain = new MainWindow;
     FirstPaint watch;
     FrmMain->installEventFilter(&watch);
     FrmMain->show();

@@ -4,9 +4,9 @@
 // order; edits do not survive a closing). Each opens fresh and closes with Esc.
 #include "DialogKit.h"
 
-#include "charts/Gong12.h"
-#include "charts/Liunian.h"
-#include "charts/Uo_yong.h"
+#include "charts/PalaceChart.h"
+#include "charts/AnnualChart.h"
+#include "charts/PeopleGuide.h"
 #include "content/ReadingText.h"
 
 #include <QScrollArea>
@@ -18,13 +18,13 @@
 
 namespace {
 
-QList<forms::PictureBox *> palaceImages(TFrmGong12 *chart)
+QList<forms::PictureBox *> palaceImages(PalaceChart *chart)
 {
     return {chart->Image1, chart->Image2, chart->Image3, chart->Image4, chart->Image5, chart->Image6,
             chart->Image7, chart->Image8, chart->Image9, chart->Image10, chart->Image11, chart->Image12};
 }
 
-QList<forms::Label *> palaceCaptions(TFrmGong12 *chart)
+QList<forms::Label *> palaceCaptions(PalaceChart *chart)
 {
     return {chart->Label2, chart->Label3, chart->Label4, chart->Label5, chart->Label6, chart->Label7,
             chart->Label8, chart->Label9, chart->Label10, chart->Label11, chart->Label12, chart->Label13};
@@ -94,7 +94,7 @@ private slots:
 
     void palacesChartLayout()
     {
-        TFrmGong12 chart;
+        PalaceChart chart;
         QCOMPARE(chart.windowTitle(), QStringLiteral("十二命宫注解"));
         QCOMPARE(chart.size(), QSize(655, 416));
         QCOMPARE(chart.minimumSize(), chart.maximumSize());
@@ -159,7 +159,7 @@ private slots:
     {
         QFETCH(int, palace);
         QFETCH(QString, label);
-        FrmGong12 = new TFrmGong12;
+        FrmGong12 = new PalaceChart;
         struct Shown {
             QString text, title;
             QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -178,14 +178,14 @@ private slots:
         };
         bool openAfterFirst = false;
         ModalDriver driver;
-        driver.then<TFrmGong12>([&](TFrmGong12 *d) { QTest::mouseClick(palaceImages(d)[palace - 1], Qt::LeftButton); })
+        driver.then<PalaceChart>([&](PalaceChart *d) { QTest::mouseClick(palaceImages(d)[palace - 1], Qt::LeftButton); })
             .then<QMessageBox>(record(&first))
-            .then<TFrmGong12>([&](TFrmGong12 *d) {
+            .then<PalaceChart>([&](PalaceChart *d) {
                 openAfterFirst = d->isVisible();
                 QTest::mouseClick(palaceImages(d)[palace - 1], Qt::LeftButton, {}, QPoint(90, 100));
             })
             .then<QMessageBox>(record(&second))
-            .then<TFrmGong12>([](TFrmGong12 *d) { d->close(); });
+            .then<PalaceChart>([](PalaceChart *d) { d->close(); });
         FrmGong12->showModal();
         QVERIFY(driver.done());
         QVERIFY(openAfterFirst);
@@ -203,10 +203,10 @@ private slots:
     // The large diagram, the captions, the hint and the title do nothing when clicked.
     void otherControlsIgnoreClicks()
     {
-        FrmGong12 = new TFrmGong12;
+        FrmGong12 = new PalaceChart;
         bool stillOpen = false;
         ModalDriver driver;
-        driver.then<TFrmGong12>([&](TFrmGong12 *d) {
+        driver.then<PalaceChart>([&](PalaceChart *d) {
             QList<QWidget *> targets{d->Imagea, d->Label1, d->StaticText1};
             for (auto *caption : palaceCaptions(d))
                 targets << caption;
@@ -230,7 +230,7 @@ private slots:
 
     void annualChartTexts()
     {
-        TFrmLiuNian chart;
+        AnnualChart chart;
         QCOMPARE(chart.windowTitle(), QStringLiteral("面相流年图"));
         QVERIFY(chart.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(chart.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -261,7 +261,7 @@ private slots:
     // typing, and Tab goes from the explanation to the verse.
     void annualChartScrollsAndReads()
     {
-        FrmLiuNian = new TFrmLiuNian;
+        FrmLiuNian = new AnnualChart;
         QMap<QString, QRect> placed;
         bool verticalAtStart = false, horizontalAtStart = true, verticalWhenLarge = true, horizontalWhenLarge = true;
         bool memo1Typed = true, memo2Typed = true;
@@ -271,7 +271,7 @@ private slots:
         QSize outer;
         int scrollRange = 0;
         ModalDriver driver;
-        driver.then<TFrmLiuNian>([&](TFrmLiuNian *d) {
+        driver.then<AnnualChart>([&](AnnualChart *d) {
             QCoreApplication::processEvents();
             outer = d->frameGeometry().size();
             QScrollArea *area = d->scrollArea();
@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(FrmLiuNian->showModal(), int(forms::mrCancel));
         QVERIFY(driver.done());
 
-        QVERIFY(outer.width() <= TFrmLiuNian::kOuterSize.width() && outer.height() <= TFrmLiuNian::kOuterSize.height());
+        QVERIFY(outer.width() <= AnnualChart::kOuterSize.width() && outer.height() <= AnnualChart::kOuterSize.height());
         QVERIFY(verticalAtStart);
         QVERIFY(!horizontalAtStart);
         QCOMPARE(scrollRange, 979);
@@ -331,7 +331,7 @@ private slots:
 
     void guideText()
     {
-        TFrmo_yong guide;
+        PeopleGuide guide;
         QCOMPARE(guide.windowTitle(), QStringLiteral("知人善用"));
         QCOMPARE(guide.size(), QSize(536, 348));
         QCOMPARE(guide.minimumSize(), guide.maximumSize());
@@ -385,13 +385,13 @@ private slots:
     // beyond the text's own. Typed text is gone at the next opening.
     void guideOpensFresh()
     {
-        const QStringList original = TFrmo_yong().Memo1->lines();
+        const QStringList original = PeopleGuide().Memo1->lines();
         QStringList typed, reopened, wrapped;
         QString focused, topLine;
         bool scrollBar = false;
         ModalDriver driver;
         driver
-            .then<TFrmo_yong>([&](TFrmo_yong *d) {
+            .then<PeopleGuide>([&](PeopleGuide *d) {
                 focused = d->focusWidget() ? d->focusWidget()->objectName() : QString();
                 topLine = d->Memo1->cursorForPosition(QPoint(4, 4)).block().text();
                 wrapped = wrappedLines(d->Memo1);
@@ -400,13 +400,13 @@ private slots:
                 typed = d->Memo1->lines();
                 d->close();
             })
-            .then<TFrmo_yong>([&](TFrmo_yong *d) {
+            .then<PeopleGuide>([&](PeopleGuide *d) {
                 reopened = d->Memo1->lines();
                 pressKey(d, Qt::Key_Escape);
             });
-        OpenUo_yong();
+        openPeopleGuide();
         QVERIFY(!Frmo_yong);
-        OpenUo_yong();
+        openPeopleGuide();
         QVERIFY(!Frmo_yong);
         QVERIFY(driver.done());
         QCOMPARE(focused, QStringLiteral("Memo1"));
@@ -431,7 +431,7 @@ private slots:
     void openingSequences()
     {
         QFETCH(int, which);
-        const std::function<void()> open[] = {OpenGong12, OpenLiuNian, OpenUo_yong};
+        const std::function<void()> open[] = {openPalaceChart, openAnnualChart, openPeopleGuide};
         const std::function<QWidget *()> global[] = {[] { return static_cast<QWidget *>(FrmGong12); },
                                                      [] { return static_cast<QWidget *>(FrmLiuNian); },
                                                      [] { return static_cast<QWidget *>(Frmo_yong); }};

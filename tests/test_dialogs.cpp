@@ -6,27 +6,27 @@
 #include "content/ReadingText.h"
 #include "readings/FeatureTable.h"
 
-#include "dialogs/Mian10.h"
-#include "dialogs/U1_er.h"
-#include "dialogs/U1_er2.h"
-#include "dialogs/U2_bi.h"
-#include "dialogs/U2_mei.h"
-#include "dialogs/U2_quan.h"
-#include "dialogs/U2_ren.h"
-#include "dialogs/U2_yan.h"
-#include "dialogs/U3_fa.h"
-#include "dialogs/U3_kou.h"
-#include "dialogs/U3_xb.h"
-#include "dialogs/Uh_gqx.h"
-#include "dialogs/Uh_head.h"
-#include "dialogs/Uh_hunyin.h"
-#include "dialogs/Uh_myx.h"
-#include "dialogs/Uh_smx.h"
-#include "dialogs/Uh_sun.h"
-#include "dialogs/Uh_zhijia.h"
-#include "dialogs/Uh_zhx.h"
-#include "dialogs/Uo_wen.h"
-#include "dialogs/Uo_zhi.h"
+#include "dialogs/face/FaceShapeDialog.h"
+#include "dialogs/face/ForeheadDialog.h"
+#include "dialogs/face/EarDialog.h"
+#include "dialogs/face/NoseDialog.h"
+#include "dialogs/face/EyebrowDialog.h"
+#include "dialogs/face/CheekboneDialog.h"
+#include "dialogs/face/PhiltrumDialog.h"
+#include "dialogs/face/EyeDialog.h"
+#include "dialogs/face/NasolabialDialog.h"
+#include "dialogs/face/MouthDialog.h"
+#include "dialogs/face/ChinDialog.h"
+#include "dialogs/palm/HeartLineDialog.h"
+#include "dialogs/palm/HandShapeDialog.h"
+#include "dialogs/palm/MarriageLineDialog.h"
+#include "dialogs/palm/FateLineDialog.h"
+#include "dialogs/palm/LifeLineDialog.h"
+#include "dialogs/palm/SunLineDialog.h"
+#include "dialogs/palm/FingernailDialog.h"
+#include "dialogs/palm/HeadLineDialog.h"
+#include "dialogs/face/FacialLineDialog.h"
+#include "dialogs/face/MoleDialog.h"
 
 #include <QRadioButton>
 
@@ -123,22 +123,16 @@ QString controlName(QWidget *w)
 class DialogsTest : public QObject {
     Q_OBJECT
 
-    // Constructs the dialog of a table row, as the lookups and guided readings do.
-    FeatureDialog *open(const Where &where, bool guided)
+    // Constructs the dialog of a table row, as the lookups and guided readings do; it lives
+    // until the returned scope ends.
+    forms::ScopedWindow<FeatureDialog> open(const Where &where, bool guided)
     {
-        FeatureDialog *d = where.row().create();
+        auto d = where.row().open();
         d->GuidedMode = guided;
         return d;
     }
 
 private slots:
-    void cleanup()
-    {
-        for (const auto *table : {&FaceFeatures(), &PalmFeatures()})
-            for (const FeatureRow &row : *table)
-                row.destroy();
-    }
-
     // What all 21 share, row by row of the choosers.
     void shared_data()
     {
@@ -285,9 +279,10 @@ private slots:
         QVERIFY(!content::ReadingText(lastReading).empty());
 
         // Construction through the table stores the dialog in its global pointer.
-        FeatureDialog *d = open(where, false);
+        auto scope = open(where, false);
+        FeatureDialog *d = scope.get();
         QCOMPARE(global(), d);
-        QCOMPARE(QString::fromLatin1(d->metaObject()->className()), className);
+        QCOMPARE(d->objectName(), className);
         QCOMPARE(d->windowTitle(), caption);
         QCOMPARE(d->size(), client);
         QVERIFY(d->ResultText.empty());
@@ -350,12 +345,13 @@ private slots:
         QCOMPARE(text, lastText.toUnicode());
         QCOMPARE(d->ResultText, lastText);  // Esc leaves the reading of the last OK
         QVERIFY(driver.unexpectedMessages().isEmpty());
-        where.row().destroy();
+        scope.reset();
         QVERIFY(!global());
 
         // Guided mode: OK closes at once with the reading; Cancel closes with nothing.
         for (const bool ok : {true, false}) {
-            d = open(where, true);
+            auto guidedScope = open(where, true);
+            d = guidedScope.get();
             ModalDriver guided;
             step<FeatureDialog>(guided, [&](FeatureDialog *dlg) {
                 select(dlg, last, true);
@@ -365,7 +361,7 @@ private slots:
             QVERIFY(guided.done());
             QCOMPARE(d->ResultText, ok ? lastText : GbText());
             QVERIFY(guided.unexpectedMessages().isEmpty());
-            where.row().destroy();
+            guidedScope.reset();
         }
     }
 
@@ -401,7 +397,8 @@ private slots:
         QFETCH(int, lines);
         QFETCH(int, fontPixels);
         QFETCH(bool, header);
-        FeatureDialog *d = open(where, false);
+        const auto scope = open(where, false);
+        FeatureDialog *d = scope.get();
         auto *memo = d->findChild<forms::Memo *>(QStringLiteral("Memo1"));
         QVERIFY(memo);
         QCOMPARE(memo->geometry(), rect);
@@ -434,7 +431,8 @@ private slots:
     {
         QFETCH(Where, where);
         QFETCH(bool, guided);
-        FeatureDialog *d = open(where, guided);
+        const auto scope = open(where, guided);
+        FeatureDialog *d = scope.get();
         QString focused;
         ModalDriver driver;
         step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
@@ -475,7 +473,8 @@ private slots:
         const QImage want = expectedImage(shows);
         QVERIFY(!want.isNull());
         QVERIFY(want != expectedImage(notShows));
-        FeatureDialog *d = open(where, true);
+        const auto scope = open(where, true);
+        FeatureDialog *d = scope.get();
         ModalDriver driver;
         step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
             select(dlg, option == 1 ? 2 : 1);  // away first, so the option is a change
@@ -495,7 +494,8 @@ private slots:
         const Where dialogs[2] = {{true, 7}, {true, 8}};
         const int options[2] = {6, 5};
         for (int i = 0; i < 2; ++i) {
-            FeatureDialog *d = open(dialogs[i], true);
+            const auto scope = open(dialogs[i], true);
+            FeatureDialog *d = scope.get();
             ModalDriver driver;
             step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
                 select(dlg, options[i]);
@@ -545,7 +545,8 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QList<int>, ids);
         const GbText expected = joined(ids);
-        FeatureDialog *d = open(where, guided);
+        const auto scope = open(where, guided);
+        FeatureDialog *d = scope.get();
         QString text, title;
         bool stayedOpen = false;
         ModalDriver driver;
@@ -576,9 +577,10 @@ private slots:
     // move it, the space bar only ticks.
     void linePictureFollowsHighlight()
     {
-        auto *d = static_cast<TFrmo_wen *>(open({true, 12}, false));
+        const auto scope = open({true, 12}, false);
+        auto *d = static_cast<FacialLineDialog *>(scope.get());
         ModalDriver driver;
-        step<TFrmo_wen>(driver, [&](TFrmo_wen *dlg) {
+        step<FacialLineDialog>(driver, [&](FacialLineDialog *dlg) {
             forms::CheckList *list = dlg->Chk1;
             forms::PictureBox *image = dlg->Image1;
             QVERIFY(image->isEmpty());

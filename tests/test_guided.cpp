@@ -2,7 +2,8 @@
 // real runs through the real dialogs, driven one after the other.
 #include "DialogKit.h"
 
-#include "app/Untmain.h"
+#include "app/MainWindow.h"
+#include "panes/ResultPane.h"
 #include "content/ReadingText.h"
 #include "forms/CheckList.h"
 #include "forms/RichEdit.h"
@@ -63,7 +64,7 @@ Action tickAndOk(std::initializer_list<int> lines)
 
 // Runs a guided reading with one action per dialog and checks that each dialog was opened
 // in guided mode, one at a time, in the table's order.
-void runGuided(TFrmMain *w, bool face, const std::vector<Action> &actions)
+void runGuided(MainWindow *w, bool face, const std::vector<Action> &actions)
 {
     const auto &rows = face ? FaceFeatures() : PalmFeatures();
     QCOMPARE(actions.size(), rows.size());
@@ -102,10 +103,10 @@ void checkPlainBlack(forms::RichEdit *pane)
 
 struct Main {
     QTemporaryDir tmp;
-    std::unique_ptr<TFrmMain> w;
+    std::unique_ptr<MainWindow> w;
     Main()
     {
-        FrmMain = new TFrmMain;
+        FrmMain = new MainWindow;
         w.reset(FrmMain);
         AppDir = tmp.path() + QLatin1Char('/');
     }

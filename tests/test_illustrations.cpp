@@ -4,7 +4,7 @@
 
 #include "content/Illustrations.h"
 #include "content/Jpeg.h"
-#include "forms/Error.h"
+#include "base/Error.h"
 #include "text/GbText.h"
 
 #include <QFile>
@@ -95,7 +95,7 @@ private slots:
         bool raised = false;
         try {
             LoadIllustration(bitmap, GbText::fromBytes(stored.toStdString()));
-        } catch (const forms::Error &e) {
+        } catch (const base::Error &e) {
             raised = true;
             QVERIFY(!e.message().isEmpty());
         }
@@ -104,7 +104,7 @@ private slots:
     }
 
     // Every cut and many random corruptions of a good picture either decode or raise
-    // forms::Error; none crashes (the sanitizer build runs this too).
+    // base::Error; none crashes (the sanitizer build runs this too).
     void decoderSurvivesDamage()
     {
         const QByteArray good = resource(QStringLiteral(":/illustrations/ZZ_GOOD1.jpg"));
@@ -113,7 +113,7 @@ private slots:
             try {
                 const QImage img = content::DecodeJpeg(bytes);
                 return !img.isNull();
-            } catch (const forms::Error &) {
+            } catch (const base::Error &) {
                 return false;
             }
         };
@@ -140,7 +140,7 @@ private slots:
         bytes[sof + 6] = char(0xFF);
         bytes[sof + 7] = char(0xFF);
         bytes[sof + 8] = char(0xFF);
-        QVERIFY_THROWS_EXCEPTION(forms::Error, content::DecodeJpeg(bytes));
+        QVERIFY_THROWS_EXCEPTION(base::Error, content::DecodeJpeg(bytes));
     }
 };
 

@@ -2,7 +2,7 @@
 // keep the rest of the file and never leave it torn.
 #include "TestKit.h"
 
-#include "forms/Error.h"
+#include "base/Error.h"
 #include "forms/IniFile.h"
 
 #include <QTemporaryDir>
@@ -89,13 +89,13 @@ private slots:
     {
         QTemporaryDir dir;
         IniFile missingFolder(dir.filePath(QStringLiteral("nodat/set.ini")));
-        QVERIFY_THROWS_EXCEPTION(forms::Error, missingFolder.writeInteger("winpos", "left", 1));
+        QVERIFY_THROWS_EXCEPTION(base::Error, missingFolder.writeInteger("winpos", "left", 1));
         QVERIFY(!QFile::exists(missingFolder.path()));
 
         // A folder in the file's place cannot be replaced.
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("set.ini")));
         IniFile blocked(dir.filePath(QStringLiteral("set.ini")));
-        QVERIFY_THROWS_EXCEPTION(forms::Error, blocked.writeInteger("winpos", "left", 1));
+        QVERIFY_THROWS_EXCEPTION(base::Error, blocked.writeInteger("winpos", "left", 1));
         QVERIFY(QFileInfo(blocked.path()).isDir());
     }
 };

@@ -2,9 +2,10 @@
 // dat/set.ini, and the single feature lookup.
 #include "DialogKit.h"
 
-#include "app/Untmain.h"
+#include "app/MainWindow.h"
+#include "panes/ResultPane.h"
 #include "content/ReadingText.h"
-#include "dialogs/U1_er.h"
+#include "dialogs/face/ForeheadDialog.h"
 #include "forms/IniFile.h"
 #include "forms/LinkLabel.h"
 #include "forms/RichEdit.h"
@@ -30,20 +31,20 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
-struct MainWindow {
-    std::unique_ptr<TFrmMain> window;
-    explicit MainWindow(const QString &appDir)
+struct OpenedMainWindow {
+    std::unique_ptr<MainWindow> window;
+    explicit OpenedMainWindow(const QString &appDir)
     {
-        FrmMain = new TFrmMain;
+        FrmMain = new MainWindow;
         window.reset(FrmMain);
         AppDir = appDir;
     }
-    ~MainWindow()
+    ~OpenedMainWindow()
     {
         window.reset();
         FrmMain = nullptr;
     }
-    TFrmMain *operator->() const { return window.get(); }
+    MainWindow *operator->() const { return window.get(); }
 };
 
 QString folderWithDat(QTemporaryDir &dir)
@@ -88,7 +89,7 @@ private slots:
     void startUp()
     {
         QTemporaryDir tmp;
-        MainWindow w(folderWithDat(tmp));
+        OpenedMainWindow w(folderWithDat(tmp));
         QCOMPARE(w->windowTitle(), QStringLiteral("Qovari面相手相V1.0"));
         QCOMPARE(AppDirOf(QCoreApplication::applicationFilePath()), QCoreApplication::applicationDirPath() + "/");
         QCOMPARE(w->PageControl1->count(), 2);
@@ -131,7 +132,7 @@ private slots:
         OpenRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         QTemporaryDir tmp;
-        MainWindow w(tmp.path() + QLatin1Char('/'));  // no dat folder at all
+        OpenedMainWindow w(tmp.path() + QLatin1Char('/'));  // no dat folder at all
         ModalDriver driver;
         w->HmnuRhelp->trigger();
         QCoreApplication::processEvents();
@@ -154,7 +155,7 @@ private slots:
         QTemporaryDir tmp;
         const QString dir = folderWithDat(tmp);
         {
-            MainWindow w(dir);
+            OpenedMainWindow w(dir);
             w->show();
             QVERIFY(w->PlacementIni);
             QCOMPARE(w->outerBounds(), QRect(10, 10, 400, 400));
@@ -177,7 +178,7 @@ private slots:
         const QString dir = folderWithDat(tmp);
         writeSettings(dir, "[winpos]\nleft=50\ntop=60\nwidth=700\nheight=560\nstate=0\n");
         {
-            MainWindow w(dir);
+            OpenedMainWindow w(dir);
             w->show();
             QCOMPARE(w->outerBounds(), QRect(50, 60, 700, 560));
             w->setState(forms::MainForm::State::Maximised);
@@ -187,7 +188,7 @@ private slots:
         QCOMPARE(setting(dir, "left"), 50);
         QCOMPARE(setting(dir, "width"), 700);
         {
-            MainWindow w(dir);
+            OpenedMainWindow w(dir);
             w->show();
             QCOMPARE(w->state(), forms::MainForm::State::Maximised);
             w->setState(forms::MainForm::State::Normal);
@@ -202,7 +203,7 @@ private slots:
         }
         QCOMPARE(setting(dir, "state"), 1);
         {
-            MainWindow w(dir);
+            OpenedMainWindow w(dir);
             w->show();
             QCOMPARE(w->state(), forms::MainForm::State::Minimised);
         }
@@ -226,7 +227,7 @@ private slots:
         const QString dir = folderWithDat(tmp);
         writeSettings(dir, file);
         {
-            MainWindow w(dir);
+            OpenedMainWindow w(dir);
             w->show();
             QCOMPARE(w->outerBounds(), bounds);
             w->close();
@@ -241,7 +242,7 @@ private slots:
     {
         QTemporaryDir tmp;
         {
-            MainWindow w(tmp.path() + QLatin1Char('/'));  // no dat folder
+            OpenedMainWindow w(tmp.path() + QLatin1Char('/'));  // no dat folder
             w->show();
             QVERIFY(w->close());
             QVERIFY(!w->isVisible());
@@ -252,7 +253,7 @@ private slots:
         const QString dir = folderWithDat(tmp);
         QDir(dir).mkpath(QStringLiteral("dat/set.ini"));  // a folder where the file should be
         {
-            MainWindow w(dir);
+            OpenedMainWindow w(dir);
             w->show();
             QVERIFY(w->close());
             QVERIFY(!w->isVisible());
@@ -265,7 +266,7 @@ private slots:
     void lookupOpensForeheadDialog()
     {
         QTemporaryDir tmp;
-        MainWindow w(folderWithDat(tmp));
+        OpenedMainWindow w(folderWithDat(tmp));
         w->RedtMian->setPlainText(QStringLiteral("脸上的旧报告"));
         w->RedtPalm->setPlainText(QStringLiteral("手上的旧报告"));
         w->CboSel->setCurrentIndex(1);
@@ -273,7 +274,7 @@ private slots:
         int openings = 0;
         ModalDriver driver;
         for (int run = 0; run < 2; ++run) {
-            driver.then<TFrm1_e>([&](TFrm1_e *d) {
+            driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
                       ++openings;
                       QCOMPARE(Frm1_e, d);
                       QVERIFY(!d->GuidedMode);
@@ -282,7 +283,7 @@ private slots:
                       clickButton(d->BitBtn1);
                   })
                 .acceptMessage(&reading)
-                .then<TFrm1_e>([](TFrm1_e *d) { clickButton(d->BitBtn2); });
+                .then<ForeheadDialog>([](ForeheadDialog *d) { clickButton(d->BitBtn2); });
         }
         clickButton(w->BtoSel);
         clickButton(w->BtoSel);
@@ -298,7 +299,7 @@ private slots:
     void lookupOutsideTableDoesNothing()
     {
         QTemporaryDir tmp;
-        MainWindow w(folderWithDat(tmp));
+        OpenedMainWindow w(folderWithDat(tmp));
         ModalDriver driver;
         w->CboSel->setCurrentIndex(-1);
         clickButton(w->BtoSel);

@@ -3,7 +3,7 @@
 #include "DialogKit.h"
 
 #include "content/ReadingText.h"
-#include "dialogs/U1_er.h"
+#include "dialogs/face/ForeheadDialog.h"
 
 #include <QPlainTextEdit>
 
@@ -53,7 +53,7 @@ private slots:
 
     void opening()
     {
-        Frm1_e = new TFrm1_e;
+        Frm1_e = new ForeheadDialog;
         QCOMPARE(Frm1_e->windowTitle(), QStringLiteral("上停-额"));
         QCOMPARE(Frm1_e->size(), QSize(647, 385));
         QCOMPARE(Frm1_e->Rdo->title(), QStringLiteral("选择符合的额头"));
@@ -77,7 +77,7 @@ private slots:
         // Shown: the focus starts in the first memo.
         ModalDriver driver;
         QWidget *focused = nullptr;
-        driver.then<TFrm1_e>([&](TFrm1_e *d) {
+        driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
             focused = d->focusWidget();
             clickButton(d->BitBtn2);
         });
@@ -89,12 +89,12 @@ private slots:
     // Options 1-4 show nothing, 5 and 6 the two forehead pictures, 0 empties the box.
     void pictureFollowsSelection()
     {
-        Frm1_e = new TFrm1_e;
+        Frm1_e = new ForeheadDialog;
         const QImage needle = illustration("F_1_ER1");
         const QImage mShape = illustration("F_1_ER2");
         QVERIFY(!needle.isNull() && !mShape.isNull() && needle != mShape);
         ModalDriver driver;
-        driver.then<TFrm1_e>([&](TFrm1_e *d) {
+        driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
             for (int k = 1; k <= 4; ++k) {
                 pick(d, k);
                 QVERIFY(d->Image1->isEmpty());
@@ -117,9 +117,9 @@ private slots:
     // Arrow keys move the selection and the picture follows.
     void keyboardSelection()
     {
-        Frm1_e = new TFrm1_e;
+        Frm1_e = new ForeheadDialog;
         ModalDriver driver;
-        driver.then<TFrm1_e>([&](TFrm1_e *d) {
+        driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
             pick(d, 4);
             QVERIFY(d->Image1->isEmpty());
             pressKey(d, Qt::Key_Down);
@@ -137,16 +137,16 @@ private slots:
     // Browse mode: each OK on a form shows its reading and keeps the dialog open.
     void browseOkShowsReading()
     {
-        Frm1_e = new TFrm1_e;
+        Frm1_e = new ForeheadDialog;
         QString text1, title1, text2, title2;
         bool openAfterFirst = false;
         ModalDriver driver;
-        driver.then<TFrm1_e>([&](TFrm1_e *d) {
+        driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
                   pick(d, 5);
                   clickButton(d->BitBtn1);
               })
             .acceptMessage(&text1, &title1)
-            .then<TFrm1_e>([&](TFrm1_e *d) {
+            .then<ForeheadDialog>([&](ForeheadDialog *d) {
                 openAfterFirst = d->isVisible();
                 QCOMPARE(d->ResultText, content::ReadingText(205));
                 QCOMPARE(d->Image1->picture(), illustration("F_1_ER1"));
@@ -155,7 +155,7 @@ private slots:
                 clickButton(d->BitBtn1);
             })
             .acceptMessage(&text2, &title2)
-            .then<TFrm1_e>([&](TFrm1_e *d) { clickButton(d->BitBtn2); });
+            .then<ForeheadDialog>([&](ForeheadDialog *d) { clickButton(d->BitBtn2); });
         QCOMPARE(Frm1_e->showModal(), int(forms::mrCancel));
         QVERIFY(driver.done());
         QVERIFY(openAfterFirst);
@@ -193,10 +193,10 @@ private slots:
         QFETCH(QString, how);
         QFETCH(int, result);
         QFETCH(int, readingId);
-        Frm1_e = new TFrm1_e;
+        Frm1_e = new ForeheadDialog;
         Frm1_e->GuidedMode = guided;
         ModalDriver driver;
-        driver.then<TFrm1_e>([&](TFrm1_e *d) {
+        driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
             pick(d, option);
             if (how == QLatin1String("ok")) {
                 clickButton(d->BitBtn1);
@@ -221,11 +221,11 @@ private slots:
     // Enter presses only the focused button: in the editable memo it is a line break.
     void enterOutsideButtonsDoesNotClose()
     {
-        Frm1_e = new TFrm1_e;
+        Frm1_e = new ForeheadDialog;
         Frm1_e->GuidedMode = true;
         bool stillOpen = false;
         ModalDriver driver;
-        driver.then<TFrm1_e>([&](TFrm1_e *d) {
+        driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
             d->Memo1->setFocus();
             const int before = d->Memo1->lines().size();
             pressKey(d, Qt::Key_Return);

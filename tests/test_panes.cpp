@@ -4,9 +4,9 @@
 #include "TestKit.h"
 
 #include "forms/Choosers.h"
-#include "forms/Error.h"
+#include "base/Error.h"
 #include "forms/RichEdit.h"
-#include "panes/PaneCommands.h"
+#include "panes/ResultPane.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -206,12 +206,12 @@ private slots:
         QCOMPARE(pane.selLength(), selLength);
         QGuiApplication::clipboard()->setText(QStringLiteral("剪贴板"));
         for (const QString &c : commands.split(QLatin1Char(' '))) {
-            if (c == QLatin1String("copy")) panes::Copy(&pane);
-            else if (c == QLatin1String("cut")) panes::Cut(&pane);
-            else if (c == QLatin1String("paste")) panes::Paste(&pane);
-            else if (c == QLatin1String("delete")) panes::Delete(&pane);
-            else if (c == QLatin1String("selectall")) panes::SelectAll(&pane);
-            else if (c == QLatin1String("undo")) panes::Undo(&pane);
+            if (c == QLatin1String("copy")) pane.copy();
+            else if (c == QLatin1String("cut")) pane.cut();
+            else if (c == QLatin1String("paste")) pane.paste();
+            else if (c == QLatin1String("delete")) pane.deleteSelection();
+            else if (c == QLatin1String("selectall")) pane.selectAll();
+            else if (c == QLatin1String("undo")) pane.undo();
             else QFAIL("unknown command");
         }
         QCOMPARE(pane.toPlainText(), text);
@@ -243,7 +243,7 @@ private slots:
                 QCOMPARE(f.fontFamilies().toStringList().value(0), QStringLiteral("宋体"));
                 QCOMPARE(f.fontPointSize(), 9.0);
             }
-        panes::Undo(&pane);
+        pane.undo();
         QCOMPARE(pane.toPlainText(), QStringLiteral("第一行\n\n第三行"));
     }
 
@@ -267,48 +267,90 @@ private slots:
         QCOMPARE(shown, &menu);
     }
 
-    // The menu that the main window builds for each pane.
+    // Each pane's pop-up menu: its items in order with their object names, captions and
+    // pictures, and what each item does to its own pane.
+    void paneMenu_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("menuName");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("face") << int(panes::PaneKind::Face) << "PopMian"
+                              << QStringList{"MenuItem1", "MenuItem2", "MenuItem3", "MenuItem4", "MenuItem5",
+                                             "MenuItem6", "MenuItem7", "MenuItem8", "MenuItem9", "MenuItem10"};
+        QTest::newRow("palm") << int(panes::PaneKind::Palm) << "PopPalm"
+                              << QStringList{"psendundo", "N2", "psendcopy", "psendpaste", "psendcut", "psenddel",
+                                             "pRdtselall", "N10", "psend_save", "psend_prt"};
+    }
     void paneMenu()
     {
+        QFETCH(int, kind);
+        QFETCH(QString, menuName);
+        QFETCH(QStringList, names);
         QWidget owner;
-        std::vector<int> chosen;
-        std::array<std::function<void()>, panes::PaneMenuItemCount> handlers;
-        for (int i = 0; i < panes::PaneMenuItemCount; ++i)
-            if (i != 1 && i != 7)
-                handlers[size_t(i)] = [&chosen, i] { chosen.push_back(i); };
-        handlers[9] = [] { throw forms::Error(QStringLiteral("处理出错")); };
-        const std::array<QString, panes::PaneMenuItemCount> names = {
-            QStringLiteral("psendundo"), QStringLiteral("N2"), QStringLiteral("psendcopy"),
-            QStringLiteral("psendpaste"), QStringLiteral("psendcut"), QStringLiteral("psenddel"),
-            QStringLiteral("pRdtselall"), QStringLiteral("N10"), QStringLiteral("psend_save"),
-            QStringLiteral("psend_prt")};
-        const panes::PaneMenu m = panes::MakePaneMenu(&owner, QStringLiteral("PopPalm"), names, handlers);
-        QCOMPARE(m.menu->objectName(), QStringLiteral("PopPalm"));
-        QCOMPARE(m.menu->parent(), &owner);
-        QCOMPARE(m.menu->actions().size(), panes::PaneMenuItemCount);
+        forms::SaveChooser dlgsave;
+        forms::PrintChooser dlgprint;
+        auto *pane = new panes::ResultPane(&owner, panes::PaneKind(kind), dlgsave, dlgprint);
+        QMenu *menu = pane->popupMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), menuName);
+        QCOMPARE(menu->parent(), &owner);
         const QStringList captions = {QStringLiteral("撤销"), QString(), QStringLiteral("复制"), QStringLiteral("粘帖"),
                                       QStringLiteral("剪切"), QStringLiteral("删除"), QStringLiteral("全选"), QString(),
                                       QStringLiteral("另存为"), QStringLiteral("打印")};
-        for (int i = 0; i < panes::PaneMenuItemCount; ++i) {
-            QAction *a = m.menu->actions().at(i);
-            QCOMPARE(a, m.items[size_t(i)]);
-            QCOMPARE(a->objectName(), names[size_t(i)]);
+        const QList<QAction *> items = menu->actions();
+        QCOMPARE(items.size(), captions.size());
+        for (int i = 0; i < captions.size(); ++i) {
+            QAction *a = items.at(i);
+            QCOMPARE(a->objectName(), names.at(i));
             QCOMPARE(a->isSeparator(), captions.at(i).isEmpty());
             QCOMPARE(a->text(), captions.at(i));
             QVERIFY(a->isEnabled() && a->isVisible());
             QCOMPARE(!a->icon().isNull(), i >= 8);
         }
-        for (int i : {0, 2, 3, 4, 5, 6, 8})
-            m.items[size_t(i)]->trigger();
-        QCOMPARE(chosen, (std::vector<int>{0, 2, 3, 4, 5, 6, 8}));
 
-        // An error in a handler goes to the general error display.
-        ModalDriver driver;
-        QString text;
-        driver.acceptMessage(&text);
-        m.items[9]->trigger();
-        QVERIFY(driver.done());
-        QCOMPARE(text, QStringLiteral("处理出错"));
+        // The editing items act on their pane.
+        pane->setReport(QStringLiteral("面相abc"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("剪贴板"));
+        items[6]->trigger();  // 全选
+        QCOMPARE(pane->selLength(), 5);
+        items[2]->trigger();  // 复制
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("面相abc"));
+        items[5]->trigger();  // 删除
+        QVERIFY(pane->toPlainText().isEmpty());
+        items[0]->trigger();  // 撤销
+        QCOMPARE(pane->toPlainText(), QStringLiteral("面相abc"));
+        pane->setSelStart(2);
+        pane->setSelLength(3);
+        items[4]->trigger();  // 剪切
+        QCOMPARE(pane->toPlainText(), QStringLiteral("面相"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+        items[3]->trigger();  // 粘帖
+        QCOMPARE(pane->toPlainText(), QStringLiteral("面相abc"));
+
+        // 另存为 runs the save with the window's chooser: a file in a missing folder fails
+        // with a message naming it.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing/report"));
+        forms::SaveChooser::setNextFileName(path, 1);
+        {
+            ModalDriver driver;
+            QString text;
+            driver.acceptMessage(&text);
+            items[8]->trigger();
+            QVERIFY(driver.done());
+            QVERIFY2(text.contains(QStringLiteral("report.rtf")), qPrintable(text));
+        }
+
+        // 打印 asks first; the chooser cancelled, nothing more happens.
+        forms::PrintChooser::setTestHook([](QPrinter &) { return false; });
+        ModalDriver printing;
+        QString question;
+        printing.acceptMessage(&question);
+        items[9]->trigger();
+        forms::PrintChooser::setTestHook({});
+        QVERIFY(printing.done());
+        QCOMPARE(question, QStringLiteral("准备开始打印吗?"));
+        QVERIFY(printing.unexpectedMessages().isEmpty());
     }
 
     // ---- saving ----------------------------------------------------------------------
@@ -704,7 +746,7 @@ private slots:
         forms::PrintChooser dlgprint;
         forms::PrintChooser::setTestHook([&](QPrinter &printer) -> bool {
             if (failure == 0)
-                throw forms::Error(QStringLiteral("设备忙"));
+                throw base::Error(QStringLiteral("设备忙"));
             if (failure == 1)
                 throw 42;
             printer.setOutputFormat(QPrinter::PdfFormat);

@@ -4,7 +4,7 @@
 #include "TestKit.h"
 
 #include "forms/RichEdit.h"
-#include "panes/RtfWriter.h"
+#include "text/RtfWriter.h"
 #include "text/GbText.h"
 
 #include <QDir>
@@ -301,7 +301,7 @@ private slots:
         if (formatted)
             formatRandomly(*pane.document(), seed);
 
-        const QByteArray rtf = panes::WriteRtf(*pane.document());
+        const QByteArray rtf = text::WriteRtf(*pane.document());
         for (const char c : rtf)
             QVERIFY2(uchar(c) < 0x80, "8-bit byte in the RTF");
         QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 "
@@ -354,7 +354,7 @@ private slots:
         QFETCH(QByteArray, written);
         QTextDocument doc;
         doc.setPlainText(text);
-        const QByteArray rtf = panes::WriteRtf(doc);
+        const QByteArray rtf = text::WriteRtf(doc);
         QVERIFY2(rtf.contains(written), rtf.constData());
     }
 
@@ -371,7 +371,7 @@ private slots:
         QFETCH(QString, text);
         forms::RichEdit pane;
         pane.setReport(text);
-        QCOMPARE(rtftest::Reader::read(panes::WriteRtf(*pane.document())).text(), text);
+        QCOMPARE(rtftest::Reader::read(text::WriteRtf(*pane.document())).text(), text);
     }
 
     // LibreOffice Writer reads a saved report with the same text, line for line.

@@ -1,7 +1,7 @@
 // The 8-bit GB2312 text type and its conversions.
 #include "TestKit.h"
 
-#include "forms/Error.h"
+#include "base/Error.h"
 #include "text/GbText.h"
 
 class GbTextTest : public QObject {
@@ -52,7 +52,7 @@ private slots:
     void charactersOutsideGb2312Refused()
     {
         QFETCH(QString, text);
-        QVERIFY_THROWS_EXCEPTION(forms::Error, GbText::fromUnicode(text));
+        QVERIFY_THROWS_EXCEPTION(base::Error, GbText::fromUnicode(text));
     }
 
     // Bytes that are not GB2312 still show, as replacement characters.

@@ -1,20 +1,24 @@
 // Program start: the application object with its title, the main window, the message loop.
-#include "app/Untmain.h"
+#include "app/MainWindow.h"
+#include "base/Constants.h"
 #include "forms/Application.h"
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
     forms::Application app(argc, argv);
-    forms::Application::setTitle(QStringLiteral("Qovari面相手相V1.0"));
+    forms::Application::setTitle(base::appTitle());
+    std::unique_ptr<MainWindow> window;
     try {
-        FrmMain = new TFrmMain;
-        FrmMain->show();
+        window = std::make_unique<MainWindow>();
+        FrmMain = window.get();
+        window->show();
         app.exec();
     } catch (...) {
         // An error of the start-up itself: shown, then the program ends.
         forms::Application::showException(std::current_exception());
     }
-    delete FrmMain;
     FrmMain = nullptr;
     return 0;
 }

@@ -10,7 +10,7 @@ namespace content {
 
 // Fills `bitmap` with the illustration of that name, matched without regard to case, and
 // returns true. Returns false and leaves `bitmap` untouched when the store has no such
-// picture. A picture that is present but cannot be decoded raises forms::Error.
+// picture. A picture that is present but cannot be decoded raises base::Error.
 bool LoadIllustration(QImage &bitmap, const GbText &name);
 
 // The names the store holds, in capitals.

@@ -1,6 +1,6 @@
 #include "Jpeg.h"
 
-#include "forms/Error.h"
+#include "base/Error.h"
 
 #include <cstdio>
 #include <csetjmp>
@@ -87,7 +87,7 @@ QImage DecodeJpeg(const QByteArray &data)
     if (data.isEmpty() ||
         !decodeInto(reinterpret_cast<const unsigned char *>(data.constData()),
                     static_cast<unsigned long>(data.size()), &image, message))
-        throw forms::Error(QStringLiteral("JPEG图像错误：%1")
+        throw base::Error(QStringLiteral("JPEG图像错误：%1")
                                .arg(data.isEmpty() ? QStringLiteral("empty data") : QString::fromLocal8Bit(message)));
     return image.convertToFormat(QImage::Format_RGB32);
 }

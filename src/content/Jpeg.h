@@ -1,4 +1,4 @@
-// Baseline JPEG decoding with libjpeg-turbo. Damaged data raises forms::Error; it never
+// Baseline JPEG decoding with libjpeg-turbo. Damaged data raises base::Error; it never
 // ends the process, as libjpeg's default error handler would.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 namespace content {
 
-// Decodes a JPEG into an RGB image at its full size. Throws forms::Error when the data is
+// Decodes a JPEG into an RGB image at its full size. Throws base::Error when the data is
 // not a readable JPEG, is cut off or corrupt, or declares an absurd size.
 QImage DecodeJpeg(const QByteArray &data);
 

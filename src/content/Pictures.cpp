@@ -7,15 +7,28 @@
 
 namespace content {
 
+namespace {
+
+QString picturePath(const QString &name, const char *extension)
+{
+    return QStringLiteral(":/pictures/") + name + QLatin1String(extension);
+}
+
+}  // namespace
+
+bool HasPicture(const QString &name)
+{
+    return QFile::exists(picturePath(name, ".jpg")) || QFile::exists(picturePath(name, ".png"));
+}
+
 QImage LoadPicture(const QString &name)
 {
-    const QString base = QStringLiteral(":/pictures/") + name;
-    QFile jpg(base + QStringLiteral(".jpg"));
+    QFile jpg(picturePath(name, ".jpg"));
     if (jpg.open(QIODevice::ReadOnly))
         return DecodeJpeg(jpg.readAll());
     QImage png;
-    if (QFile::exists(base + QStringLiteral(".png")))
-        png.load(base + QStringLiteral(".png"), "PNG");
+    if (!QFile::exists(picturePath(name, ".png")) || !png.load(picturePath(name, ".png"), "PNG"))
+        qWarning("Qovari: the built-in picture \"%s\" is missing", qUtf8Printable(name));
     return png;
 }
 
@@ -23,6 +36,18 @@ QIcon LoadIcon(const QString &name)
 {
     const QImage image = LoadPicture(name);
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+QIcon LoadGlyph(const QString &name)
+{
+    QIcon icon;
+    const QImage normal = LoadPicture(name);
+    if (!normal.isNull())
+        icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
+    const QString disabled = name + QStringLiteral("_disabled");
+    if (HasPicture(disabled))
+        icon.addPixmap(QPixmap::fromImage(LoadPicture(disabled)), QIcon::Disabled);
+    return icon;
 }
 
 }  // namespace content

@@ -6,7 +6,6 @@
 #include "forms/Fonts.h"
 #include "forms/MessageBox.h"
 
-
 forms::Memo *FeatureDialog::addMemo(const char *name, const QRect &rect, bool readOnly, bool verticalScrollBar)
 {
     auto *memo = forms::place(new forms::Memo(this), name, rect.x(), rect.y(), rect.width(), rect.height());
@@ -39,14 +38,18 @@ forms::Label *FeatureDialog::addPictureCaption(const QRect &rect)
 
 forms::BitBtn *FeatureDialog::addOkButton(const QRect &rect)
 {
-    return forms::place(new forms::BitBtn(this, QStringLiteral("确定"), forms::BitBtn::Kind::Ok), "BitBtn1",
-                        rect.x(), rect.y(), rect.width(), rect.height());
+    auto *button = forms::place(new forms::BitBtn(this, QStringLiteral("确定"), forms::BitBtn::Kind::Ok), "BitBtn1",
+                                rect.x(), rect.y(), rect.width(), rect.height());
+    button->setGlyph(content::LoadGlyph(QStringLiteral("glyph_ok")));
+    return button;
 }
 
 forms::BitBtn *FeatureDialog::addCancelButton(const QRect &rect)
 {
-    return forms::place(new forms::BitBtn(this, QStringLiteral("取消"), forms::BitBtn::Kind::Cancel), "BitBtn2",
-                        rect.x(), rect.y(), rect.width(), rect.height());
+    auto *button = forms::place(new forms::BitBtn(this, QStringLiteral("取消"), forms::BitBtn::Kind::Cancel),
+                                "BitBtn2", rect.x(), rect.y(), rect.width(), rect.height());
+    button->setGlyph(content::LoadGlyph(QStringLiteral("glyph_cancel")));
+    return button;
 }
 
 void FeatureDialog::setOwnFont(QWidget *control, int pixelSize, const QColor &color)

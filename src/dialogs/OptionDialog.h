@@ -30,7 +30,6 @@ extern const QString kNoneFits;
 class OptionDialog : public FeatureDialog {
     Q_OBJECT
 public:
-    const OptionDef &definition() const { return def_; }
     // The illustration name that option k forms, or the empty text when k has no picture.
     GbText PictureName(int k) const;
 

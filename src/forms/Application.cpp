@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "Error.h"
+#include "base/Error.h"
 #include "Fonts.h"
 #include "MessageBox.h"
 
@@ -58,7 +58,7 @@ void Application::showException(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
-    } catch (const Error &e) {
+    } catch (const base::Error &e) {
         showException(e.message());
     } catch (const std::exception &e) {
         showException(QString::fromUtf8(e.what()));

@@ -53,6 +53,18 @@ public:
     }
 };
 
+struct NextFileName {
+    bool set = false;
+    QString path;
+    int filterIndex = 1;
+};
+
+NextFileName &nextFileName()
+{
+    static NextFileName next;
+    return next;
+}
+
 PrintChooser::TestHook &testHook()
 {
     static PrintChooser::TestHook hook;
@@ -70,13 +82,21 @@ SaveChooser::SaveChooser(QObject *parent) : QObject(parent)
 
 SaveChooser::~SaveChooser() = default;
 
-void SaveChooser::setFilter(const QString &filter)
+void SaveChooser::setNextFileName(const QString &path, int filterIndex)
 {
-    filter_ = filter;
+    nextFileName() = {true, path, filterIndex};
 }
 
 bool SaveChooser::execute(QWidget *owner)
 {
+    if (nextFileName().set) {
+        const NextFileName next = std::exchange(nextFileName(), {});
+        if (next.path.isEmpty())
+            return false;
+        fileName_ = next.path;
+        filterIndex_ = next.filterIndex;
+        return true;
+    }
     SaveDialog dialog(owner, title_);
     dialog.setObjectName(objectName());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -99,10 +119,6 @@ bool SaveChooser::execute(QWidget *owner)
         dialog.setNameFilters(qtFilters);
         dialog.selectNameFilter(qtFilters.at(std::clamp(filterIndex_, 1, int(qtFilters.size())) - 1));
     }
-    QString suffix = defaultExt_;
-    if (suffix.startsWith(QLatin1Char('.')))
-        suffix.remove(0, 1);
-    dialog.setDefaultSuffix(suffix);
     if (!fileName_.isEmpty()) {
         const QFileInfo file(fileName_);
         dialog.setDirectory(file.absolutePath());

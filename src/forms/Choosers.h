@@ -27,14 +27,9 @@ public:
 
     // The filter list in the form "Name|*.ext|Name 2|*.ext2" (pairs of a name and patterns,
     // several patterns separated by ";").
-    void setFilter(const QString &filter);
-    QString filter() const { return filter_; }
-    // The filter chosen, counted from 1; may be set before execute() to preselect one.
+    void setFilter(const QString &filter) { filter_ = filter; }
+    // The filter chosen, counted from 1.
     int filterIndex() const { return filterIndex_; }
-    void setFilterIndex(int index) { filterIndex_ = index; }
-    // Added by the dialog to a name without any extension; empty adds nothing.
-    void setDefaultExt(const QString &ext) { defaultExt_ = ext; }
-    QString defaultExt() const { return defaultExt_; }
     // The chosen file, with its full path; when set before execute(), the dialog opens in
     // its folder with its name filled in.
     QString fileName() const { return fileName_; }
@@ -44,7 +39,11 @@ public:
     // A caller that changes the name afterwards (adding an extension) turns it off and asks
     // for the final name itself.
     void setConfirmOverwrite(bool on) { confirmOverwrite_ = on; }
-    bool confirmOverwrite() const { return confirmOverwrite_; }
+
+    // Test seam: the next execute() shows no dialog and answers as if the user had chosen
+    // `path` with filter `filterIndex` (from 1); an empty path answers as Cancel. One answer
+    // per call; the program never sets it.
+    static void setNextFileName(const QString &path, int filterIndex = 1);
 
     // Runs the dialog modally over `owner`; true when a file was chosen. The folder chosen
     // must exist; the file need not.
@@ -52,7 +51,6 @@ public:
 
 private:
     QString filter_;
-    QString defaultExt_;
     QString fileName_;
     QString title_ = QStringLiteral("另存为");
     int filterIndex_ = 1;

@@ -2,7 +2,6 @@
 
 #include "Application.h"
 #include "Form.h"
-#include "content/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -220,28 +219,20 @@ BitBtn::BitBtn(QWidget *parent, const QString &caption, Kind kind) : QPushButton
         break;
     case Kind::Ok:
         modalResult_ = mrOk;
-        setGlyph(QStringLiteral("glyph_ok"));
         break;
     case Kind::Cancel:
         modalResult_ = mrCancel;
         cancel_ = true;
-        setGlyph(QStringLiteral("glyph_cancel"));
         break;
     }
 }
 
-void BitBtn::setGlyph(const QString &pictureName)
+void BitBtn::setGlyph(const QIcon &glyph)
 {
-    QIcon icon;
-    const QImage normal = content::LoadPicture(pictureName);
-    if (!normal.isNull())
-        icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
-    const QImage disabled = content::LoadPicture(pictureName + QStringLiteral("_disabled"));
-    if (!disabled.isNull())
-        icon.addPixmap(QPixmap::fromImage(disabled), QIcon::Disabled);
-    setIcon(icon);
-    if (!normal.isNull())
-        setIconSize(normal.size());
+    setIcon(glyph);
+    const QList<QSize> sizes = glyph.availableSizes();
+    if (!sizes.isEmpty())
+        setIconSize(sizes.first());
 }
 
 void BitBtn::dispatchClick()

@@ -119,10 +119,9 @@ public:
     BitBtn(QWidget *parent, const QString &caption, Kind kind = Kind::Custom);
     void setModalResult(int result) { modalResult_ = result; }
     int modalResult() const { return modalResult_; }
-    void setCancel(bool on) { cancel_ = on; }
     bool isCancel() const { return cancel_; }
-    // A glyph from the window pictures, with its disabled twin if there is one.
-    void setGlyph(const QString &pictureName);
+    // The button's picture, shown at its first size (a window loads it, e.g. content::LoadGlyph).
+    void setGlyph(const QIcon &glyph);
 
     // The click handler (bound by the window, e.g. to BitBtn1Click).
     std::function<void()> onClick;

@@ -1,6 +1,6 @@
 #include "IniFile.h"
 
-#include "Error.h"
+#include "base/Error.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -117,7 +117,7 @@ void IniFile::writeInteger(const QString &section, const QString &key, int value
     QSaveFile file(path_);
     const QByteArray data = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw Error(QStringLiteral("Unable to write to %1").arg(path_));
+        throw base::Error(QStringLiteral("Unable to write to %1").arg(path_));
 }
 
 }  // namespace forms

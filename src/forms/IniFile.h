@@ -17,7 +17,7 @@ public:
     // key, or a value that is not an integer. Section and key names ignore case.
     int readInteger(const QString &section, const QString &key, int fallback) const;
 
-    // Writes the value in decimal. Throws forms::Error ("Unable to write to <path>") when
+    // Writes the value in decimal. Throws base::Error ("Unable to write to <path>") when
     // the file cannot be written; the old file then stays as it was.
     void writeInteger(const QString &section, const QString &key, int value);
 

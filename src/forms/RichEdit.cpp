@@ -1,7 +1,7 @@
 #include "RichEdit.h"
 
-#include "Error.h"
-#include "panes/RtfWriter.h"
+#include "base/Error.h"
+#include "text/RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
@@ -146,7 +146,7 @@ QString whyNotCreated(const QString &path)
 
 [[noreturn]] void throwWriteError(const QString &path, const QString &reason)
 {
-    throw Error(QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason));
+    throw base::Error(QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 }  // namespace
@@ -159,7 +159,7 @@ void RichEdit::saveToFile(const QString &path) const
         text.remove(QChar::ObjectReplacementCharacter);
         data = text.toUtf8();
     } else {
-        data = panes::WriteRtf(*document());
+        data = text::WriteRtf(*document());
     }
 
     if (QFileInfo(path).isDir())
@@ -192,14 +192,14 @@ void RichEdit::print(QPrinter &printer) const
     const qreal scaleY = qreal(printer.logicalDpiY()) / logicalDpiY();
     const QSizeF page(area.width() / scaleX, area.height() / scaleY);
     if (page.width() < 1 || page.height() < 1)
-        throw Error(QStringLiteral("打印机的纸张大小无效"));
+        throw base::Error(QStringLiteral("打印机的纸张大小无效"));
     doc->setPageSize(page);
     const int pages = doc->pageCount();
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Error(QStringLiteral("无法打开打印机"));
+        throw base::Error(QStringLiteral("无法打开打印机"));
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     bool first = true;
@@ -207,7 +207,7 @@ void RichEdit::print(QPrinter &printer) const
         for (int i = 0; i < pages; ++i) {
             if (!first && !printer.newPage()) {
                 painter.end();
-                throw Error(QStringLiteral("打印机出错"));
+                throw base::Error(QStringLiteral("打印机出错"));
             }
             first = false;
             painter.save();
@@ -222,7 +222,7 @@ void RichEdit::print(QPrinter &printer) const
             painter.restore();
         }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw Error(QStringLiteral("打印机出错"));
+        throw base::Error(QStringLiteral("打印机出错"));
 }
 
 }  // namespace forms

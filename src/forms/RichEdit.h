@@ -51,14 +51,14 @@ public:
 
     // Writes the whole content to `path`: RTF, or with the switch on UTF-8 text with "\n"
     // line ends. The file is written beside the old one and renamed over it only when the
-    // writing succeeded, so a failure leaves an existing file as it was. Throws forms::Error
+    // writing succeeded, so a failure leaves an existing file as it was. Throws base::Error
     // with a message that names the file.
     void saveToFile(const QString &path) const;
 
     // Prints the whole content with its formatting on as many pages as it needs, laid out
     // over the printable area of each page (2 cm margins where the printer gives none).
     // Copies that the printer cannot make itself (a PDF file) are printed one after another.
-    // Throws forms::Error when the printer cannot be opened or reports an error.
+    // Throws base::Error when the printer cannot be opened or reports an error.
     void print(QPrinter &printer) const;
 
 protected:

@@ -18,7 +18,6 @@ public:
 
     StaticText(QWidget *parent, const QString &caption);
 
-    QString caption() const { return caption_; }
     void setCaption(const QString &caption);
     void setColor(const QColor &color);
     void setBorderStyle(BorderStyle style);

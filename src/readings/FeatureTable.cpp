@@ -1,49 +1,39 @@
 #include "FeatureTable.h"
 
-#include "dialogs/Mian10.h"
-#include "dialogs/U1_er.h"
-#include "dialogs/U1_er2.h"
-#include "dialogs/U2_bi.h"
-#include "dialogs/U2_mei.h"
-#include "dialogs/U2_quan.h"
-#include "dialogs/U2_ren.h"
-#include "dialogs/U2_yan.h"
-#include "dialogs/U3_fa.h"
-#include "dialogs/U3_kou.h"
-#include "dialogs/U3_xb.h"
-#include "dialogs/Uh_gqx.h"
-#include "dialogs/Uh_head.h"
-#include "dialogs/Uh_hunyin.h"
-#include "dialogs/Uh_myx.h"
-#include "dialogs/Uh_smx.h"
-#include "dialogs/Uh_sun.h"
-#include "dialogs/Uh_zhijia.h"
-#include "dialogs/Uh_zhx.h"
-#include "dialogs/Uo_wen.h"
-#include "dialogs/Uo_zhi.h"
+#include "dialogs/face/FaceShapeDialog.h"
+#include "dialogs/face/ForeheadDialog.h"
+#include "dialogs/face/EarDialog.h"
+#include "dialogs/face/NoseDialog.h"
+#include "dialogs/face/EyebrowDialog.h"
+#include "dialogs/face/CheekboneDialog.h"
+#include "dialogs/face/PhiltrumDialog.h"
+#include "dialogs/face/EyeDialog.h"
+#include "dialogs/face/NasolabialDialog.h"
+#include "dialogs/face/MouthDialog.h"
+#include "dialogs/face/ChinDialog.h"
+#include "dialogs/palm/HeartLineDialog.h"
+#include "dialogs/palm/HandShapeDialog.h"
+#include "dialogs/palm/MarriageLineDialog.h"
+#include "dialogs/palm/FateLineDialog.h"
+#include "dialogs/palm/LifeLineDialog.h"
+#include "dialogs/palm/SunLineDialog.h"
+#include "dialogs/palm/FingernailDialog.h"
+#include "dialogs/palm/HeadLineDialog.h"
+#include "dialogs/face/FacialLineDialog.h"
+#include "dialogs/face/MoleDialog.h"
 
 namespace {
 
-// create/destroy of one dialog class through its global pointer.
 template <typename Dialog, Dialog *&global>
-FeatureDialog *create()
+forms::ScopedWindow<FeatureDialog> open()
 {
-    global = new Dialog(nullptr);
-    return global;
-}
-
-template <typename Dialog, Dialog *&global>
-void destroy()
-{
-    delete global;
-    global = nullptr;
+    return forms::ScopedWindow<FeatureDialog>::open(global);
 }
 
 template <typename Dialog, Dialog *&global>
 FeatureRow row(const char *chooserItem, const char *heading)
 {
-    return {QString::fromUtf8(chooserItem), QString::fromUtf8(heading), &create<Dialog, global>,
-            &destroy<Dialog, global>};
+    return {QString::fromUtf8(chooserItem), QString::fromUtf8(heading), &open<Dialog, global>};
 }
 
 }  // namespace
@@ -51,19 +41,19 @@ FeatureRow row(const char *chooserItem, const char *heading)
 const std::vector<FeatureRow> &FaceFeatures()
 {
     static const std::vector<FeatureRow> rows = {
-        row<TFrmMian10, FrmMian10>("十种面型", "面型"),
-        row<TFrm1_e, Frm1_e>("上停-额", "额头"),
-        row<TFrm1_er, Frm1_er>("上停-耳", "耳朵"),
-        row<TFrm2_mei, Frm2_mei>("中停-眉", "眉毛"),
-        row<TFrm2_yan, Frm2_yan>("中停-眼", "眼睛"),
-        row<TFrm2_bi, Frm2_bi>("中停-鼻", "鼻子"),
-        row<TFrm2_quan, Frm2_quan>("中停-颧", "颧"),
-        row<TFrm3_ren, Frm3_ren>("下停-人中", "人中"),
-        row<TFrm3_fa, Frm3_fa>("下停-法令", "法令"),
-        row<TFrm3_kou, Frm3_kou>("下停-口", "口"),
-        row<TFrm3_xb, Frm3_xb>("下停-下巴", "下巴"),
-        row<TFrmo_zhi, Frmo_zhi>("面上的痣与墨", "面上的痣与墨"),
-        row<TFrmo_wen, Frmo_wen>("面上纹线", "面上纹线"),
+        row<FaceShapeDialog, FrmMian10>("十种面型", "面型"),
+        row<ForeheadDialog, Frm1_e>("上停-额", "额头"),
+        row<EarDialog, Frm1_er>("上停-耳", "耳朵"),
+        row<EyebrowDialog, Frm2_mei>("中停-眉", "眉毛"),
+        row<EyeDialog, Frm2_yan>("中停-眼", "眼睛"),
+        row<NoseDialog, Frm2_bi>("中停-鼻", "鼻子"),
+        row<CheekboneDialog, Frm2_quan>("中停-颧", "颧"),
+        row<PhiltrumDialog, Frm3_ren>("下停-人中", "人中"),
+        row<NasolabialDialog, Frm3_fa>("下停-法令", "法令"),
+        row<MouthDialog, Frm3_kou>("下停-口", "口"),
+        row<ChinDialog, Frm3_xb>("下停-下巴", "下巴"),
+        row<MoleDialog, Frmo_zhi>("面上的痣与墨", "面上的痣与墨"),
+        row<FacialLineDialog, Frmo_wen>("面上纹线", "面上纹线"),
     };
     return rows;
 }
@@ -71,14 +61,14 @@ const std::vector<FeatureRow> &FaceFeatures()
 const std::vector<FeatureRow> &PalmFeatures()
 {
     static const std::vector<FeatureRow> rows = {
-        row<TFrmh_head, Frmh_head>("手型", "手型"),
-        row<TFrmh_zhijia, Frmh_zhijia>("指甲", "指甲"),
-        row<TFrmh_smx, Frmh_smx>("生命线", "生命线"),
-        row<TFrmh_zhx, Frmh_zhx>("智慧线", "智慧线"),
-        row<TFrmh_gqx, Frmh_gqx>("感情线", "感情线"),
-        row<TFrmh_myx, Frmh_myx>("命运线", "命运线"),
-        row<TFrmh_sun, Frmh_sun>("太阳线", "太阳线"),
-        row<TFrmh_hunyin, Frmh_hunyin>("婚姻线", "婚姻线"),
+        row<HandShapeDialog, Frmh_head>("手型", "手型"),
+        row<FingernailDialog, Frmh_zhijia>("指甲", "指甲"),
+        row<LifeLineDialog, Frmh_smx>("生命线", "生命线"),
+        row<HeadLineDialog, Frmh_zhx>("智慧线", "智慧线"),
+        row<HeartLineDialog, Frmh_gqx>("感情线", "感情线"),
+        row<FateLineDialog, Frmh_myx>("命运线", "命运线"),
+        row<SunLineDialog, Frmh_sun>("太阳线", "太阳线"),
+        row<MarriageLineDialog, Frmh_hunyin>("婚姻线", "婚姻线"),
     };
     return rows;
 }

@@ -3,6 +3,8 @@
 // table in order. Both go through these tables and nothing else.
 #pragma once
 
+#include "forms/ScopedWindow.h"
+
 #include <QString>
 
 #include <vector>
@@ -12,11 +14,9 @@ class FeatureDialog;
 struct FeatureRow {
     QString chooserItem;  // the chooser's item, e.g. "上停-额"
     QString heading;      // the feature's name in a report heading, e.g. "额头"
-    // Constructs the dialog (owned by the application, not by a window) and stores it in
-    // its module's global pointer.
-    FeatureDialog *(*create)();
-    // Destroys the dialog through its global pointer, unless that is null, and clears it.
-    void (*destroy)();
+    // Constructs the row's dialog, owned by the returned scope and referred to by its
+    // module's global pointer until the scope ends.
+    forms::ScopedWindow<FeatureDialog> (*open)();
 };
 
 const std::vector<FeatureRow> &FaceFeatures();

@@ -3,20 +3,6 @@
 #include "dialogs/FeatureDialog.h"
 #include "forms/RichEdit.h"
 
-namespace {
-
-// Destroys the current dialog of a row when the step ends, also when it ends by an error.
-struct DialogGuard {
-    const FeatureRow &row;
-    ~DialogGuard()
-    {
-        if (row.destroy)
-            row.destroy();
-    }
-};
-
-}  // namespace
-
 GbText ComposeReport(const QString &title, const std::vector<FeatureRow> &rows,
                      const std::vector<GbText> &results)
 {
@@ -36,14 +22,13 @@ std::vector<GbText> RunGuidedDialogs(const std::vector<FeatureRow> &rows)
     std::vector<GbText> results;
     results.reserve(rows.size());
     for (const FeatureRow &row : rows) {
-        if (!row.create) {
+        if (!row.open) {
             results.emplace_back();
             continue;
         }
-        DialogGuard guard{row};
-        FeatureDialog *dialog = row.create();
+        const auto dialog = row.open();
         dialog->GuidedMode = true;
-        dialog->showModal();
+        dialog.showModal();
         results.push_back(dialog->ResultText);
     }
     return results;
@@ -71,11 +56,9 @@ void RunGuidedReading(const QString &title, const std::vector<FeatureRow> &rows,
 
 void LookUpFeature(const std::vector<FeatureRow> &rows, int index)
 {
-    if (index < 0 || index >= int(rows.size()) || !rows[size_t(index)].create)
+    if (index < 0 || index >= int(rows.size()) || !rows[size_t(index)].open)
         return;
-    const FeatureRow &row = rows[size_t(index)];
-    DialogGuard guard{row};
-    FeatureDialog *dialog = row.create();
+    const auto dialog = rows[size_t(index)].open();
     dialog->GuidedMode = false;
-    dialog->showModal();
+    dialog.showModal();
 }

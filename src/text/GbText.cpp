@@ -1,6 +1,6 @@
 #include "GbText.h"
 
-#include "forms/Error.h"
+#include "base/Error.h"
 
 #include <iconv.h>
 
@@ -20,7 +20,7 @@ bool convert(const char *to, const char *from, const std::string &in, std::strin
 {
     iconv_t raw = iconv_open(to, from);
     if (raw == reinterpret_cast<iconv_t>(-1))
-        throw forms::Error(QStringLiteral("无法转换文字编码：%1 → %2").arg(from, to));
+        throw base::Error(QStringLiteral("无法转换文字编码：%1 → %2").arg(from, to));
     std::unique_ptr<void, IconvCloser> cd(raw);
 
     out.clear();
@@ -63,7 +63,7 @@ GbText GbText::fromUtf8(const std::string &utf8)
     std::size_t bad = 0;
     if (!convert("GB2312", "UTF-8", utf8, t.bytes_, &bad, nullptr)) {
         const QString rest = QString::fromUtf8(utf8.data() + bad, qsizetype(utf8.size() - bad));
-        throw forms::Error(QStringLiteral("文字“%1”不在GB2312字符集中").arg(rest.left(1)));
+        throw base::Error(QStringLiteral("文字“%1”不在GB2312字符集中").arg(rest.left(1)));
     }
     return t;
 }

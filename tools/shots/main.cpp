@@ -2,10 +2,10 @@
 //   shots OUTDIR
 // writes OUTDIR/NN_<Class>.png for the main window (both tabs), all feature dialogs and the
 // three reference windows. Runs on Qt's offscreen platform; no display is needed.
-#include "app/Untmain.h"
-#include "charts/Gong12.h"
-#include "charts/Liunian.h"
-#include "charts/Uo_yong.h"
+#include "app/MainWindow.h"
+#include "charts/PalaceChart.h"
+#include "charts/AnnualChart.h"
+#include "charts/PeopleGuide.h"
 #include "dialogs/FeatureDialog.h"
 #include "forms/Application.h"
 #include "readings/FeatureTable.h"
@@ -44,27 +44,25 @@ int main(int argc, char **argv)
     outDir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outDir);
 
-    FrmMain = new TFrmMain;
-    FrmMain->show();  // restores its placement; then shown at its designed size
-    FrmMain->setClientSize(743, 521);
-    save(FrmMain, QStringLiteral("TFrmMain_face"));
-    FrmMain->PageControl1->setCurrentIndex(1);
-    save(FrmMain, QStringLiteral("TFrmMain_palm"));
-    FrmMain->hide();
+    auto main = std::make_unique<MainWindow>();
+    main->show();  // restores its placement; then shown at its designed size
+    main->setClientSize(MainWindow::kClientSize.width(), MainWindow::kClientSize.height());
+    save(main.get(), QStringLiteral("TFrmMain_face"));
+    main->PageControl1->setCurrentIndex(1);
+    save(main.get(), QStringLiteral("TFrmMain_palm"));
+    main->hide();
 
     for (const auto *rows : {&FaceFeatures(), &PalmFeatures()})
         for (const FeatureRow &row : *rows) {
-            FeatureDialog *d = row.create();
-            save(d, d->objectName());
-            row.destroy();
+            const auto d = row.open();
+            save(d.get(), d->objectName());
         }
 
-    TFrmGong12 gong;
+    PalaceChart gong;
     save(&gong, QStringLiteral("TFrmGong12"));
-    TFrmLiuNian liunian;
+    AnnualChart liunian;
     save(&liunian, QStringLiteral("TFrmLiuNian"));
-    TFrmo_yong yong;
+    PeopleGuide yong;
     save(&yong, QStringLiteral("TFrmo_yong"));
-    delete FrmMain;
     return 0;
 }

@@ -1,0 +1,24 @@
+// The facial line dialog (面上纹线): a check list of the lines a face can show, with the
+// illustration of the highlighted line; OK joins the readings of all ticked lines.
+#pragma once
+
+#include "dialogs/FeatureDialog.h"
+
+class FacialLineDialog : public FeatureDialog {
+    Q_OBJECT
+public:
+    explicit FacialLineDialog(QWidget *owner = nullptr);
+
+    forms::Memo *Memo1 = nullptr;         // what lines tell by their place and colour
+    forms::PictureBox *Image1 = nullptr;  // the highlighted line, at the picture's own size
+    forms::CheckList *Chk1 = nullptr;     // the 16 lines; line i reads 431 + i, shows fo_(i+1)
+    forms::BitBtn *BitBtn1 = nullptr;
+    forms::BitBtn *BitBtn2 = nullptr;
+    forms::Label *Label1 = nullptr;       // "示意图"
+
+private:
+    void Chk1Click();
+    void BitBtn1Click();
+};
+
+extern FacialLineDialog *Frmo_wen;

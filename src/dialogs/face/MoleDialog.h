@@ -1,0 +1,23 @@
+// The mole and mark dialog (面上的痣与墨): a check list of the places on the face where a
+// mark is read; OK joins the readings of all ticked places.
+#pragma once
+
+#include "dialogs/FeatureDialog.h"
+
+class MoleDialog : public FeatureDialog {
+    Q_OBJECT
+public:
+    explicit MoleDialog(QWidget *owner = nullptr);
+
+    forms::PictureBox *Image1 = nullptr;  // the fixed picture of the mark places
+    forms::Memo *Memo1 = nullptr;         // what marks tell by their colour and skin
+    forms::CheckList *Chk1 = nullptr;     // the 24 places; place i reads 401 + i
+    forms::Label *Label1 = nullptr;       // "痣的位置"
+    forms::BitBtn *BitBtn1 = nullptr;
+    forms::BitBtn *BitBtn2 = nullptr;
+
+private:
+    void BitBtn1Click();
+};
+
+extern MoleDialog *Frmo_zhi;

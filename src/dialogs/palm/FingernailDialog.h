@@ -1,0 +1,14 @@
+// The fingernail dialog (指甲): the one mirrored palm layout, the picture drawn at its
+// natural size and clipped by its box.
+#pragma once
+
+#include "dialogs/OptionDialog.h"
+
+class FingernailDialog : public OptionDialog {
+    Q_OBJECT
+public:
+    explicit FingernailDialog(QWidget *owner = nullptr);
+    static const OptionDef &Definition();
+};
+
+extern FingernailDialog *Frmh_zhijia;

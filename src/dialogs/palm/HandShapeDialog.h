@@ -1,0 +1,13 @@
+// The hand shape dialog (手型).
+#pragma once
+
+#include "dialogs/OptionDialog.h"
+
+class HandShapeDialog : public OptionDialog {
+    Q_OBJECT
+public:
+    explicit HandShapeDialog(QWidget *owner = nullptr);
+    static const OptionDef &Definition();
+};
+
+extern HandShapeDialog *Frmh_head;

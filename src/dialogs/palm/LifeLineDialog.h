@@ -1,0 +1,13 @@
+// The life line dialog (生命线).
+#pragma once
+
+#include "dialogs/OptionDialog.h"
+
+class LifeLineDialog : public OptionDialog {
+    Q_OBJECT
+public:
+    explicit LifeLineDialog(QWidget *owner = nullptr);
+    static const OptionDef &Definition();
+};
+
+extern LifeLineDialog *Frmh_smx;

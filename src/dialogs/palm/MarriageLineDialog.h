@@ -1,0 +1,13 @@
+// The marriage line dialog (婚姻线).
+#pragma once
+
+#include "dialogs/OptionDialog.h"
+
+class MarriageLineDialog : public OptionDialog {
+    Q_OBJECT
+public:
+    explicit MarriageLineDialog(QWidget *owner = nullptr);
+    static const OptionDef &Definition();
+};
+
+extern MarriageLineDialog *Frmh_hunyin;

@@ -1,0 +1,13 @@
+// The sun line dialog (太阳线).
+#pragma once
+
+#include "dialogs/OptionDialog.h"
+
+class SunLineDialog : public OptionDialog {
+    Q_OBJECT
+public:
+    explicit SunLineDialog(QWidget *owner = nullptr);
+    static const OptionDef &Definition();
+};
+
+extern SunLineDialog *Frmh_sun;

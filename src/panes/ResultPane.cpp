@@ -1,0 +1,149 @@
+#include "ResultPane.h"
+
+#include "content/Pictures.h"
+#include "forms/Application.h"
+#include "forms/Choosers.h"
+#include "forms/Controls.h"
+#include "base/Error.h"
+#include "forms/MessageBox.h"
+#include "forms/RichEdit.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+#include <QPrinter>
+
+namespace panes {
+
+namespace {
+
+// The pop-up menu, in order: caption (none for a separator), the item's object name in the
+// face pane's menu and in the palm pane's, the command, and the item's picture.
+struct MenuItem {
+    const char *caption;
+    const char *faceName;
+    const char *palmName;
+    void (ResultPane::*command)();
+    const char *picture;
+};
+
+const MenuItem kMenu[] = {
+    {"撤销", "MenuItem1", "psendundo", &ResultPane::undo, nullptr},
+    {nullptr, "MenuItem2", "N2", nullptr, nullptr},
+    {"复制", "MenuItem3", "psendcopy", &ResultPane::copy, nullptr},
+    {"粘帖", "MenuItem4", "psendpaste", &ResultPane::paste, nullptr},
+    {"剪切", "MenuItem5", "psendcut", &ResultPane::cut, nullptr},
+    {"删除", "MenuItem6", "psenddel", &ResultPane::deleteSelection, nullptr},
+    {"全选", "MenuItem7", "pRdtselall", &ResultPane::selectAll, nullptr},
+    {nullptr, "MenuItem8", "N10", nullptr, nullptr},
+    {"另存为", "MenuItem9", "psend_save", &ResultPane::saveAs, "menu_save"},
+    {"打印", "MenuItem10", "psend_prt", &ResultPane::printReport, "menu_print"},
+};
+
+}  // namespace
+
+ResultPane::ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveChooser,
+                       forms::PrintChooser &printChooser)
+    : forms::RichEdit(parent), saveChooser_(saveChooser), printChooser_(printChooser)
+{
+    const bool face = kind == PaneKind::Face;
+    setObjectName(face ? QStringLiteral("RedtMian") : QStringLiteral("RedtPalm"));
+    // The menu belongs to the window, as the window's other menus do; no item is ever disabled.
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(face ? QStringLiteral("PopMian") : QStringLiteral("PopPalm"));
+    for (const MenuItem &item : kMenu) {
+        QAction *action = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
+        action->setObjectName(QString::fromLatin1(face ? item.faceName : item.palmName));
+        if (item.picture)
+            action->setIcon(content::LoadIcon(QString::fromLatin1(item.picture)));
+        if (const auto command = item.command)
+            connect(action, &QAction::triggered, this, [this, command] { forms::runHandler([this, command] { (this->*command)(); }); });
+    }
+    setPopupMenu(menu);
+}
+
+void ResultPane::saveAs()
+{
+    Save(window(), this, saveChooser_);
+}
+
+void ResultPane::printReport()
+{
+    Print(window(), this, printChooser_);
+}
+
+namespace {
+
+// Turns the pane's plain-text switch off when the save ends, however it ends.
+struct PlainTextOff {
+    forms::RichEdit *pane;
+    ~PlainTextOff() { pane->setPlainTextMode(false); }
+};
+
+}  // namespace
+
+void Save(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave)
+{
+    dlgsave.setFilter(QStringLiteral("Rtf格式|*.rtf|Txt格式|*.txt"));
+    // The extension is added after the dialog, so the dialog cannot know the final name:
+    // the question about replacing a file is asked here, for the name really written.
+    dlgsave.setConfirmOverwrite(false);
+
+    QString path;
+    bool asText = false;
+    while (true) {
+        if (!dlgsave.execute(owner))
+            return;
+        asText = dlgsave.filterIndex() != 1;
+        const QString ext = asText ? QStringLiteral(".txt") : QStringLiteral(".rtf");
+        path = dlgsave.fileName();
+        if (!path.endsWith(ext, Qt::CaseInsensitive))
+            path += ext;
+        if (!QFileInfo::exists(path))
+            break;
+        const forms::MsgAnswer answer = forms::messageBox(
+            owner, QStringLiteral("文件“%1”已存在。\n要替换它吗？").arg(QFileInfo(path).fileName()),
+            QStringLiteral("另存为"), forms::MsgIcon::Information, forms::MsgButtons::YesNo);
+        if (answer == forms::MsgAnswer::Yes)
+            break;
+        // No: choose again, as the file dialog itself would let the user do.
+    }
+
+    {
+        PlainTextOff off{pane};
+        pane->setPlainTextMode(asText);
+        try {
+            pane->saveToFile(path);
+        } catch (const base::Error &e) {
+            forms::Application::showException(e.message());
+            return;
+        }
+    }
+    forms::messageBox(nullptr, QStringLiteral("已保存！"), forms::Application::title(),
+                      forms::MsgIcon::None, forms::MsgButtons::Ok);
+}
+
+void Print(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint)
+{
+    if (forms::messageBox(owner, QStringLiteral("准备开始打印吗?"), QStringLiteral("打印"),
+                          forms::MsgIcon::Information, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)
+        return;
+    bool failed = false;
+    try {
+        if (!dlgprint.execute(owner))
+            return;
+        QPrinter &printer = dlgprint.printer();
+        printer.setDocName(QString());
+        pane->print(printer);
+    } catch (...) {
+        // Whatever went wrong, the user sees the one fixed message and not the error's text.
+        failed = true;
+    }
+    if (failed)
+        forms::messageBox(owner, QStringLiteral("打印错误，请检查打印设备！"), QStringLiteral("打印错误"),
+                          forms::MsgIcon::Error, forms::MsgButtons::Ok);
+}
+
+}  // namespace panes

@@ -1,0 +1,48 @@
+// A result pane: the rich-text pane of a tab that holds its report, with its pop-up menu of
+// six editing commands, "另存为" and "打印". The face and palm panes are two instances; they
+// share the main window's save and print choosers.
+#pragma once
+
+#include "forms/RichEdit.h"
+
+class QWidget;
+
+namespace forms {
+class SaveChooser;
+class PrintChooser;
+}  // namespace forms
+
+namespace panes {
+
+enum class PaneKind { Face, Palm };
+
+class ResultPane : public forms::RichEdit {
+    Q_OBJECT
+public:
+    // The face pane is "RedtMian" with the menu "PopMian", the palm pane "RedtPalm" with
+    // "PopPalm"; the menu items carry the object names of their kind of pane.
+    ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveChooser,
+               forms::PrintChooser &printChooser);
+
+    // "另存为" and "打印" on this pane (see Save and Print).
+    void saveAs();
+    void printReport();
+
+private:
+    forms::SaveChooser &saveChooser_;
+    forms::PrintChooser &printChooser_;
+};
+
+// "另存为": asks for a file with `dlgsave` ("Rtf格式" or "Txt格式") and writes the pane's
+// content as RTF, or as UTF-8 text with "\n" line ends. The extension is added unless the
+// chosen name already ends in it (in any case); the question whether to replace an existing
+// file is asked for the name really written. A failed write leaves an old file as it was and
+// shows the error's message; "已保存！" follows only a write that succeeded. Cancel writes
+// nothing and shows nothing. The pane's plain-text switch is off again afterwards.
+void Save(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave);
+
+// "打印": asks "准备开始打印吗?", runs `dlgprint` and prints the pane's whole content under
+// an empty job title. No or Cancel stops silently; any error shows "打印错误，请检查打印设备！".
+void Print(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint);
+
+}  // namespace panes

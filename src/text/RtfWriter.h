@@ -1,0 +1,22 @@
+// The program's RTF writer: a rich-text document as RTF bytes that Word and LibreOffice read
+// back with the same text and look.
+//
+// The output is 7-bit ASCII: `{\rtf1\ansi\ansicpg936\deff0`, a font table (宋体 at index 0,
+// then every other family used, all with the GB2312 charset 134), a colour table, then the
+// paragraphs separated by \par, each run carrying its font (for Latin and Chinese text
+// alike: \loch, \hich and \dbch), size, colour, bold, italic, underline and strike-out.
+// A space after a space is written as "{ }", since LibreOffice reads a run of spaces
+// otherwise as other characters. Every non-ASCII character is written as \uN followed by its
+// GB2312 bytes as \'hh (under \uc2), or by "?" when GB2312 lacks it (under \uc1); characters
+// outside the basic plane become their two UTF-16 halves.
+#pragma once
+
+#include <QByteArray>
+
+class QTextDocument;
+
+namespace text {
+
+QByteArray WriteRtf(const QTextDocument &document);
+
+}  // namespace text
