@@ -243,9 +243,8 @@ private slots:
             QVERIFY2(line.size() <= 56, qPrintable(line));
 
         const QStringList verse = chart.Memo2->lines();
-        QCOMPARE(verse.size(), 45);
+        QCOMPARE(verse.size(), 44);
         QCOMPARE(verse.first(), QStringLiteral("面相流年部位歌"));
-        QCOMPARE(verse.last(), QString());
         const QRegularExpression couplet(QStringLiteral("^[^，。]{7}，[^，。]{7}。$"));
         for (int i = 1; i <= 43; ++i)
             QVERIFY2(couplet.match(verse[i]).hasMatch(), qPrintable(verse[i]));

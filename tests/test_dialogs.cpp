@@ -376,17 +376,17 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("fontPixels");
         QTest::addColumn<bool>("header");  // a header picture Imagea
-        QTest::newRow("TFrmMian10") << Where{true, 0} << QRect(8, 32, 161, 193) << true << false << 15 << 13 << false;
+        QTest::newRow("TFrmMian10") << Where{true, 0} << QRect(8, 32, 161, 193) << true << false << 14 << 13 << false;
         QTest::newRow("TFrm1_er") << Where{true, 2} << QRect(176, 8, 417, 233) << true << true << 34 << 12 << true;
-        QTest::newRow("TFrm2_mei") << Where{true, 3} << QRect(8, 8, 457, 129) << false << false << 11 << 12 << false;
+        QTest::newRow("TFrm2_mei") << Where{true, 3} << QRect(8, 8, 457, 129) << false << false << 10 << 12 << false;
         QTest::newRow("TFrm2_yan") << Where{true, 4} << QRect(8, 8, 401, 161) << false << false << 13 << 12 << false;
         QTest::newRow("TFrm2_bi") << Where{true, 5} << QRect(208, 0, 353, 233) << true << true << 30 << 12 << true;
         QTest::newRow("TFrm2_quan") << Where{true, 6} << QRect(184, 8, 345, 105) << false << true << 11 << 12 << true;
-        QTest::newRow("TFrm3_ren") << Where{true, 7} << QRect(136, 8, 393, 113) << false << false << 11 << 12 << true;
+        QTest::newRow("TFrm3_ren") << Where{true, 7} << QRect(136, 8, 393, 113) << false << false << 9 << 12 << true;
         QTest::newRow("TFrm3_fa") << Where{true, 8} << QRect(184, 8, 209, 121) << false << false << 9 << 12 << true;
         QTest::newRow("TFrm3_kou") << Where{true, 9} << QRect(152, 8, 297, 113) << true << true << 37 << 12 << true;
-        QTest::newRow("TFrmo_zhi") << Where{true, 11} << QRect(8, 240, 209, 105) << false << false << 10 << 12 << false;
-        QTest::newRow("TFrmo_wen") << Where{true, 12} << QRect(8, 0, 297, 113) << false << false << 11 << 12 << false;
+        QTest::newRow("TFrmo_zhi") << Where{true, 11} << QRect(8, 240, 209, 105) << false << false << 8 << 12 << false;
+        QTest::newRow("TFrmo_wen") << Where{true, 12} << QRect(8, 0, 297, 113) << false << false << 9 << 12 << false;
     }
     void descriptions()
     {

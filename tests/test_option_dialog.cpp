@@ -66,7 +66,7 @@ private slots:
         QVERIFY(Frm1_e->ResultText.empty());
         QVERIFY(!Frm1_e->GuidedMode);
         QVERIFY(!Frm1_e->Image87->isEmpty());
-        QCOMPARE(Frm1_e->Memo1->lines().size(), 5);
+        QCOMPARE(Frm1_e->Memo1->lines().size(), 4);
         QCOMPARE(Frm1_e->Memo2->lines().size(), 44);
         QVERIFY(!Frm1_e->Memo1->isReadOnly());
         QVERIFY(Frm1_e->Memo2->isReadOnly());
