@@ -87,22 +87,37 @@ QString paneText(forms::RichEdit *pane)
     return blocks.join(QLatin1Char('\n'));
 }
 
+// The widgets of Qt's own file dialog that the tests drive, found by Qt's private object
+// names; `ok` is false (with a warning) when a Qt version names them otherwise.
+struct FileDialogWidgets {
+    QComboBox *fileType = nullptr;
+    QLineEdit *fileName = nullptr;
+    QDialogButtonBox *buttons = nullptr;
+    bool ok = false;
+    explicit FileDialogWidgets(QFileDialog *dialog)
+        : fileType(dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))),
+          fileName(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))),
+          buttons(dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))),
+          ok(fileType && fileName && buttons)
+    {
+        if (!ok)
+            qWarning("the file dialog's widgets are not found");
+    }
+};
+
 // Chooses a filter (from 0) with the keyboard, types the file name and presses 保存.
 void chooseFile(QFileDialog *dialog, int filter, const QString &path)
 {
-    auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-    if (!combo || !edit || !buttons) {
-        qWarning("the file dialog's widgets are not found");
+    const FileDialogWidgets w(dialog);
+    if (!w.ok) {
         dialog->reject();
         return;
     }
-    QTest::keyClick(combo, Qt::Key_Home);
+    QTest::keyClick(w.fileType, Qt::Key_Home);
     for (int i = 0; i < filter; ++i)
-        QTest::keyClick(combo, Qt::Key_Down);
-    edit->setText(path);
-    QPushButton *save = buttons->button(QDialogButtonBox::Save);
+        QTest::keyClick(w.fileType, Qt::Key_Down);
+    w.fileName->setText(path);
+    QPushButton *save = w.buttons->button(QDialogButtonBox::Save);
     if (!save || !save->isEnabled()) {
         qWarning("the save button is not enabled");
         dialog->reject();
@@ -166,7 +181,13 @@ QString withoutSpace(QString s)
 class PanesTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { forms::PrintChooser::setTestHook({}); }
+    void cleanup()
+    {
+        forms::PrintChooser::setTestHook({});
+        forms::SaveChooser::setNextFileName(QString());
+        forms::SaveChooser dropsTheAnswer;  // an answer a failed test left behind
+        dropsTheAnswer.execute(nullptr);
+    }
 
     // ---- editing ---------------------------------------------------------------------
 
@@ -389,8 +410,8 @@ private slots:
         forms::SaveChooser dlgsave;
         ModalDriver driver;
         SeenBox saved;
-        driver.then<QFileDialog>([&](QFileDialog *d) { chooseFile(d, filter, dir.filePath(typed)); })
-            .then<QMessageBox>(answer(QMessageBox::AcceptRole, &saved));
+        driver.then<QMessageBox>(answer(QMessageBox::AcceptRole, &saved));
+        forms::SaveChooser::setNextFileName(dir.filePath(typed), filter + 1);
         panes::Save(nullptr, &pane, dlgsave);
         QVERIFY(driver.done());
         QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
@@ -414,6 +435,27 @@ private slots:
         QCOMPARE(c.charFormat().fontWeight(), int(QFont::Bold));
     }
 
+    // The whole way through Qt's own file dialog: the filter chosen there decides the format
+    // and the extension.
+    void saveThroughTheRealDialog()
+    {
+        QTemporaryDir dir;
+        forms::RichEdit pane;
+        pane.setReport(kReport);
+        forms::SaveChooser dlgsave;
+        ModalDriver driver;
+        SeenBox saved;
+        driver.then<QFileDialog>([&](QFileDialog *d) { chooseFile(d, 1, dir.filePath(QStringLiteral("报告"))); })
+            .then<QMessageBox>(answer(QMessageBox::AcceptRole, &saved));
+        panes::Save(nullptr, &pane, dlgsave);
+        QVERIFY(driver.done());
+        QVERIFY(driver.unexpectedMessages().isEmpty());
+        QCOMPARE(saved.text, QStringLiteral("已保存！"));
+        QCOMPARE(dlgsave.filterIndex(), 2);
+        QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("报告.txt")});
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("报告.txt"))), kReport.toUtf8());
+    }
+
     // The save chooser offers the two filters by name and takes a file that does not exist.
     void saveChooserOffersTheFilters()
     {
@@ -424,9 +466,9 @@ private slots:
         ModalDriver driver;
         driver.then<QFileDialog>([&](QFileDialog *d) {
             title = d->windowTitle();
-            if (auto *combo = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
-                for (int i = 0; i < combo->count(); ++i)
-                    offered << combo->itemText(i);
+            const FileDialogWidgets w(d);
+            for (int i = 0; w.ok && i < w.fileType->count(); ++i)
+                offered << w.fileType->itemText(i);
             QVERIFY(d->testOption(QFileDialog::DontUseNativeDialog));
             QCOMPARE(d->fileMode(), QFileDialog::AnyFile);
             cancelDialog(d);
@@ -471,12 +513,7 @@ private slots:
         pane.setReport(kReport);
         forms::SaveChooser dlgsave;
         ModalDriver driver;
-        driver.then<QFileDialog>([&](QFileDialog *d) {
-            auto *combo = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-            QTest::keyClick(combo, filter ? Qt::Key_Down : Qt::Key_Home);
-            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(dir.filePath(QStringLiteral("报告")));
-            cancelDialog(d);
-        });
+        forms::SaveChooser::setNextFileName(QString(), filter + 1);
         panes::Save(nullptr, &pane, dlgsave);
         QVERIFY(driver.done());
         QVERIFY(driver.unexpectedMessages().isEmpty());
@@ -504,12 +541,15 @@ private slots:
         forms::SaveChooser dlgsave;
         ModalDriver driver;
         SeenBox question, saved;
-        driver.then<QFileDialog>([&](QFileDialog *d) { chooseFile(d, 0, dir.filePath(QStringLiteral("报告"))); })
-            .then<QMessageBox>(answer(replace ? QMessageBox::YesRole : QMessageBox::NoRole, &question));
+        driver.then<QMessageBox>([&](QMessageBox *box) {
+            // No lets the user choose again: this time the chooser is cancelled.
+            if (!replace)
+                forms::SaveChooser::setNextFileName(QString());
+            answer(replace ? QMessageBox::YesRole : QMessageBox::NoRole, &question)(box);
+        });
         if (replace)
             driver.then<QMessageBox>(answer(QMessageBox::AcceptRole, &saved));
-        else
-            driver.then<QFileDialog>(cancelDialog);
+        forms::SaveChooser::setNextFileName(dir.filePath(QStringLiteral("报告")), 1);
         panes::Save(nullptr, &pane, dlgsave);
         QVERIFY(driver.done());
         QVERIFY(driver.unexpectedMessages().isEmpty());
@@ -548,9 +588,9 @@ private slots:
         forms::SaveChooser dlgsave;
         ModalDriver driver;
         SeenBox error;
-        driver.then<QFileDialog>([&](QFileDialog *d) { chooseFile(d, filter, target); })
-            .then<QMessageBox>(answer(QMessageBox::YesRole, nullptr))
+        driver.then<QMessageBox>(answer(QMessageBox::YesRole, nullptr))
             .then<QMessageBox>(answer(QMessageBox::AcceptRole, &error));
+        forms::SaveChooser::setNextFileName(target, filter + 1);
         {
             NoPermissionOverride asUser;
             panes::Save(nullptr, &pane, dlgsave);
@@ -576,8 +616,8 @@ private slots:
         forms::SaveChooser dlgsave;
         for (int filter : {0, 1}) {
             ModalDriver driver;
-            driver.then<QFileDialog>([&](QFileDialog *d) { chooseFile(d, filter, dir.filePath(QStringLiteral("palm"))); })
-                .acceptMessage();
+            driver.acceptMessage();
+            forms::SaveChooser::setNextFileName(dir.filePath(QStringLiteral("palm")), filter + 1);
             panes::Save(nullptr, &palm, dlgsave);
             QVERIFY(driver.done());
         }

@@ -35,8 +35,6 @@ const Palace kPalaces[12] = {
     {&PalaceChart::Image12, &PalaceChart::Label13, {552, 304}, "父母宫", {584, 288}},
 };
 
-constexpr int kReadingBase = 120;  // palace n reads 120 + n
-
 }  // namespace
 
 PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)

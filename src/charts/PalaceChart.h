@@ -12,6 +12,9 @@ class PalaceChart : public forms::Form {
 public:
     explicit PalaceChart(QWidget *owner = nullptr);
 
+    // Palace n (1-12) reads this ID + n.
+    static constexpr int kReadingBase = 120;
+
     // Shows the reading of palace n (1-12) in a box titled "解释"; the chart stays open.
     void ShowPalaceReading(int n);
 

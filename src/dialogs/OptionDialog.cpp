@@ -54,7 +54,7 @@ void OptionDialog::RdoClick()
 void OptionDialog::BitBtn1Click()
 {
     const int k = Rdo->itemIndex();
-    ResultText = k > 0 ? content::ReadingText(def_.base + k) : GbText();
+    ResultText = k > 0 ? content::ReadingText(ReadingId(k)) : GbText();
     if (!GuidedMode && k > 0) {
         showReading(ResultText);
         setModalResult(forms::mrNone);  // browse mode: stay open for the next form

@@ -32,6 +32,8 @@ class OptionDialog : public FeatureDialog {
 public:
     // The illustration name that option k forms, or the empty text when k has no picture.
     GbText PictureName(int k) const;
+    // The reading ID that option k reads, 0 for option 0 ("没有符合的"), which has none.
+    int ReadingId(int k) const { return k > 0 ? def_.base + k : 0; }
 
     forms::PictureBox *Image1 = nullptr;
     forms::RadioGroup *Rdo = nullptr;

@@ -39,7 +39,7 @@ void FacialLineDialog::Chk1Click()
 
 void FacialLineDialog::BitBtn1Click()
 {
-    ResultText = TickedReadings(*Chk1, 431);
+    ResultText = TickedReadings(*Chk1, kFirstReading);
     if (!GuidedMode) {
         // Browse mode: the box is shown even with nothing ticked, and the dialog stays open.
         showReading(ResultText);

@@ -7,11 +7,14 @@
 class FacialLineDialog : public FeatureDialog {
     Q_OBJECT
 public:
+    // Line i of the check list reads this ID + i.
+    static constexpr int kFirstReading = 431;
+
     explicit FacialLineDialog(QWidget *owner = nullptr);
 
     forms::Memo *Memo1 = nullptr;         // what lines tell by their place and colour
     forms::PictureBox *Image1 = nullptr;  // the highlighted line, at the picture's own size
-    forms::CheckList *Chk1 = nullptr;     // the 16 lines; line i reads 431 + i, shows fo_(i+1)
+    forms::CheckList *Chk1 = nullptr;     // the 16 lines; line i reads kFirstReading + i, shows fo_(i+1)
     forms::BitBtn *BitBtn1 = nullptr;
     forms::BitBtn *BitBtn2 = nullptr;
     forms::Label *Label1 = nullptr;       // "示意图"

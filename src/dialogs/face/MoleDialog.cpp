@@ -29,7 +29,7 @@ MoleDialog::MoleDialog(QWidget *owner) : FeatureDialog(owner)
 
 void MoleDialog::BitBtn1Click()
 {
-    ResultText = TickedReadings(*Chk1, 401);
+    ResultText = TickedReadings(*Chk1, kFirstReading);
     if (!GuidedMode) {
         // Browse mode: the box is shown even with nothing ticked, and the dialog stays open.
         showReading(ResultText);

@@ -7,11 +7,14 @@
 class MoleDialog : public FeatureDialog {
     Q_OBJECT
 public:
+    // Line i of the check list reads this ID + i.
+    static constexpr int kFirstReading = 401;
+
     explicit MoleDialog(QWidget *owner = nullptr);
 
     forms::PictureBox *Image1 = nullptr;  // the fixed picture of the mark places
     forms::Memo *Memo1 = nullptr;         // what marks tell by their colour and skin
-    forms::CheckList *Chk1 = nullptr;     // the 24 places; place i reads 401 + i
+    forms::CheckList *Chk1 = nullptr;     // the 24 places; place i reads kFirstReading + i
     forms::Label *Label1 = nullptr;       // "痣的位置"
     forms::BitBtn *BitBtn1 = nullptr;
     forms::BitBtn *BitBtn2 = nullptr;
