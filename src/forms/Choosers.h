@@ -30,11 +30,9 @@ public:
     void setFilter(const QString &filter) { filter_ = filter; }
     // The filter chosen, counted from 1.
     int filterIndex() const { return filterIndex_; }
-    // The chosen file, with its full path; when set before execute(), the dialog opens in
-    // its folder with its name filled in.
+    // The chosen file, with its full path; the next execute() opens in its folder with its
+    // name filled in.
     QString fileName() const { return fileName_; }
-    void setFileName(const QString &name) { fileName_ = name; }
-    void setTitle(const QString &title) { title_ = title; }
     // Whether the dialog itself asks before an existing file is chosen (on by default).
     // A caller that changes the name afterwards (adding an extension) turns it off and asks
     // for the final name itself.

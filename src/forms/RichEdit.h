@@ -27,7 +27,6 @@ public:
     // The attributes that text set by setReport() and newly typed text take.
     void setDefaultAttributes(const QString &fontFamily, qreal pointSize, const QColor &color,
                               bool bold, bool italic, bool underline, bool strikeOut);
-    QTextCharFormat defaultAttributes() const { return defaultFormat_; }
 
     // Clears the pane and sets its whole text in the default attributes: each line of
     // `text` (separated by "\n") becomes one paragraph, and no earlier formatting is left.

@@ -21,7 +21,6 @@ public:
     void setCaption(const QString &caption);
     void setColor(const QColor &color);
     void setBorderStyle(BorderStyle style);
-    BorderStyle borderStyle() const { return borderStyle_; }
 
     // The caption as the box breaks it into lines.
     QStringList lines() const;
