@@ -1,5 +1,6 @@
 // The program's start as bench_startup measures it: the same steps as main() (application
 // object, title, main window, shown), ending at the main window's first paint.
+#include "base/Constants.h"
 #include "app/MainWindow.h"
 #include "forms/Application.h"
 
@@ -20,7 +21,7 @@ public:
 int main(int argc, char **argv)
 {
     forms::Application app(argc, argv);
-    forms::Application::setTitle(QStringLiteral("Qovari面相手相V1.0"));
+    forms::Application::setTitle(base::appTitle());
     FrmMain = new MainWindow;
     FirstPaint watch;
     FrmMain->installEventFilter(&watch);

@@ -1,3 +1,4 @@
+#include "base/Constants.h"
 #include "PalaceChart.h"
 
 #include "forms/ScopedWindow.h"
@@ -45,7 +46,7 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
     setClientSize(655, 416);
     setCloseOnEscape(true);
     // The window's font: 宋体 12 pixels, red; the captions take it over.
-    setFont(forms::songFont(12));
+    setFont(forms::songFont(base::kDefaultFontPixels));
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::red);
     setPalette(pal);

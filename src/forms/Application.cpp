@@ -1,3 +1,4 @@
+#include "base/Constants.h"
 #include "Application.h"
 
 #include "base/Error.h"
@@ -86,8 +87,8 @@ void installFonts()
         if (families.contains(QString::fromUtf8(c)))
             substitutes << QString::fromUtf8(c);
     if (!substitutes.isEmpty())
-        QFont::insertSubstitutions(QStringLiteral("宋体"), substitutes);
-    QApplication::setFont(songFont(12));
+        QFont::insertSubstitutions(base::defaultFontFamily(), substitutes);
+    QApplication::setFont(songFont(base::kDefaultFontPixels));
 }
 
 }  // namespace forms

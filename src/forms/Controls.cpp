@@ -91,8 +91,18 @@ void RadioGroup::changeEvent(QEvent *event)
         arrange();
 }
 
-// Buttons fill the columns top to bottom, each column as wide as the group allows and each
-// row as high as the rows share the space inside the frame, under the caption.
+namespace {
+// A radio group lays its buttons out as the Windows control does: 8 pixels in from the left
+// frame line, columns sharing the width less 10 pixels (8 on the left, 2 on the right), and
+// rows sharing the height inside the frame less one pixel above and below, so that the
+// buttons touch neither the caption nor the frame's lines. What the rows cannot share evenly
+// goes half above the first row.
+constexpr int kButtonIndent = 8;
+constexpr int kHorizontalFrame = kButtonIndent + 2;
+constexpr int kVerticalGap = 1;
+}  // namespace
+
+// Buttons fill the columns top to bottom.
 void RadioGroup::arrange()
 {
     const int count = int(buttons_.size());
@@ -100,12 +110,12 @@ void RadioGroup::arrange()
         return;
     const int perColumn = (count + columns_ - 1) / columns_;
     const QRect inside = contentsRect();
-    const int buttonWidth = (width() - 10) / columns_;
-    const int space = inside.height() - 2;
+    const int buttonWidth = (width() - kHorizontalFrame) / columns_;
+    const int space = inside.height() - 2 * kVerticalGap;
     const int buttonHeight = std::max(1, space / perColumn);
-    const int topMargin = inside.top() + 1 + (space % perColumn) / 2;
+    const int topMargin = inside.top() + kVerticalGap + (space % perColumn) / 2;
     for (int i = 0; i < count; ++i)
-        buttons_[size_t(i)]->setGeometry((i / perColumn) * buttonWidth + 8,
+        buttons_[size_t(i)]->setGeometry((i / perColumn) * buttonWidth + kButtonIndent,
                                          (i % perColumn) * buttonHeight + topMargin,
                                          buttonWidth, buttonHeight);
 }

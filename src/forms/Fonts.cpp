@@ -1,10 +1,11 @@
+#include "base/Constants.h"
 #include "Fonts.h"
 
 namespace forms {
 
 QFont songFont(int pixelSize, bool bold)
 {
-    QFont f(QStringLiteral("宋体"));
+    QFont f(base::defaultFontFamily());
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setStyleHint(QFont::Serif);

@@ -1,3 +1,4 @@
+#include "base/Constants.h"
 #include "Form.h"
 
 #include "Controls.h"
@@ -27,7 +28,7 @@ bool pressFocusedButton(QWidget *window, QKeyEvent *event)
 
 Form::Form(QWidget *owner) : QDialog(owner)
 {
-    setFont(songFont(12));
+    setFont(songFont(base::kDefaultFontPixels));
     setSizeGripEnabled(false);
     setBorder(Border::Dialog);
 }

@@ -1,3 +1,4 @@
+#include "base/Constants.h"
 #include "RichEdit.h"
 
 #include "base/Error.h"
@@ -22,7 +23,7 @@ namespace forms {
 RichEdit::RichEdit(QWidget *parent) : QTextEdit(parent)
 {
     // 宋体 12 pixels, given in points so that the report's size is a point size.
-    QFont f(QStringLiteral("宋体"));
+    QFont f(base::defaultFontFamily());
     f.setStyleHint(QFont::Serif);
     f.setPointSizeF(9);
     setFont(f);

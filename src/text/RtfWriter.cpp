@@ -1,3 +1,4 @@
+#include "base/Constants.h"
 #include "RtfWriter.h"
 
 #include "text/GbText.h"
@@ -71,7 +72,7 @@ class Writer {
 public:
     explicit Writer(const QTextDocument &document) : document_(document)
     {
-        fonts_ << QStringLiteral("宋体");
+        fonts_ << base::defaultFontFamily();
         body_.reserve(document.characterCount() * 4 + 256);
     }
 

@@ -2,6 +2,7 @@
 //   shots OUTDIR
 // writes OUTDIR/NN_<Class>.png for the main window (both tabs), all feature dialogs and the
 // three reference windows. Runs on Qt's offscreen platform; no display is needed.
+#include "base/Constants.h"
 #include "app/MainWindow.h"
 #include "charts/PalaceChart.h"
 #include "charts/AnnualChart.h"
@@ -36,7 +37,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     forms::Application app(argc, argv);
-    forms::Application::setTitle(QStringLiteral("Qovari面相手相V1.0"));
+    forms::Application::setTitle(base::appTitle());
     if (argc < 2) {
         std::fprintf(stderr, "usage: shots OUTDIR\n");
         return 2;
