@@ -2,6 +2,8 @@
 // twelve small ones, each ringing its palace in red) and the annual positions chart
 // (every age from 1 to 99 written at its place on the face).
 #include "artwork.h"
+#include "kit.h"
+#include "palette.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -13,19 +15,8 @@
 
 namespace {
 
-const QColor kPaper(247, 241, 224);
-const QColor kInk(48, 34, 24);
-const QColor kInkSoft(120, 98, 78);
-const QColor kHair(92, 78, 64);
-const QColor kRing(214, 28, 24);
-const QColor kAge(168, 30, 24);
-const QColor kLabel(146, 22, 18);
-
-// Mirror image across the vertical line x = cx.
-QTransform mirror(qreal cx)
-{
-    return QTransform(-1, 0, 0, 1, 2 * cx, 0);
-}
+namespace pal = artwork::palette::chart;
+using artwork::kit::mirror;
 
 // Writes text centred on `c` with a paper-coloured halo, so that it stays readable
 // where it crosses a line of the drawing.
@@ -38,7 +29,7 @@ void haloText(QPainter &p, const QPointF &c, const QString &text, const QFont &f
     path.addText(c.x() - w / 2, c.y() + (fm.ascent() - fm.descent()) / 2, font, text);
     p.save();
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kPaper, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(pal::paper, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -91,9 +82,9 @@ void drawPalaceFace(QPainter &p, qreal scale)
     auto w = [scale](qreal px) { return px / scale; };
     const bool small = scale < 0.9;
     const QTransform m = mirror(kGongCx);
-    const QPen ink(kInk, w(small ? 0.9 : 1.3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen fine(kInk, w(small ? 0.7 : 0.9), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen soft(kInkSoft, w(small ? 0.6 : 0.8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen ink(pal::ink, w(small ? 0.9 : 1.3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen fine(pal::ink, w(small ? 0.7 : 0.9), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen soft(pal::inkSoft, w(small ? 0.6 : 0.8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
     // Ears, behind the outline of the face.
     QPainterPath ear;
@@ -124,7 +115,7 @@ void drawPalaceFace(QPainter &p, qreal scale)
     crown.cubicTo(80, 26, 46, 44, 38, 86);
     crown.cubicTo(40, 90, 38, 100, 36, 120);
     crown.closeSubpath();
-    QColor hairFill = kHair;
+    QColor hairFill = pal::hair;
     hairFill.setAlpha(small ? 110 : 70);
     p.setPen(ink);
     p.setBrush(hairFill);
@@ -156,7 +147,7 @@ void drawPalaceFace(QPainter &p, qreal scale)
     brow.cubicTo(76, 109, 90, 112, 101, 120);
     brow.closeSubpath();
     p.setPen(fine);
-    p.setBrush(kInk);
+    p.setBrush(pal::ink);
     p.drawPath(brow);
     p.drawPath(m.map(brow));
 
@@ -179,7 +170,7 @@ void drawPalaceFace(QPainter &p, qreal scale)
             p.drawPath(t.map(crease));
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
+        p.setBrush(pal::ink);
         const QPointF iris = t.map(QPointF(81, 142.5));
         p.drawEllipse(iris, 4.2, 4.2);
         p.setBrush(Qt::NoBrush);
@@ -275,16 +266,16 @@ const std::vector<Palace> &palaces()
 
 void drawGongLarge(QPainter &p)
 {
-    p.fillRect(QRectF(QPointF(0, 0), kGongFrame), kPaper);
+    p.fillRect(QRectF(QPointF(0, 0), kGongFrame), pal::paper);
     drawPalaceFace(p, 1.0);
     const QFont f = artwork::songFont(11);
     for (const Palace &pal : palaces()) {
         const QString name = QString::fromUtf8(pal.name);
         for (const QPointF &at : pal.labels) {
             if (pal.vertical)
-                verticalText(p, at, name, f, kLabel, 11);
+                verticalText(p, at, name, f, pal::label, 11);
             else
-                haloText(p, at, name, f, kLabel);
+                haloText(p, at, name, f, pal::label);
         }
     }
 }
@@ -292,14 +283,14 @@ void drawGongLarge(QPainter &p)
 void drawGongSmall(QPainter &p, int n)
 {
     const QSizeF out(94, 109);
-    p.fillRect(QRectF(QPointF(0, 0), out), kPaper);
+    p.fillRect(QRectF(QPointF(0, 0), out), pal::paper);
     const qreal sx = out.width() / kGongFrame.width();
     const qreal sy = out.height() / kGongFrame.height();
     p.save();
     p.scale(sx, sy);
     drawPalaceFace(p, (sx + sy) / 2);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kRing, 1.6 / ((sx + sy) / 2)));
+    p.setPen(QPen(pal::ring, 1.6 / ((sx + sy) / 2)));
     for (const QRectF &r : palaces()[size_t(n - 1)].rings)
         p.drawEllipse(r);
     p.restore();
@@ -327,9 +318,9 @@ QPainterPath lnContourHalf()
 void drawLiuNianFace(QPainter &p)
 {
     const QTransform m = mirror(kLnCx);
-    const QPen ink(kInk, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen fine(kInk, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen soft(kInkSoft, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen ink(pal::ink, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen fine(pal::ink, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen soft(pal::inkSoft, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
     // Hair drawn close to the head and gathered in a topknot, as old handbooks draw a man.
     QPainterPath cap;
@@ -342,7 +333,7 @@ void drawLiuNianFace(QPainter &p)
     cap.cubicTo(230, 158, 168, 190, 152, 270);
     cap.cubicTo(150, 330, 148, 380, 147, 406);
     cap.closeSubpath();
-    QColor hairFill = kHair;
+    QColor hairFill = pal::hair;
     hairFill.setAlpha(55);
     p.setPen(ink);
     p.setBrush(hairFill);
@@ -383,7 +374,7 @@ void drawLiuNianFace(QPainter &p)
     earArea.closeSubpath();
     for (const QTransform &t : {QTransform(), m}) {
         p.setPen(Qt::NoPen);
-        p.setBrush(kPaper);
+        p.setBrush(pal::paper);
         p.drawPath(t.map(earArea));
         p.setBrush(Qt::NoBrush);
         p.setPen(ink);
@@ -408,7 +399,7 @@ void drawLiuNianFace(QPainter &p)
     brow.cubicTo(212, 384, 248, 390, 270, 404);
     brow.closeSubpath();
     p.setPen(fine);
-    p.setBrush(kInk);
+    p.setBrush(pal::ink);
     p.drawPath(brow);
     p.drawPath(m.map(brow));
 
@@ -429,9 +420,9 @@ void drawLiuNianFace(QPainter &p)
         p.setPen(soft);
         p.drawPath(t.map(crease));
         p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
+        p.setBrush(pal::ink);
         p.drawEllipse(t.map(QPointF(231, 445)), 9, 9);
-        p.setBrush(kPaper);
+        p.setBrush(pal::paper);
         p.drawEllipse(t.map(QPointF(234, 442)), 2.2, 2.2);
         p.setBrush(Qt::NoBrush);
     }
@@ -643,11 +634,11 @@ void drawTag(QPainter &p, const Tag &t)
         if (!near.contains(t.spot)) {
             const QPointF end(std::clamp(t.spot.x(), r.left() - 1, r.right() + 1),
                               std::clamp(t.spot.y(), r.top(), r.bottom()));
-            p.setPen(QPen(kInkSoft, 0.9, Qt::DotLine));
+            p.setPen(QPen(pal::inkSoft, 0.9, Qt::DotLine));
             p.drawLine(t.spot, end);
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(kAge);
+        p.setBrush(pal::age);
         p.drawEllipse(t.spot, 2.6, 2.6);
     }
     QPainterPath ages, name;
@@ -656,24 +647,24 @@ void drawTag(QPainter &p, const Tag &t)
     addLettering(name, r.left() + aw + 1, mid, artwork::songFont(kNamePx), t.name, false);
     // A paper-coloured halo keeps the lettering clear of the lines underneath.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kPaper, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(pal::paper, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(ages);
     p.drawPath(name);
     p.setPen(Qt::NoPen);
-    p.setBrush(kAge);
+    p.setBrush(pal::age);
     p.drawPath(ages);
-    p.setBrush(kInk);
+    p.setBrush(pal::ink);
     p.drawPath(name);
 }
 
 void drawLiuNian(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 600, 922), kPaper);
+    p.fillRect(QRectF(0, 0, 600, 922), pal::paper);
     // A double frame, as a handbook plate.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 2));
+    p.setPen(QPen(pal::ink, 2));
     p.drawRect(QRectF(4, 4, 592, 914));
-    p.setPen(QPen(kInk, 0.8));
+    p.setPen(QPen(pal::ink, 0.8));
     p.drawRect(QRectF(8, 8, 584, 906));
 
     drawLiuNianFace(p);
@@ -681,7 +672,7 @@ void drawLiuNian(QPainter &p)
         drawTag(p, t);
 
     // Heading at the top left, caption at the foot.
-    p.setPen(kInk);
+    p.setPen(pal::ink);
     p.setFont(artwork::songFont(26, true));
     p.drawText(QPointF(24, 46), QString::fromUtf8("流年气运"));
     p.setFont(artwork::songFont(28, true));
@@ -693,11 +684,11 @@ void drawLiuNian(QPainter &p)
 void registerPieces()
 {
     using artwork::Folder;
-    artwork::add({"TFrmGong12.Imagea", Folder::Pictures, {234, 280}, "jpg", drawGongLarge, kPaper});
+    artwork::add({"TFrmGong12.Imagea", Folder::Pictures, {234, 280}, "jpg", drawGongLarge, pal::paper});
     for (int n = 1; n <= 12; ++n)
         artwork::add({QString("TFrmGong12.Image%1").arg(n), Folder::Pictures, {94, 109}, "jpg",
-                      [n](QPainter &p) { drawGongSmall(p, n); }, kPaper});
-    artwork::add({"TFrmLiuNian.Image1", Folder::Pictures, {600, 922}, "jpg", drawLiuNian, kPaper});
+                      [n](QPainter &p) { drawGongSmall(p, n); }, pal::paper});
+    artwork::add({"TFrmLiuNian.Image1", Folder::Pictures, {600, 922}, "jpg", drawLiuNian, pal::paper});
 }
 
 ARTWORK_FAMILY(registerPieces);

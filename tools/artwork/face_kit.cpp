@@ -2,6 +2,7 @@
 #include "face_kit.h"
 
 #include "artwork.h"
+#include "palette.h"
 
 #include <QFontMetricsF>
 #include <QPainterPathStroker>
@@ -16,11 +17,11 @@
 
 namespace facekit {
 
-QColor ink() { return QColor(62, 42, 32); }
-QColor skin() { return QColor(238, 206, 178); }
-QColor skinLight() { return QColor(250, 228, 206); }
-QColor skinShade() { return QColor(196, 148, 118); }
-QColor hairColour() { return QColor(34, 27, 24); }
+QColor ink() { return artwork::palette::face::ink; }
+QColor skin() { return artwork::palette::face::skin; }
+QColor skinLight() { return artwork::palette::face::skinLight; }
+QColor skinShade() { return artwork::palette::face::skinShade; }
+QColor hairColour() { return artwork::palette::face::hair; }
 
 namespace {
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace lowerkit;
 
-const QColor lightSkin(251, 236, 221);
+using artwork::palette::lower::lightSkin;
 constexpr qreal markWidth = 2.4;
 
 void strokeMark(QPainter &p, const QPainterPath &path, qreal width = markWidth)

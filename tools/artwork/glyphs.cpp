@@ -3,22 +3,16 @@
 // pictures of the "另存为" and "打印" menu items. All are transparent PNGs, drawn on
 // the pixel grid (lines on half-pixel centres) so that they stay sharp at 1:1.
 #include "artwork.h"
+#include "kit.h"
+#include "palette.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
 
 namespace {
 
-const QColor kInk(52, 38, 28);
-const QColor kSkin(247, 214, 176);
-const QColor kSkinShade(222, 176, 132);
-const QColor kSeal(196, 38, 30);
-const QColor kPaper(255, 248, 232);
-
-QPen pen(const QColor &c, qreal w, Qt::PenCapStyle cap = Qt::RoundCap)
-{
-    return QPen(c, w, Qt::SolidLine, cap, Qt::RoundJoin);
-}
+namespace pal = artwork::palette::icon;
+using artwork::kit::pen;
 
 // ---------------------------------------------------------------------------------
 // Program icon: a vermilion seal with the character 相 cut in uniform strokes, the
@@ -35,17 +29,17 @@ void drawAppIcon(QPainter &p, int size)
 
     // Seal body with softly worn corners.
     p.setPen(Qt::NoPen);
-    p.setBrush(kSeal);
+    p.setBrush(pal::seal);
     p.drawRoundedRect(QRectF(1, 1, 14, 14), size >= 32 ? 1.2 : 0.6, size >= 32 ? 1.2 : 0.6);
     if (size >= 64) {
         // A fine paper-coloured border inside the seal's edge.
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kPaper, 1.0 / u * 1.5));
+        p.setPen(QPen(pal::paper, 1.0 / u * 1.5));
         p.drawRoundedRect(QRectF(1.75 + 0.1875, 1.75 + 0.1875, 12.5 - 0.375, 12.5 - 0.375), 0.6, 0.6);
     }
 
     // The strokes of 相: 木 on the left, 目 on the right.
-    QPen stroke(kPaper, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen stroke(pal::paper, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     p.setPen(stroke);
     p.setBrush(Qt::NoBrush);
     p.setRenderHint(QPainter::Antialiasing, size >= 32);
@@ -61,7 +55,7 @@ void drawAppIcon(QPainter &p, int size)
     if (size < 32) {
         // 16 px: the two short slanting strokes of 木 as single pixels.
         p.setPen(Qt::NoPen);
-        p.setBrush(kPaper);
+        p.setBrush(pal::paper);
         for (QPoint px : {QPoint(4, 7), QPoint(3, 8), QPoint(3, 9), QPoint(6, 7), QPoint(7, 8)})
             p.drawRect(QRect(px, QSize(1, 1)));
     } else {
@@ -124,13 +118,13 @@ const char *const kHandMap[16] = {
 QColor mapColour(char c)
 {
     switch (c) {
-    case 'o': return kInk;
-    case 's': return kSkin;
+    case 'o': return pal::ink;
+    case 's': return pal::skin;
     case 'h': return QColor(44, 32, 26);
     case 'b': return QColor(70, 50, 36);
     case 'E': return QColor(30, 24, 20);
-    case 'n': return kSkinShade;
-    case 'e': return kSkinShade;
+    case 'n': return pal::skinShade;
+    case 'e': return pal::skinShade;
     case 'M': return QColor(196, 64, 52);
     case 'l': return QColor(196, 96, 74);
     default: return Qt::transparent;

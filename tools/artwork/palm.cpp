@@ -6,6 +6,8 @@
 // they are drawn in the coordinates of the box they are shown in and squeezed into the
 // picture's own size; in the dialog they then look as drawn.
 #include "artwork.h"
+#include "kit.h"
+#include "palette.h"
 
 #include <QPainterPath>
 #include <QTransform>
@@ -19,30 +21,11 @@
 namespace {
 
 using Pts = QVector<QPointF>;
+using artwork::kit::smoothPath;
+namespace pal = artwork::palette::palm;
 
 // ---------------------------------------------------------------------------------
 // Geometry
-
-// A smooth curve through the points (Catmull-Rom, as cubic Béziers).
-QPainterPath smoothPath(const Pts &p, bool closed = false)
-{
-    QPainterPath path;
-    const int n = int(p.size());
-    if (n < 2)
-        return path;
-    path.moveTo(p[0]);
-    const int segs = closed ? n : n - 1;
-    for (int i = 0; i < segs; ++i) {
-        const QPointF p0 = p[closed ? (i - 1 + n) % n : std::max(i - 1, 0)];
-        const QPointF p1 = p[i];
-        const QPointF p2 = p[(i + 1) % n];
-        const QPointF p3 = p[closed ? (i + 2) % n : std::min(i + 2, n - 1)];
-        path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
-    }
-    if (closed)
-        path.closeSubpath();
-    return path;
-}
 
 // The part of a path between two fractions of its length, as a fine polyline.
 QPainterPath subPath(const QPainterPath &path, qreal from, qreal to)
@@ -274,11 +257,6 @@ void drawHand(QPainter &p, const Hand &h, const QBrush &fill, const QColor &line
 // ---------------------------------------------------------------------------------
 // Hand shapes (HEAD01 … HEAD05): drawn for the 161 × 217 box they are shown in.
 
-const QColor kPaper(247, 242, 231);
-const QColor kInk(70, 44, 28);
-const QColor kSkin(243, 221, 196);
-const QColor kSkinShade(226, 192, 160);
-
 struct HandType {
     const char *name;
     HandPlan plan;
@@ -348,16 +326,16 @@ HandType handType(int n)
 void drawHandShape(QPainter &p, int n)
 {
     p.scale(165.0 / 161, 260.0 / 217);
-    p.fillRect(QRectF(0, 0, 161, 217), kPaper);
+    p.fillRect(QRectF(0, 0, 161, 217), pal::paper);
     const HandType t = handType(n);
     const HandPlan &s = t.plan;
     const Hand h = buildHand(s);
 
     QLinearGradient g(s.left, 0, s.right, 0);
-    g.setColorAt(0, kSkin.lighter(103));
-    g.setColorAt(0.55, kSkin);
-    g.setColorAt(1, kSkinShade);
-    drawHand(p, h, g, kInk, 1.4, QColor(150, 110, 85), 0.8);
+    g.setColorAt(0, pal::skin.lighter(103));
+    g.setColorAt(0.55, pal::skin);
+    g.setColorAt(1, pal::skinShade);
+    drawHand(p, h, g, pal::ink, 1.4, QColor(150, 110, 85), 0.8);
 
     // The lines of the palm, in the palm's own proportions.
     const qreal L = s.left, R = s.right, T = s.top, B = s.bottom, W = R - L, H = B - T;
@@ -383,13 +361,13 @@ void drawHandShape(QPainter &p, int n)
 
     // The arm fades out below the wrist.
     QLinearGradient fade(0, s.bottom, 0, h.cutY);
-    QColor clear = kPaper;
+    QColor clear = pal::paper;
     clear.setAlpha(0);
     fade.setColorAt(0, clear);
-    fade.setColorAt(1, kPaper);
+    fade.setColorAt(1, pal::paper);
     p.fillRect(QRectF(0, s.bottom, 161, h.cutY - s.bottom + 2), fade);
 
-    p.setPen(kInk);
+    p.setPen(pal::ink);
     p.setFont(artwork::songFont(21, true));
     p.drawText(QRectF(0, 184, 161, 28), Qt::AlignCenter, QString::fromUtf8(t.name));
 }
@@ -465,7 +443,7 @@ QPainterPath nailPath(const NailType &n, QPointF root)
 void drawNail(QPainter &p, int n)
 {
     const NailType &nt = kNails[n - 1];
-    p.fillRect(QRectF(0, 0, 232, 145), kPaper);
+    p.fillRect(QRectF(0, 0, 232, 145), pal::paper);
 
     // The fingertip, seen from the back, coming up from the bottom edge; the pad of the
     // fingertip swells a little beyond the nail.
@@ -477,10 +455,10 @@ void drawNail(QPainter &p, int n)
     finger.cubicTo(cx + hw * 0.5, top, cx + hw + 0.5, 18, cx + hw + 1, 46);
     finger.cubicTo(cx + hw + 1.5, 70, cx + hw, 110, cx + hw - 1, 150);
     QLinearGradient g(cx - hw, 0, cx + hw, 0);
-    g.setColorAt(0, kSkinShade);
-    g.setColorAt(0.35, kSkin.lighter(104));
-    g.setColorAt(1, kSkinShade.darker(104));
-    p.setPen(QPen(kInk, 1.4));
+    g.setColorAt(0, pal::skinShade);
+    g.setColorAt(0.35, pal::skin.lighter(104));
+    g.setColorAt(1, pal::skinShade.darker(104));
+    p.setPen(QPen(pal::ink, 1.4));
     p.setBrush(g);
     p.drawPath(finger);
     // Wrinkles over the last joint.
@@ -525,7 +503,7 @@ void drawNail(QPainter &p, int n)
     p.drawLine(QPointF(cx - nt.width * 0.22, rootY - nt.height * 0.25),
                QPointF(cx - nt.width * 0.22, rootY - nt.height * 0.68));
     p.restore();
-    p.setPen(QPen(kInk, 1.3));
+    p.setPen(QPen(pal::ink, 1.3));
     p.setBrush(Qt::NoBrush);
     p.drawPath(nail);
 
@@ -537,7 +515,7 @@ void drawNail(QPainter &p, int n)
     p.drawText(QRectF(tx, 38, 232 - tx - 2, 28), Qt::AlignLeft | Qt::AlignVCenter, name);
     p.setPen(QPen(QColor(170, 130, 100), 1));
     p.drawLine(QPointF(tx, 70), QPointF(228, 70));
-    p.setPen(kInk);
+    p.setPen(pal::ink);
     p.setFont(artwork::songFont(13));
     p.drawText(QRectF(tx, 78, 232 - tx, 22), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8(nt.reading));
@@ -548,18 +526,6 @@ void drawNail(QPainter &p, int n)
 // Drawn for the 185 × 225 box they are shown in.
 
 constexpr qreal kChartW = 185, kChartH = 225;
-
-const QColor kGround(6, 6, 8);
-const QColor kPalmFill(20, 20, 24);
-const QColor kOutline(232, 232, 232);
-const QColor kCrease(120, 120, 120);
-const QColor kHatch(72, 72, 78);
-const QColor kHatchNamed(150, 150, 158);
-const QColor kLeader(140, 140, 140);
-const QColor kBlueFaint(80, 140, 215);
-const QColor kFaint(125, 125, 125);
-const QColor kBlue(40, 150, 255);
-const QColor kLabel(190, 190, 190);
 
 const Hand &chartHand()
 {
@@ -622,7 +588,7 @@ void hatchEllipse(QPainter &p, const Mount &m, const QColor &colour, qreal spaci
 struct Mark {
     QPainterPath path;
     qreal width = 3.2;
-    QColor colour = kBlue;
+    QColor colour = pal::blue;
     bool glow = true;
 };
 
@@ -649,22 +615,22 @@ void drawChartScene(QPainter &p, const Chart &c, qreal pen)
     const QPainterPath outline = handPath(h);
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(kPalmFill);
+    p.setBrush(pal::palmFill);
     p.drawPath(outline);
     p.setClipPath(outline, Qt::IntersectClip);
     for (int i = 0; i < int(std::size(kMounts)); ++i) {
         const bool named = std::find(c.mounts.begin(), c.mounts.end(), MountId(i)) != c.mounts.end();
-        hatchEllipse(p, kMounts[i], named ? kHatchNamed : kHatch, 3.4 * pen, (named ? 0.9 : 0.7) * pen);
+        hatchEllipse(p, kMounts[i], named ? pal::hatchNamed : pal::hatch, 3.4 * pen, (named ? 0.9 : 0.7) * pen);
     }
     p.restore();
 
     p.save();
     p.setClipRect(QRectF(-1000, -1000, 3000, 1000 + h.cutY), Qt::IntersectClip);
-    p.setPen(QPen(kOutline, 1.5 * pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(pal::outline, 1.5 * pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(outline);
     p.restore();
     p.save();
-    p.setPen(QPen(kCrease, 0.8 * pen, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(pal::crease, 0.8 * pen, Qt::SolidLine, Qt::RoundCap));
     for (const Finger &f : h.fingers) {
         p.drawPath(fingerCrease(f, 0.47 * f.length, 0.6, 1.2));
         p.drawPath(fingerCrease(f, 0.74 * f.length, 0.55, 1.0));
@@ -684,7 +650,7 @@ void drawChartScene(QPainter &p, const Chart &c, qreal pen)
     }
 
     p.save();
-    p.setPen(QPen(kFaint, 1.4 * pen, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(pal::faint, 1.4 * pen, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     if (c.line != Line::Life)
         p.drawPath(smoothPath(kLife));
@@ -727,10 +693,10 @@ void drawLabels(QPainter &p, const std::vector<Label> &labels)
             const QPointF d = l.target - l.centre;
             const qreal t = std::min(std::abs(d.x()) > 0.01 ? (w / 2 + 2) / std::abs(d.x()) : 1e9,
                                      std::abs(d.y()) > 0.01 ? (h / 2 + 2) / std::abs(d.y()) : 1e9);
-            p.setPen(QPen(kLeader, 0.7));
+            p.setPen(QPen(pal::leader, 0.7));
             p.drawLine(l.centre + d * std::min(t, 1.0), l.target);
             p.setPen(Qt::NoPen);
-            p.setBrush(kLeader);
+            p.setBrush(pal::leader);
             p.drawEllipse(l.target, 1.1, 1.1);
         }
         // A dark patch under the letters keeps them clear of the hatching.
@@ -738,7 +704,7 @@ void drawLabels(QPainter &p, const std::vector<Label> &labels)
         p.setBrush(QColor(10, 10, 12, 225));
         p.drawRoundedRect(box.adjusted(-1, 0, 1, 0), 2, 2);
         p.setBrush(Qt::NoBrush);
-        p.setPen(kLabel);
+        p.setPen(pal::label);
         if (l.vertical) {
             for (int i = 0; i < text.size(); ++i)
                 p.drawText(QRectF(box.left(), box.top() + i * (px + 1), w, px + 1), Qt::AlignCenter,
@@ -756,7 +722,7 @@ constexpr qreal kChartShift = 5;
 void drawChart(QPainter &p, const Chart &c)
 {
     p.scale(146.0 / kChartW, 227.0 / kChartH);
-    p.fillRect(QRectF(0, 0, kChartW, kChartH), kGround);
+    p.fillRect(QRectF(0, 0, kChartW, kChartH), pal::ground);
     p.translate(kChartShift, 0);
     drawChartScene(p, c, 1.0);
     drawLabels(p, c.labels);
@@ -777,12 +743,12 @@ qreal outerEdge(qreal y)
 
 Mark mark(const Pts &pts, qreal width = 3.2)
 {
-    return Mark{smoothPath(pts), width, kBlue};
+    return Mark{smoothPath(pts), width, pal::blue};
 }
 
 Mark markPath(const QPainterPath &path, qreal width = 3.2)
 {
-    return Mark{path, width, kBlue};
+    return Mark{path, width, pal::blue};
 }
 
 // Names lettered in the black margin, with leaders to their mounts.
@@ -880,7 +846,7 @@ Chart headChart(int n)
     }
     case 5: {  // chained at its start
         const QPainterPath head = smoothPath(kHead);
-        c.marks.push_back(Mark{chain(head, 0.0, 0.4, 5), 2.0, kBlue});
+        c.marks.push_back(Mark{chain(head, 0.0, 0.4, 5), 2.0, pal::blue});
         c.marks.push_back(markPath(subPath(head, 0.4, 1)));
         break;
     }
@@ -1030,7 +996,7 @@ Chart marriageChart(int n)
             const qreal y = 104.5 + i * 3.6;
             const qreal len = 5 + (i % 2) * 3 + (i == 2) * 1.5;
             c.marks.push_back(Mark{smoothPath({from(y), {outerEdge(y) - len, y + 0.4 * (i - 1.5)}}),
-                                   0.7, kBlueFaint, false});
+                                   0.7, pal::blueFaint, false});
         }
         break;
     }
@@ -1040,7 +1006,7 @@ Chart marriageChart(int n)
 void drawMarriageChart(QPainter &p, const Chart &c)
 {
     p.scale(146.0 / kChartW, 227.0 / kChartH);
-    p.fillRect(QRectF(0, 0, kChartW, kChartH), kGround);
+    p.fillRect(QRectF(0, 0, kChartW, kChartH), pal::ground);
     p.translate(kChartShift, 0);
     drawChartScene(p, c, 1.0);
 
@@ -1057,7 +1023,7 @@ void drawMarriageChart(QPainter &p, const Chart &c)
     QPainterPath disc;
     disc.addEllipse(kInsetCentre, kInsetR, kInsetR);
     p.setPen(Qt::NoPen);
-    p.setBrush(kGround);
+    p.setBrush(pal::ground);
     p.drawPath(disc);
     p.setClipPath(disc);
     p.translate(kInsetCentre);
