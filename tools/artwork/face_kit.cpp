@@ -724,4 +724,38 @@ void drawLeader(QPainter &p, const QPointF &from, const QPointF &to, const QColo
     p.restore();
 }
 
+Brow browFrom(const QPointF &head, const QPointF &tail, qreal arch, qreal headWidth,
+              qreal bodyWidth, qreal tailWidth, unsigned seed)
+{
+    Brow b;
+    b.head = head;
+    b.tail = tail;
+    b.arch = arch;
+    b.headWidth = headWidth;
+    b.bodyWidth = bodyWidth;
+    b.tailWidth = tailWidth;
+    b.seed = seed;
+    return b;
+}
+
+void drawProfileEye(QPainter &p, const ProfileEye &e)
+{
+    QPainterPath eye(e.front);
+    eye.quadTo(e.top, e.back);
+    eye.quadTo(e.bottom, e.front);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(248, 244, 238));
+    p.drawPath(eye);
+    p.save();
+    p.setClipPath(eye);
+    p.setBrush(QColor(70, 45, 32));
+    p.drawEllipse(e.iris, e.irisRx, e.irisRy);
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink(), e.lidWidth, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath lid(e.front - QPointF(1, 0));
+    lid.quadTo(e.top - QPointF(0, 1), e.back + QPointF(1, 0));
+    p.drawPath(lid);
+}
+
 }  // namespace facekit

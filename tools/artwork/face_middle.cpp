@@ -29,17 +29,27 @@ struct BrowStrip {
     const char *name = "";
 };
 
-// A brow on the left of the picture with its head at `headX` from the centre line.
-Brow leftBrow(qreal headDx, qreal headY, qreal tailDx, qreal tailY)
+// Where a brow on the left of the picture lies: its head and tail, each as a distance
+// from the centre line and a height.
+struct BrowPlace {
+    qreal headDx = 16, headY = 66, tailDx = 104, tailY = 62;
+};
+// Its shape: the rise of the arch and where it peaks, and its thickness at the head, at
+// the peak and at the tail.
+struct BrowShape {
+    qreal arch = 8, peak = 0.62, headWidth = 11, bodyWidth = 10, tailWidth = 2.5;
+};
+
+Brow leftBrow(const BrowPlace &at, const BrowShape &shape)
 {
     Brow b;
-    b.head = QPointF(browCx - headDx, headY);
-    b.tail = QPointF(browCx - tailDx, tailY);
-    b.arch = 8;
-    b.peak = 0.62;
-    b.headWidth = 11;
-    b.bodyWidth = 10;
-    b.tailWidth = 2.5;
+    b.head = QPointF(browCx - at.headDx, at.headY);
+    b.tail = QPointF(browCx - at.tailDx, at.tailY);
+    b.arch = shape.arch;
+    b.peak = shape.peak;
+    b.headWidth = shape.headWidth;
+    b.bodyWidth = shape.bodyWidth;
+    b.tailWidth = shape.tailWidth;
     return b;
 }
 
@@ -97,137 +107,72 @@ void drawBrowStrip(QPainter &p, const BrowStrip &s)
     drawLabel(p, u(s.name), QPointF(cx, 148), 21);
 }
 
-// Registers one brow picture built by `setUp`, which fills in the strip.
-void addBrow(int number, const std::function<void(BrowStrip &)> &setUp)
-{
-    BrowStrip strip;
-    strip.left = leftBrow(16, 66, 104, 62);
-    strip.left.seed = unsigned(number * 31);
-    setUp(strip);
-    artwork::add({QString("F_2_MEI%1").arg(number), artwork::Folder::Illustrations, browSize, "jpg",
-                  [strip](QPainter &p) { drawBrowStrip(p, strip); }});
-}
+// One brow picture: where the brow lies, its shape, the density of its hairs, and
+// anything else about it (`more`), which may also set the strip apart.
+struct BrowPicture {
+    int number;
+    const char *name;
+    BrowPlace at;
+    BrowShape shape;
+    qreal density = 1;
+    std::function<void(BrowStrip &)> more = nullptr;
+};
 
 void registerBrows()
 {
-    // 1 眉长而秀色润: long, fine and glossy, running past the corner of the eye.
-    addBrow(1, [](BrowStrip &s) {
-        s.left = leftBrow(16, 66, 124, 67);
-        s.left.arch = 9;
-        s.left.headWidth = 7.5;
-        s.left.bodyWidth = 6.5;
-        s.left.tailWidth = 1.0;
-        s.left.colour = QColor(22, 16, 14);
-        s.left.density = 1.4;
-        s.left.gloss = 1.0;
-        s.left.seed = 101;
-        s.name = "眉长而秀色润";
-    });
-    // 2 眉交连: the brows grow together over the root of the nose.
-    addBrow(2, [](BrowStrip &s) {
-        s.left = leftBrow(-4, 66, 104, 62);
-        s.left.peak = 0.66;
-        s.left.headWidth = 10;
-        s.left.bodyWidth = 11;
-        s.left.density = 1.3;
-        s.left.seed = 102;
-        s.name = "眉交连";
-    });
-    // 3 眉短: short brows, not reaching the outer corner of the eye.
-    addBrow(3, [](BrowStrip &s) {
-        s.left = leftBrow(22, 66, 66, 62);
-        s.left.arch = 4;
-        s.left.peak = 0.5;
-        s.left.headWidth = 12;
-        s.left.bodyWidth = 12;
-        s.left.tailWidth = 7;
-        s.left.seed = 103;
-        s.name = "眉短";
-    });
-    // 4 弯月眉: a thin even band bent into a high arc like a crescent moon.
-    addBrow(4, [](BrowStrip &s) {
-        s.left = leftBrow(20, 74, 104, 76);
-        s.left.arch = 24;
-        s.left.peak = 0.5;
-        s.left.headWidth = 5.5;
-        s.left.bodyWidth = 7.5;
-        s.left.tailWidth = 1.6;
-        s.left.density = 1.2;
-        s.left.seed = 104;
-        s.name = "弯月眉";
-    });
-    // 5 柳叶眉: slender, widest before the middle and pointed at both ends, gently bent.
-    addBrow(5, [](BrowStrip &s) {
-        s.left = leftBrow(20, 65, 112, 66);
-        s.left.arch = 6;
-        s.left.peak = 0.42;
-        s.left.headWidth = 2;
-        s.left.bodyWidth = 9.5;
-        s.left.tailWidth = 0.6;
-        s.left.density = 1.2;
-        s.left.seed = 105;
-        s.name = "柳叶眉";
-    });
-    // 6 一字眉: straight and level, of even thickness, like the character 一.
-    addBrow(6, [](BrowStrip &s) {
-        s.left = leftBrow(16, 64, 108, 64);
-        s.left.arch = 0;
-        s.left.headWidth = 10;
-        s.left.bodyWidth = 10;
-        s.left.tailWidth = 8;
-        s.left.density = 1.2;
-        s.left.seed = 106;
-        s.name = "一字眉";
-    });
-    // 7 八字眉: the outer ends drop, like the character 八.
-    addBrow(7, [](BrowStrip &s) {
-        s.left = leftBrow(16, 54, 104, 82);
-        s.left.arch = 3;
-        s.left.peak = 0.4;
-        s.left.seed = 107;
-        s.name = "八字眉";
-    });
-    // 8 眉头带箭: the hairs at the head of the brow stand up like arrows.
-    addBrow(8, [](BrowStrip &s) {
-        s.left.hair = Brow::Hair::Arrow;
-        s.left.headWidth = 12;
-        s.left.density = 1.1;
-        s.left.seed = 108;
-        s.name = "眉头带箭";
-    });
-    // 9 眉毛杂乱眉骨高: scattered hairs on a high, jutting brow ridge.
-    addBrow(9, [](BrowStrip &s) {
-        s.left = leftBrow(16, 60, 106, 58);
-        s.left.hair = Brow::Hair::Messy;
-        s.left.headWidth = 12;
-        s.left.bodyWidth = 12;
-        s.left.tailWidth = 6;
-        s.left.density = 1.3;
-        s.left.seed = 109;
-        s.ridge = 1;
-        s.name = "眉毛杂乱眉骨高";
-    });
-    // 10 眉粗折断: thick brows broken by a gap.
-    addBrow(10, [](BrowStrip &s) {
-        s.left.headWidth = 15;
-        s.left.bodyWidth = 15;
-        s.left.tailWidth = 5;
-        s.left.gapFrom = 0.40;
-        s.left.gapTo = 0.54;
-        s.left.density = 1.3;
-        s.left.seed = 110;
-        s.name = "眉粗折断";
-    });
-    // 11 高低眉: one brow clearly higher than the other.
-    addBrow(11, [](BrowStrip &s) {
-        s.right = mirrored(s.left);
-        s.right.head.ry() -= 18;
-        s.right.tail.ry() -= 18;
-        s.left.head.ry() += 2;
-        s.left.tail.ry() += 2;
-        s.ownRight = true;
-        s.name = "高低眉";
-    });
+    const std::vector<BrowPicture> brows = {
+        // 1 眉长而秀色润: long, fine and glossy, running past the corner of the eye.
+        {1, "眉长而秀色润", {16, 66, 124, 67}, {9, 0.62, 7.5, 6.5, 1.0}, 1.4, [](BrowStrip &s) {
+             s.left.colour = QColor(22, 16, 14);
+             s.left.gloss = 1.0;
+         }},
+        // 2 眉交连: the brows grow together over the root of the nose.
+        {2, "眉交连", {-4, 66, 104, 62}, {8, 0.66, 10, 11, 2.5}, 1.3},
+        // 3 眉短: short brows, not reaching the outer corner of the eye.
+        {3, "眉短", {22, 66, 66, 62}, {4, 0.5, 12, 12, 7}},
+        // 4 弯月眉: a thin even band bent into a high arc like a crescent moon.
+        {4, "弯月眉", {20, 74, 104, 76}, {24, 0.5, 5.5, 7.5, 1.6}, 1.2},
+        // 5 柳叶眉: slender, widest before the middle and pointed at both ends, gently bent.
+        {5, "柳叶眉", {20, 65, 112, 66}, {6, 0.42, 2, 9.5, 0.6}, 1.2},
+        // 6 一字眉: straight and level, of even thickness, like the character 一.
+        {6, "一字眉", {16, 64, 108, 64}, {0, 0.62, 10, 10, 8}, 1.2},
+        // 7 八字眉: the outer ends drop, like the character 八.
+        {7, "八字眉", {16, 54, 104, 82}, {3, 0.4, 11, 10, 2.5}},
+        // 8 眉头带箭: the hairs at the head of the brow stand up like arrows.
+        {8, "眉头带箭", {}, {8, 0.62, 12, 10, 2.5}, 1.1,
+         [](BrowStrip &s) { s.left.hair = Brow::Hair::Arrow; }},
+        // 9 眉毛杂乱眉骨高: scattered hairs on a high, jutting brow ridge.
+        {9, "眉毛杂乱眉骨高", {16, 60, 106, 58}, {8, 0.62, 12, 12, 6}, 1.3, [](BrowStrip &s) {
+             s.left.hair = Brow::Hair::Messy;
+             s.ridge = 1;
+         }},
+        // 10 眉粗折断: thick brows broken by a gap.
+        {10, "眉粗折断", {}, {8, 0.62, 15, 15, 5}, 1.3, [](BrowStrip &s) {
+             s.left.gapFrom = 0.40;
+             s.left.gapTo = 0.54;
+         }},
+        // 11 高低眉: one brow clearly higher than the other.
+        {11, "高低眉", {}, {}, 1, [](BrowStrip &s) {
+             s.left.seed = 11 * 31;
+             s.right = mirrored(s.left);
+             s.right.head.ry() -= 18;
+             s.right.tail.ry() -= 18;
+             s.left.head.ry() += 2;
+             s.left.tail.ry() += 2;
+             s.ownRight = true;
+         }},
+    };
+    for (const BrowPicture &brow : brows) {
+        BrowStrip strip;
+        strip.left = leftBrow(brow.at, brow.shape);
+        strip.left.density = brow.density;
+        strip.left.seed = unsigned(100 + brow.number);
+        strip.name = brow.name;
+        if (brow.more)
+            brow.more(strip);
+        artwork::add({QString("F_2_MEI%1").arg(brow.number), artwork::Folder::Illustrations, browSize,
+                      "jpg", [strip](QPainter &p) { drawBrowStrip(p, strip); }});
+    }
 }
 
 // ---------------------------------------------------------------------------------
@@ -259,15 +204,7 @@ void drawEyeStrip(QPainter &p, const EyeStrip &s)
     softSpot(p, QRectF(cx - 9, 20, 18, 110), QColor(255, 240, 226, 90));
 
     for (int side = -1; side <= 1; side += 2) {
-        Brow b;
-        b.head = QPointF(cx + side * 20, 22);
-        b.tail = QPointF(cx + side * 118, 16);
-        b.arch = 8;
-        b.headWidth = 10;
-        b.bodyWidth = 9;
-        b.tailWidth = 2.5;
-        b.seed = unsigned(200 + side);
-        drawBrow(p, b);
+        drawBrow(p, browFrom(QPointF(cx + side * 20, 22), QPointF(cx + side * 118, 16), 8, 10, 9, 2.5, 200 + side));
 
         Eye e = s.eye;
         e.centre = QPointF(cx + side * (cx - s.eye.centre.x()), s.eye.centre.y());
@@ -462,30 +399,8 @@ void drawNoseKnot(QPainter &p)
     p.setBrush(QColor(60, 32, 26, 200));
     p.drawEllipse(QPointF(70, 111), 6, 2.2);
     // The eye in profile.
-    QPainterPath eye(QPointF(104, 36));
-    eye.quadTo(QPointF(114, 26), QPointF(128, 32));
-    eye.quadTo(QPointF(116, 42), QPointF(104, 36));
-    p.setBrush(QColor(248, 244, 238));
-    p.drawPath(eye);
-    p.save();
-    p.setClipPath(eye);
-    p.setBrush(QColor(70, 45, 32));
-    p.drawEllipse(QPointF(110, 34), 4, 5.5);
-    p.restore();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ink(), 1.8, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath lid(QPointF(103, 36));
-    lid.quadTo(QPointF(114, 25), QPointF(129, 32));
-    p.drawPath(lid);
-    Brow b;
-    b.head = QPointF(90, 14);
-    b.tail = QPointF(140, 10);
-    b.arch = 4;
-    b.headWidth = 7;
-    b.bodyWidth = 6;
-    b.tailWidth = 2;
-    b.seed = 77;
-    drawBrow(p, b);
+    drawProfileEye(p, {QPointF(104, 36), QPointF(114, 26), QPointF(128, 32), QPointF(116, 42), QPointF(110, 34), 4, 5.5, 1.8});
+    drawBrow(p, browFrom(QPointF(90, 14), QPointF(140, 10), 4, 7, 6, 2, 77));
     p.setPen(QPen(ink(), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(face);
@@ -502,15 +417,7 @@ void drawNoseHeader(QPainter &p)
     for (int side = -1; side <= 1; side += 2) {
         softSpot(p, QRectF(cx + side * 46 - 40, 20, 80, 40), QColor(185, 135, 108, 80));
         softSpot(p, QRectF(cx + side * 52 - 30, 92, 60, 44), QColor(240, 160, 140, 70));
-        Brow b;
-        b.head = QPointF(cx + side * 14, 18);
-        b.tail = QPointF(cx + side * 80, 14);
-        b.arch = 6;
-        b.headWidth = 7;
-        b.bodyWidth = 6.5;
-        b.tailWidth = 2;
-        b.seed = unsigned(300 + side);
-        drawBrow(p, b);
+        drawBrow(p, browFrom(QPointF(cx + side * 14, 18), QPointF(cx + side * 80, 14), 6, 7, 6.5, 2, 300 + side));
         Eye e;
         e.centre = QPointF(cx + side * 45, 44);
         e.width = 48;
@@ -589,31 +496,8 @@ void drawCheekProfile(QPainter &p, bool broken, const char *name)
     }
 
     // Eye, brow, wing of the nose, mouth corner.
-    QPainterPath eye(QPointF(34, 30));
-    eye.quadTo(QPointF(42, 22), QPointF(54, 27));
-    eye.quadTo(QPointF(44, 36), QPointF(34, 30));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(248, 244, 238));
-    p.drawPath(eye);
-    p.save();
-    p.setClipPath(eye);
-    p.setBrush(QColor(70, 45, 32));
-    p.drawEllipse(QPointF(39, 29), 3.2, 4.2);
-    p.restore();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ink(), 1.5, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath lid(QPointF(33, 30));
-    lid.quadTo(QPointF(42, 21), QPointF(55, 27));
-    p.drawPath(lid);
-    Brow b;
-    b.head = QPointF(28, 12);
-    b.tail = QPointF(66, 9);
-    b.arch = 3;
-    b.headWidth = 5;
-    b.bodyWidth = 4.5;
-    b.tailWidth = 1.5;
-    b.seed = 88;
-    drawBrow(p, b);
+    drawProfileEye(p, {QPointF(34, 30), QPointF(42, 22), QPointF(54, 27), QPointF(44, 36), QPointF(39, 29), 3.2, 4.2, 1.5});
+    drawBrow(p, browFrom(QPointF(28, 12), QPointF(66, 9), 3, 5, 4.5, 1.5, 88));
     QPainterPath wing(QPointF(20, 48));
     wing.cubicTo(QPointF(30, 46), QPointF(33, 56), QPointF(26, 60));
     p.setPen(QPen(ink(), 1.1, Qt::SolidLine, Qt::RoundCap));

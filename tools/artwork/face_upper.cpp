@@ -417,35 +417,12 @@ void drawEarLobeForward(QPainter &p)
     p.drawPath(jaw);
 
     // Eye, brow, nostril and the corner of the mouth.
-    QPainterPath eye(QPointF(46, 92));
-    eye.quadTo(QPointF(54, 84), QPointF(64, 89));
-    eye.quadTo(QPointF(56, 98), QPointF(46, 92));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(248, 244, 238));
-    p.drawPath(eye);
-    p.setBrush(QColor(70, 45, 32));
-    p.save();
-    p.setClipPath(eye);
-    p.drawEllipse(QPointF(50, 91), 3.2, 4.2);
-    p.restore();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ink(), 1.6, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath lid(QPointF(45, 92));
-    lid.quadTo(QPointF(54, 83), QPointF(65, 89));
-    p.drawPath(lid);
+    drawProfileEye(p, {QPointF(46, 92), QPointF(54, 84), QPointF(64, 89), QPointF(56, 98), QPointF(50, 91), 3.2, 4.2, 1.6});
     p.setPen(QPen(QColor(120, 80, 62, 160), 1.0));
     QPainterPath lower(QPointF(46, 93));
     lower.quadTo(QPointF(55, 98), QPointF(63, 90));
     p.drawPath(lower);
-    Brow b;
-    b.head = QPointF(40, 74);
-    b.tail = QPointF(76, 72);
-    b.arch = 4;
-    b.headWidth = 6;
-    b.bodyWidth = 5;
-    b.tailWidth = 1.5;
-    b.seed = 5;
-    drawBrow(p, b);
+    drawBrow(p, browFrom(QPointF(40, 74), QPointF(76, 72), 4, 6, 5, 1.5, 5));
     QPainterPath wing(QPointF(30, 114));
     wing.cubicTo(QPointF(40, 112), QPointF(44, 124), QPointF(36, 128));
     softStroke(p, wing.translated(2, 0), 5, QColor(185, 135, 108, 140));
@@ -537,15 +514,7 @@ void drawEarFlat(QPainter &p)
         e.lidWeight = 0.8;
         e.crease = 0.7;
         drawEye(p, e);
-        Brow b;
-        b.head = QPointF(cx + side * 9, 95);
-        b.tail = QPointF(cx + side * 42, 94);
-        b.arch = 4;
-        b.headWidth = 4.4;
-        b.bodyWidth = 4;
-        b.tailWidth = 1.2;
-        b.seed = unsigned(60 + side);
-        drawBrow(p, b);
+        drawBrow(p, browFrom(QPointF(cx + side * 9, 95), QPointF(cx + side * 42, 94), 4, 4.4, 4, 1.2, 60 + side));
     }
     Nose n;
     n.x = cx;
