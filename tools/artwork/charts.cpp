@@ -16,6 +16,7 @@
 namespace {
 
 namespace pal = artwork::palette::chart;
+using artwork::kit::cubics;
 using artwork::kit::mirror;
 
 // Writes text centred on `c` with a paper-coloured halo, so that it stays readable
@@ -57,12 +58,11 @@ const qreal kGongCx = 117;
 // hairline round the temple and the jaw to the point of the chin.
 QPainterPath gongContourHalf()
 {
-    QPainterPath h;
-    h.moveTo(117, 26);
-    h.cubicTo(80, 26, 46, 44, 38, 86);
-    h.cubicTo(33, 112, 32, 140, 36, 168);
-    h.cubicTo(40, 200, 48, 222, 64, 238);
-    h.cubicTo(80, 252, 98, 258, 117, 258);
+    QPainterPath h = cubics({{117, 26},
+            {80, 26}, {46, 44}, {38, 86},
+            {33, 112}, {32, 140}, {36, 168},
+            {40, 200}, {48, 222}, {64, 238},
+            {80, 252}, {98, 258}, {117, 258}});
     return h;
 }
 
@@ -76,54 +76,126 @@ QPainterPath gongContour()
     return all;
 }
 
-void drawPalaceFace(QPainter &p, qreal scale)
-{
-    // Line widths are given in pixels of the finished picture.
-    auto w = [scale](qreal px) { return px / scale; };
-    const bool small = scale < 0.9;
-    const QTransform m = mirror(kGongCx);
-    const QPen ink(pal::ink, w(small ? 0.9 : 1.3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen fine(pal::ink, w(small ? 0.7 : 0.9), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen soft(pal::inkSoft, w(small ? 0.6 : 0.8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+// The three pens of a chart's line work: the main lines, finer ones, and soft ones for
+// folds and creases.
+struct ChartPens {
+    QPen ink, fine, soft;
+};
 
+ChartPens chartPens(qreal ink, qreal fine, qreal soft)
+{
+    return {QPen(pal::ink, ink, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin),
+            QPen(pal::ink, fine, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin),
+            QPen(pal::inkSoft, soft, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)};
+}
+
+// A brow (the one on the viewer's left: the outline of a tapering shape, closed here) and
+// its mirror image.
+void drawChartBrows(QPainter &p, const QTransform &m, QPainterPath brow, const ChartPens &pens)
+{
+    brow.closeSubpath();
+    p.setPen(pens.fine);
+    p.setBrush(pal::ink);
+    p.drawPath(brow);
+    p.drawPath(m.map(brow));
+}
+
+// Both eyes from the lines of the one on the viewer's left: upper and lower lid, the
+// crease above (when there is one), the iris, and a glint in it (when its radius is > 0).
+struct ChartEye {
+    QPainterPath upper, lower, crease;
+    QPointF iris;
+    qreal irisRadius;
+    QPointF glint = {};
+    qreal glintRadius = 0;
+};
+
+void drawChartEyes(QPainter &p, const QTransform &m, const ChartEye &e, const ChartPens &pens,
+                   bool crease)
+{
+    p.setBrush(Qt::NoBrush);
+    for (const QTransform &t : {QTransform(), m}) {
+        p.setPen(pens.ink);
+        p.drawPath(t.map(e.upper));
+        p.setPen(pens.fine);
+        p.drawPath(t.map(e.lower));
+        if (crease) {
+            p.setPen(pens.soft);
+            p.drawPath(t.map(e.crease));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(pal::ink);
+        p.drawEllipse(t.map(e.iris), e.irisRadius, e.irisRadius);
+        if (e.glintRadius > 0) {
+            p.setBrush(pal::paper);
+            p.drawEllipse(t.map(e.glint), e.glintRadius, e.glintRadius);
+        }
+        p.setBrush(Qt::NoBrush);
+    }
+}
+
+// The sides of the nose's bridge and the wings, each with its mirror image.
+void drawChartNose(QPainter &p, const QTransform &m, const QPainterPath &bridge,
+                   const QPainterPath &wing, const ChartPens &pens)
+{
+    p.setPen(pens.soft);
+    p.drawPath(bridge);
+    p.drawPath(m.map(bridge));
+    p.setPen(pens.ink);
+    p.drawPath(wing);
+    p.drawPath(m.map(wing));
+}
+
+// Closed lips: the upper lip's outline, the line between the lips, the lower lip.
+void drawChartLips(QPainter &p, const QPainterPath &lips, const QPainterPath &seam,
+                   const QPainterPath &lowerLip, const ChartPens &pens)
+{
+    p.setPen(pens.fine);
+    p.drawPath(lips);
+    p.setPen(pens.ink);
+    p.drawPath(seam);
+    p.setPen(pens.fine);
+    p.drawPath(lowerLip);
+}
+
+// The palace chart's ears and hair: a cap from the crown down to the hairline, with a
+// few strands where the picture is large enough for them.
+void drawPalaceEarsAndHair(QPainter &p, const QTransform &m, const ChartPens &pens, bool small)
+{
     // Ears, behind the outline of the face.
-    QPainterPath ear;
-    ear.moveTo(37, 118);
-    ear.cubicTo(26, 108, 18, 116, 20, 132);
-    ear.cubicTo(22, 150, 26, 166, 38, 176);
-    QPainterPath earIn;
-    earIn.moveTo(33, 124);
-    earIn.cubicTo(27, 122, 25, 130, 27, 142);
-    earIn.cubicTo(28, 152, 31, 160, 35, 164);
+    QPainterPath ear = cubics({{37, 118},
+            {26, 108}, {18, 116}, {20, 132},
+            {22, 150}, {26, 166}, {38, 176}});
+    QPainterPath earIn = cubics({{33, 124},
+            {27, 122}, {25, 130}, {27, 142},
+            {28, 152}, {31, 160}, {35, 164}});
     p.setBrush(Qt::NoBrush);
     for (const QPainterPath &e : {ear, m.map(ear)}) {
-        p.setPen(ink);
+        p.setPen(pens.ink);
         p.drawPath(e);
     }
     for (const QPainterPath &e : {earIn, m.map(earIn)}) {
-        p.setPen(soft);
+        p.setPen(pens.soft);
         p.drawPath(e);
     }
 
-    // Hair: a cap from the crown down to the hairline, with a few strands.
-    QPainterPath crown;
-    crown.moveTo(36, 120);
-    crown.cubicTo(22, 60, 60, 8, 117, 8);
-    crown.cubicTo(174, 8, 212, 60, 198, 120);
-    crown.cubicTo(196, 100, 194, 90, 196, 86);
-    crown.cubicTo(188, 44, 154, 26, 117, 26);
-    crown.cubicTo(80, 26, 46, 44, 38, 86);
-    crown.cubicTo(40, 90, 38, 100, 36, 120);
+    QPainterPath crown = cubics({{36, 120},
+            {22, 60}, {60, 8}, {117, 8},
+            {174, 8}, {212, 60}, {198, 120},
+            {196, 100}, {194, 90}, {196, 86},
+            {188, 44}, {154, 26}, {117, 26},
+            {80, 26}, {46, 44}, {38, 86},
+            {40, 90}, {38, 100}, {36, 120}});
     crown.closeSubpath();
     QColor hairFill = pal::hair;
     hairFill.setAlpha(small ? 110 : 70);
-    p.setPen(ink);
+    p.setPen(pens.ink);
     p.setBrush(hairFill);
     p.drawPath(crown);
     if (!small) {
         p.save();
         p.setClipPath(crown);
-        p.setPen(soft);
+        p.setPen(pens.soft);
         p.setBrush(Qt::NoBrush);
         for (int i = 0; i < 9; ++i) {
             const qreal t = -1 + i * 0.25;
@@ -134,98 +206,65 @@ void drawPalaceFace(QPainter &p, qreal scale)
         }
         p.restore();
     }
+}
 
-    // The face.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(ink);
-    p.drawPath(gongContour());
-
-    // Brows: tapered strokes, thick at the head, thin at the tail.
-    QPainterPath brow;
-    brow.moveTo(102, 116);
-    brow.cubicTo(92, 107, 76, 104, 60, 111);
-    brow.cubicTo(76, 109, 90, 112, 101, 120);
-    brow.closeSubpath();
-    p.setPen(fine);
-    p.setBrush(pal::ink);
-    p.drawPath(brow);
-    p.drawPath(m.map(brow));
-
-    // Eyes: almond lids, an iris, a crease above.
-    QPainterPath upper, lower, crease;
-    upper.moveTo(100, 144);
-    upper.cubicTo(92, 134, 72, 132, 62, 142);
-    lower.moveTo(100, 144);
-    lower.cubicTo(90, 151, 72, 151, 62, 142);
-    crease.moveTo(96, 137);
-    crease.cubicTo(88, 130, 74, 129, 65, 136);
-    p.setBrush(Qt::NoBrush);
-    for (const QTransform &t : {QTransform(), m}) {
-        p.setPen(ink);
-        p.drawPath(t.map(upper));
-        p.setPen(fine);
-        p.drawPath(t.map(lower));
-        if (!small) {
-            p.setPen(soft);
-            p.drawPath(t.map(crease));
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(pal::ink);
-        const QPointF iris = t.map(QPointF(81, 142.5));
-        p.drawEllipse(iris, 4.2, 4.2);
-        p.setBrush(Qt::NoBrush);
-    }
-
-    // Nose: the sides of the bridge, the wings and the underside of the tip.
-    QPainterPath bridge;
-    bridge.moveTo(106, 128);
-    bridge.cubicTo(109, 146, 108, 166, 104, 180);
-    QPainterPath wing;
-    wing.moveTo(104, 180);
-    wing.cubicTo(94, 182, 92, 196, 102, 199);
-    wing.cubicTo(107, 200, 110, 197, 113, 199);
-    p.setPen(soft);
-    p.drawPath(bridge);
-    p.drawPath(m.map(bridge));
-    p.setPen(ink);
-    p.drawPath(wing);
-    p.drawPath(m.map(wing));
-    p.setPen(fine);
-    p.drawLine(QPointF(113, 199), QPointF(121, 199));
-
-    // Philtrum, mouth, chin.
-    p.setPen(soft);
+// The palace chart's mouth and chin, and the folds from the wings of the nose.
+void drawPalaceMouth(QPainter &p, const QTransform &m, const ChartPens &pens, bool small)
+{
+    p.setPen(pens.soft);
     p.drawLine(QPointF(113, 204), QPointF(112, 214));
     p.drawLine(QPointF(121, 204), QPointF(122, 214));
-    QPainterPath lips;
-    lips.moveTo(97, 222);
-    lips.cubicTo(106, 216, 112, 216, 117, 219);
-    lips.cubicTo(122, 216, 128, 216, 137, 222);
-    QPainterPath seam;
-    seam.moveTo(97, 222);
-    seam.cubicTo(108, 225, 126, 225, 137, 222);
-    QPainterPath lowerLip;
-    lowerLip.moveTo(101, 224);
-    lowerLip.cubicTo(108, 232, 126, 232, 133, 224);
-    p.setPen(fine);
-    p.drawPath(lips);
-    p.setPen(ink);
-    p.drawPath(seam);
-    p.setPen(fine);
-    p.drawPath(lowerLip);
+    QPainterPath lips = cubics({{97, 222},
+            {106, 216}, {112, 216}, {117, 219},
+            {122, 216}, {128, 216}, {137, 222}});
+    QPainterPath seam = cubics({{97, 222}, {108, 225}, {126, 225}, {137, 222}});
+    QPainterPath lowerLip = cubics({{101, 224}, {108, 232}, {126, 232}, {133, 224}});
+    drawChartLips(p, lips, seam, lowerLip, pens);
     if (!small) {
-        p.setPen(soft);
+        p.setPen(pens.soft);
         QPainterPath chin;
         chin.moveTo(108, 246);
         chin.quadTo(117, 250, 126, 246);
         p.drawPath(chin);
-        // The folds from the wings of the nose.
-        QPainterPath fold;
-        fold.moveTo(97, 192);
-        fold.cubicTo(88, 202, 86, 214, 90, 228);
+        QPainterPath fold = cubics({{97, 192}, {88, 202}, {86, 214}, {90, 228}});
         p.drawPath(fold);
         p.drawPath(m.map(fold));
     }
+}
+
+void drawPalaceFace(QPainter &p, qreal scale)
+{
+    // Line widths are given in pixels of the finished picture.
+    auto w = [scale](qreal px) { return px / scale; };
+    const bool small = scale < 0.9;
+    const QTransform m = mirror(kGongCx);
+    const ChartPens pens = chartPens(w(small ? 0.9 : 1.3), w(small ? 0.7 : 0.9), w(small ? 0.6 : 0.8));
+
+    drawPalaceEarsAndHair(p, m, pens, small);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pens.ink);
+    p.drawPath(gongContour());
+
+    // Brows: tapered strokes, thick at the head, thin at the tail.
+    drawChartBrows(p, m, cubics({{102, 116}, {92, 107}, {76, 104}, {60, 111}, {76, 109}, {90, 112}, {101, 120}}),
+                   pens);
+
+    // Eyes: almond lids, an iris, a crease above.
+    const ChartEye eye{cubics({{100, 144}, {92, 134}, {72, 132}, {62, 142}}),
+                       cubics({{100, 144}, {90, 151}, {72, 151}, {62, 142}}),
+                       cubics({{96, 137}, {88, 130}, {74, 129}, {65, 136}}), QPointF(81, 142.5), 4.2};
+    drawChartEyes(p, m, eye, pens, !small);
+
+    // Nose: the sides of the bridge, the wings and the underside of the tip.
+    QPainterPath bridge = cubics({{106, 128}, {109, 146}, {108, 166}, {104, 180}});
+    QPainterPath wing = cubics({{104, 180},
+            {94, 182}, {92, 196}, {102, 199},
+            {107, 200}, {110, 197}, {113, 199}});
+    drawChartNose(p, m, bridge, wing, pens);
+    p.setPen(pens.fine);
+    p.drawLine(QPointF(113, 199), QPointF(121, 199));
+
+    drawPalaceMouth(p, m, pens, small);
 }
 
 struct Palace {
@@ -305,28 +344,22 @@ const qreal kLnCx = 300;
 
 QPainterPath lnContourHalf()
 {
-    QPainterPath h;
-    h.moveTo(300, 158);
-    h.cubicTo(230, 158, 168, 190, 152, 270);
-    h.cubicTo(144, 320, 142, 380, 146, 420);
-    h.cubicTo(150, 480, 146, 560, 153, 622);
-    h.cubicTo(160, 690, 176, 732, 210, 772);
-    h.cubicTo(240, 808, 268, 830, 300, 832);
+    QPainterPath h = cubics({{300, 158},
+            {230, 158}, {168, 190}, {152, 270},
+            {144, 320}, {142, 380}, {146, 420},
+            {150, 480}, {146, 560}, {153, 622},
+            {160, 690}, {176, 732}, {210, 772},
+            {240, 808}, {268, 830}, {300, 832}});
     return h;
 }
 
-void drawLiuNianFace(QPainter &p)
+// The annual chart's hair, drawn close to the head and gathered in a topknot, as old
+// handbooks draw a man; and the ears.
+void drawLiuNianHairAndEars(QPainter &p, const QTransform &m, const ChartPens &pens)
 {
-    const QTransform m = mirror(kLnCx);
-    const QPen ink(pal::ink, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen fine(pal::ink, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen soft(pal::inkSoft, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-
-    // Hair drawn close to the head and gathered in a topknot, as old handbooks draw a man.
-    QPainterPath cap;
-    cap.moveTo(132, 400);
-    cap.cubicTo(112, 260, 170, 112, 300, 108);
-    cap.cubicTo(430, 112, 488, 260, 468, 400);
+    QPainterPath cap = cubics({{132, 400},
+            {112, 260}, {170, 112}, {300, 108},
+            {430, 112}, {488, 260}, {468, 400}});
     cap.lineTo(453, 406);
     cap.cubicTo(452, 380, 450, 330, 448, 270);
     cap.cubicTo(432, 190, 370, 158, 300, 158);
@@ -335,12 +368,12 @@ void drawLiuNianFace(QPainter &p)
     cap.closeSubpath();
     QColor hairFill = pal::hair;
     hairFill.setAlpha(55);
-    p.setPen(ink);
+    p.setPen(pens.ink);
     p.setBrush(hairFill);
     p.drawPath(cap);
     p.save();
     p.setClipPath(cap);
-    p.setPen(soft);
+    p.setPen(pens.soft);
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 9; ++i) {
         const qreal t = -1 + i * 0.25;
@@ -350,26 +383,22 @@ void drawLiuNianFace(QPainter &p)
         p.drawPath(s);
     }
     p.restore();
-    p.setPen(ink);
+    p.setPen(pens.ink);
     p.setBrush(hairFill);
     p.drawEllipse(QPointF(300, 100), 34, 22);
-    p.setPen(soft);
+    p.setPen(pens.soft);
     p.drawLine(QPointF(272, 110), QPointF(328, 110));
 
-    // Ears.
-    QPainterPath ear;
-    ear.moveTo(147, 400);
-    ear.cubicTo(118, 370, 92, 392, 96, 438);
-    ear.cubicTo(100, 490, 110, 540, 124, 566);
-    ear.cubicTo(132, 580, 146, 582, 154, 570);
-    QPainterPath helix;
-    helix.moveTo(140, 412);
-    helix.cubicTo(118, 396, 106, 412, 110, 446);
-    helix.cubicTo(113, 480, 120, 516, 132, 540);
-    QPainterPath concha;
-    concha.moveTo(142, 450);
-    concha.cubicTo(128, 452, 126, 478, 134, 500);
-    concha.cubicTo(138, 510, 146, 512, 148, 506);
+    QPainterPath ear = cubics({{147, 400},
+            {118, 370}, {92, 392}, {96, 438},
+            {100, 490}, {110, 540}, {124, 566},
+            {132, 580}, {146, 582}, {154, 570}});
+    QPainterPath helix = cubics({{140, 412},
+            {118, 396}, {106, 412}, {110, 446},
+            {113, 480}, {120, 516}, {132, 540}});
+    QPainterPath concha = cubics({{142, 450},
+            {128, 452}, {126, 478}, {134, 500},
+            {138, 510}, {146, 512}, {148, 506}});
     QPainterPath earArea = ear;
     earArea.closeSubpath();
     for (const QTransform &t : {QTransform(), m}) {
@@ -377,109 +406,72 @@ void drawLiuNianFace(QPainter &p)
         p.setBrush(pal::paper);
         p.drawPath(t.map(earArea));
         p.setBrush(Qt::NoBrush);
-        p.setPen(ink);
+        p.setPen(pens.ink);
         p.drawPath(t.map(ear));
-        p.setPen(soft);
+        p.setPen(pens.soft);
         p.drawPath(t.map(helix));
         p.drawPath(t.map(concha));
     }
+}
 
-    // Face outline.
-    QPainterPath half = lnContourHalf();
-    QPainterPath face = half;
-    face.connectPath(m.map(half).toReversed());
-    p.setBrush(Qt::NoBrush);
-    p.setPen(ink);
-    p.drawPath(face);
-
-    // Brows.
-    QPainterPath brow;
-    brow.moveTo(272, 396);
-    brow.cubicTo(250, 378, 210, 372, 180, 390);
-    brow.cubicTo(212, 384, 248, 390, 270, 404);
-    brow.closeSubpath();
-    p.setPen(fine);
-    p.setBrush(pal::ink);
-    p.drawPath(brow);
-    p.drawPath(m.map(brow));
-
-    // Eyes.
-    QPainterPath upper, lower, crease;
-    upper.moveTo(272, 448);
-    upper.cubicTo(254, 428, 214, 424, 190, 444);
-    lower.moveTo(272, 448);
-    lower.cubicTo(250, 462, 212, 462, 190, 444);
-    crease.moveTo(264, 434);
-    crease.cubicTo(248, 420, 214, 418, 196, 432);
-    p.setBrush(Qt::NoBrush);
-    for (const QTransform &t : {QTransform(), m}) {
-        p.setPen(ink);
-        p.drawPath(t.map(upper));
-        p.setPen(fine);
-        p.drawPath(t.map(lower));
-        p.setPen(soft);
-        p.drawPath(t.map(crease));
-        p.setPen(Qt::NoPen);
-        p.setBrush(pal::ink);
-        p.drawEllipse(t.map(QPointF(231, 445)), 9, 9);
-        p.setBrush(pal::paper);
-        p.drawEllipse(t.map(QPointF(234, 442)), 2.2, 2.2);
-        p.setBrush(Qt::NoBrush);
-    }
-
-    // Nose.
-    QPainterPath bridge;
-    bridge.moveTo(284, 420);
-    bridge.cubicTo(288, 470, 286, 530, 276, 572);
-    QPainterPath wing;
-    wing.moveTo(276, 572);
-    wing.cubicTo(252, 574, 246, 604, 266, 610);
-    wing.cubicTo(276, 613, 282, 606, 290, 611);
-    QPainterPath tip;
-    tip.moveTo(284, 582);
-    tip.cubicTo(290, 576, 310, 576, 316, 582);
-    p.setPen(soft);
-    p.drawPath(bridge);
-    p.drawPath(m.map(bridge));
-    p.setPen(ink);
-    p.drawPath(wing);
-    p.drawPath(m.map(wing));
-    p.setPen(soft);
+// The annual chart's nose, the folds from its wings, the philtrum, mouth and chin.
+void drawLiuNianNoseAndMouth(QPainter &p, const QTransform &m, const ChartPens &pens)
+{
+    QPainterPath bridge = cubics({{284, 420}, {288, 470}, {286, 530}, {276, 572}});
+    QPainterPath wing = cubics({{276, 572},
+            {252, 574}, {246, 604}, {266, 610},
+            {276, 613}, {282, 606}, {290, 611}});
+    drawChartNose(p, m, bridge, wing, pens);
+    QPainterPath tip = cubics({{284, 582}, {290, 576}, {310, 576}, {316, 582}});
+    p.setPen(pens.soft);
     p.drawPath(tip);
 
-    // Folds from the nose wings down past the mouth corners.
-    QPainterPath fold;
-    fold.moveTo(252, 594);
-    fold.cubicTo(232, 624, 224, 668, 232, 724);
+    QPainterPath fold = cubics({{252, 594}, {232, 624}, {224, 668}, {232, 724}});
     p.drawPath(fold);
     p.drawPath(m.map(fold));
 
-    // Philtrum and mouth.
     p.drawLine(QPointF(291, 620), QPointF(288, 680));
     p.drawLine(QPointF(309, 620), QPointF(312, 680));
-    QPainterPath lips;
-    lips.moveTo(252, 702);
-    lips.cubicTo(270, 688, 288, 684, 300, 690);
-    lips.cubicTo(312, 684, 330, 688, 348, 702);
-    QPainterPath seam;
-    seam.moveTo(252, 702);
-    seam.cubicTo(278, 708, 322, 708, 348, 702);
-    QPainterPath lowerLip;
-    lowerLip.moveTo(260, 708);
-    lowerLip.cubicTo(278, 724, 322, 724, 340, 708);
-    p.setPen(fine);
-    p.drawPath(lips);
-    p.setPen(ink);
-    p.drawPath(seam);
-    p.setPen(fine);
-    p.drawPath(lowerLip);
+    QPainterPath lips = cubics({{252, 702},
+            {270, 688}, {288, 684}, {300, 690},
+            {312, 684}, {330, 688}, {348, 702}});
+    QPainterPath seam = cubics({{252, 702}, {278, 708}, {322, 708}, {348, 702}});
+    QPainterPath lowerLip = cubics({{260, 708}, {278, 724}, {322, 724}, {340, 708}});
+    drawChartLips(p, lips, seam, lowerLip, pens);
 
     // The cleft between lip and chin.
-    p.setPen(soft);
+    p.setPen(pens.soft);
     QPainterPath chin;
     chin.moveTo(284, 756);
     chin.quadTo(300, 760, 316, 756);
     p.drawPath(chin);
+}
+
+void drawLiuNianFace(QPainter &p)
+{
+    const QTransform m = mirror(kLnCx);
+    const ChartPens pens = chartPens(2.0, 1.3, 1.1);
+    drawLiuNianHairAndEars(p, m, pens);
+
+    QPainterPath half = lnContourHalf();
+    QPainterPath face = half;
+    face.connectPath(m.map(half).toReversed());
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pens.ink);
+    p.drawPath(face);
+
+    drawChartBrows(p, m,
+                   cubics({{272, 396}, {250, 378}, {210, 372}, {180, 390}, {212, 384}, {248, 390}, {270, 404}}),
+                   pens);
+
+    // Eyes with a glint in the iris.
+    const ChartEye eye{cubics({{272, 448}, {254, 428}, {214, 424}, {190, 444}}),
+                       cubics({{272, 448}, {250, 462}, {212, 462}, {190, 444}}),
+                       cubics({{264, 434}, {248, 420}, {214, 418}, {196, 432}}), QPointF(231, 445), 9,
+                       QPointF(234, 442), 2.2};
+    drawChartEyes(p, m, eye, pens, true);
+
+    drawLiuNianNoseAndMouth(p, m, pens);
 }
 
 // One place of the chart: its ages and name, where it lies on the face (`spot`) and

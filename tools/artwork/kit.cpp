@@ -40,6 +40,16 @@ QVector<QPointF> mirrored(const QVector<QPointF> &pts, qreal cx)
     return out;
 }
 
+QPainterPath cubics(std::initializer_list<QPointF> pts)
+{
+    QPainterPath path;
+    const QPointF *p = pts.begin();
+    path.moveTo(*p++);
+    for (; p + 3 <= pts.end(); p += 3)
+        path.cubicTo(p[0], p[1], p[2]);
+    return path;
+}
+
 QTransform mirror(qreal cx)
 {
     return QTransform(-1, 0, 0, 1, 2 * cx, 0);
