@@ -158,6 +158,27 @@ void drawChartLips(QPainter &p, const QPainterPath &lips, const QPainterPath &se
     p.drawPath(lowerLip);
 }
 
+// Nine strands of hair fanning out from the centre line `cx` over the crown, clipped to
+// the hair's outline. Each strand starts, bends and ends at the given points, whose x is
+// scaled by the strand's place in the fan (-1 to 1); the outer strands end lower, by
+// `drop` at the outermost.
+void drawStrands(QPainter &p, const QPainterPath &clip, const QPen &pen, qreal cx, QPointF start,
+                 QPointF bend, QPointF end, qreal drop)
+{
+    p.save();
+    p.setClipPath(clip);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 9; ++i) {
+        const qreal t = -1 + i * 0.25;
+        QPainterPath s;
+        s.moveTo(cx + t * start.x(), start.y());
+        s.quadTo(cx + t * bend.x(), bend.y(), cx + t * end.x(), end.y() + std::abs(t) * drop);
+        p.drawPath(s);
+    }
+    p.restore();
+}
+
 // The palace chart's ears and hair: a cap from the crown down to the hairline, with a
 // few strands where the picture is large enough for them.
 void drawPalaceEarsAndHair(QPainter &p, const QTransform &m, const ChartPens &pens, bool small)
@@ -193,18 +214,7 @@ void drawPalaceEarsAndHair(QPainter &p, const QTransform &m, const ChartPens &pe
     p.setBrush(hairFill);
     p.drawPath(crown);
     if (!small) {
-        p.save();
-        p.setClipPath(crown);
-        p.setPen(pens.soft);
-        p.setBrush(Qt::NoBrush);
-        for (int i = 0; i < 9; ++i) {
-            const qreal t = -1 + i * 0.25;
-            QPainterPath s;
-            s.moveTo(117 + t * 16, 6);
-            s.quadTo(117 + t * 56, 12, 117 + t * 76, 40 + std::abs(t) * 50);
-            p.drawPath(s);
-        }
-        p.restore();
+        drawStrands(p, crown, pens.soft, 117, {16, 6}, {56, 12}, {76, 40}, 50);
     }
 }
 
@@ -371,18 +381,7 @@ void drawLiuNianHairAndEars(QPainter &p, const QTransform &m, const ChartPens &p
     p.setPen(pens.ink);
     p.setBrush(hairFill);
     p.drawPath(cap);
-    p.save();
-    p.setClipPath(cap);
-    p.setPen(pens.soft);
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 9; ++i) {
-        const qreal t = -1 + i * 0.25;
-        QPainterPath s;
-        s.moveTo(300 + t * 40, 108);
-        s.quadTo(300 + t * 130, 130, 300 + t * 165, 260 + std::abs(t) * 120);
-        p.drawPath(s);
-    }
-    p.restore();
+    drawStrands(p, cap, pens.soft, 300, {40, 108}, {130, 130}, {165, 260}, 120);
     p.setPen(pens.ink);
     p.setBrush(hairFill);
     p.drawEllipse(QPointF(300, 100), 34, 22);

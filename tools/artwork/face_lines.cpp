@@ -39,6 +39,21 @@ QPainterPath arc(QPointF a, QPointF ctrl, QPointF b)
     return path;
 }
 
+// Fills with pale skin the area between one side's outline (on the picture's left, top
+// to bottom) and its mirror image across the middle of the picture; returns the area.
+QPainterPath fillBetweenSides(QPainter &p, const QVector<QPointF> &side)
+{
+    QPainterPath area = smoothPath(side);
+    QVector<QPointF> right = mirrored(side, 100);
+    area.lineTo(right.first());
+    area.connectPath(smoothPath(right));
+    area.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(lightSkin);
+    p.drawPath(area);
+    return area;
+}
+
 // --- forehead and brows -------------------------------------------------------
 
 void foreheadScene(QPainter &p)
@@ -46,14 +61,7 @@ void foreheadScene(QPainter &p)
     p.fillRect(QRectF(0, 0, 200, 95), paper);
     // Head: the sides of the skull, narrowing to the crown at the top edge.
     const QVector<QPointF> side{{40, -2}, {27, 22}, {21, 50}, {20, 96}};
-    QPainterPath head = smoothPath(side);
-    QVector<QPointF> right = mirrored(side, 100);
-    head.lineTo(right.first());
-    head.connectPath(smoothPath(right));
-    head.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(lightSkin);
-    p.drawPath(head);
+    const QPainterPath head = fillBetweenSides(p, side);
     // Hair above a gently arched hairline.
     QPainterPath hairline = smoothPath({{22, 44}, {34, 22}, {62, 14}, {100, 11}, {138, 14}, {166, 22}, {178, 44}});
     QPainterPath hairShape = hairline;
@@ -138,14 +146,7 @@ void eyesScene(QPainter &p)
     p.fillRect(QRectF(0, 0, 200, 95), paper);
     // Sides of the face, swelling over the cheekbones.
     const QVector<QPointF> side{{12, -2}, {10, 30}, {14, 62}, {24, 96}};
-    QPainterPath face = smoothPath(side);
-    QVector<QPointF> right = mirrored(side, 100);
-    face.lineTo(right.first());
-    face.connectPath(smoothPath(right));
-    face.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(lightSkin);
-    p.drawPath(face);
+    fillBetweenSides(p, side);
     p.setBrush(Qt::NoBrush);
     p.setPen(pen(ink, 1.2));
     p.drawPath(smoothPath(side));
