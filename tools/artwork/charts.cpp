@@ -493,79 +493,94 @@ QString agesText(std::initializer_list<int> ages)
     return parts.join(',');
 }
 
-std::vector<Tag> liuNianTags()
-{
+// The chart's places as they are entered: one on the centre line, where the lettering
+// sits on the place itself; a pair, given by the one on the viewer's right (the face's
+// left) with its partner mirrored; or one place of its own with several ages.
+struct TagTable {
     std::vector<Tag> tags;
-    auto u = [](const char *s) { return QString::fromUtf8(s); };
-    // A place on the centre line: the lettering sits on the place itself.
-    auto centre = [&](int age, const char *name, qreal y) {
-        tags.push_back({QString::number(age), u(name), {kLnCx, y}, {kLnCx, y}, 0, false});
-    };
-    // A pair of places: `spot` and `at` are given for the one on the viewer's right
-    // (the face's left); its partner is their mirror image.
-    auto pair = [&](int ageL, const char *nameL, int ageR, const char *nameR, QPointF spot,
-                    QPointF at, int align) {
-        tags.push_back({QString::number(ageL), u(nameL), spot, at, align, true});
-        tags.push_back({QString::number(ageR), u(nameR), {2 * kLnCx - spot.x(), spot.y()},
-                        {2 * kLnCx - at.x(), at.y()}, -align, true});
-    };
-    auto one = [&](std::initializer_list<int> ages, const char *name, QPointF spot, QPointF at,
-                   int align) { tags.push_back({agesText(ages), u(name), spot, at, align, true}); };
 
+    void centre(int age, const char *name, qreal y)
+    {
+        tags.push_back({QString::number(age), QString::fromUtf8(name), {kLnCx, y}, {kLnCx, y}, 0, false});
+    }
+    void pair(int ageL, const char *nameL, int ageR, const char *nameR, QPointF spot, QPointF at, int align)
+    {
+        tags.push_back({QString::number(ageL), QString::fromUtf8(nameL), spot, at, align, true});
+        tags.push_back({QString::number(ageR), QString::fromUtf8(nameR), {2 * kLnCx - spot.x(), spot.y()},
+                        {2 * kLnCx - at.x(), at.y()}, -align, true});
+    }
+    void one(std::initializer_list<int> ages, const char *name, QPointF spot, QPointF at, int align)
+    {
+        tags.push_back({agesText(ages), QString::fromUtf8(name), spot, at, align, true});
+    }
+};
+
+// The ears (1-14) and the forehead (15-30).
+void addEarAndForeheadTags(TagTable &t)
+{
     // Ears: the face's left ear (viewer's right) carries 1-7, the right ear 8-14.
-    one({1, 2}, "天轮", {486, 408}, {510, 392}, -1);
-    one({3, 4}, "天城", {496, 462}, {512, 462}, -1);
-    one({5, 6, 7}, "天廓", {482, 550}, {510, 540}, -1);
-    one({8, 9}, "天轮", {114, 408}, {90, 392}, 1);
-    one({10, 11}, "人轮", {104, 462}, {88, 462}, 1);
-    one({12, 13, 14}, "地轮", {118, 550}, {16, 574}, -1);
+    t.one({1, 2}, "天轮", {486, 408}, {510, 392}, -1);
+    t.one({3, 4}, "天城", {496, 462}, {512, 462}, -1);
+    t.one({5, 6, 7}, "天廓", {482, 550}, {510, 540}, -1);
+    t.one({8, 9}, "天轮", {114, 408}, {90, 392}, 1);
+    t.one({10, 11}, "人轮", {104, 462}, {88, 462}, 1);
+    t.one({12, 13, 14}, "地轮", {118, 550}, {16, 574}, -1);
 
     // Forehead.
-    centre(15, "火星", 182);
-    centre(16, "天中", 218);
-    pair(17, "日角", 18, "月角", {350, 236}, {358, 236}, -1);
-    centre(19, "天庭", 256);
-    pair(20, "左辅角", 21, "右辅角", {372, 276}, {380, 276}, -1);
-    centre(22, "司空", 296);
-    pair(23, "左边城", 24, "右边城", {438, 298}, {408, 308}, 0);
-    centre(25, "中正", 336);
-    pair(26, "丘陵", 27, "冢墓", {382, 358}, {358, 342}, 0);
-    pair(29, "左山林", 30, "右山林", {444, 362}, {388, 342}, -1);
-    centre(28, "印堂", 404);
+    t.centre(15, "火星", 182);
+    t.centre(16, "天中", 218);
+    t.pair(17, "日角", 18, "月角", {350, 236}, {358, 236}, -1);
+    t.centre(19, "天庭", 256);
+    t.pair(20, "左辅角", 21, "右辅角", {372, 276}, {380, 276}, -1);
+    t.centre(22, "司空", 296);
+    t.pair(23, "左边城", 24, "右边城", {438, 298}, {408, 308}, 0);
+    t.centre(25, "中正", 336);
+    t.pair(26, "丘陵", 27, "冢墓", {382, 358}, {358, 342}, 0);
+    t.pair(29, "左山林", 30, "右山林", {444, 362}, {388, 342}, -1);
+    t.centre(28, "印堂", 404);
+}
 
-    // Brows and eyes.
-    pair(31, "凌云", 32, "紫气", {330, 394}, {334, 372}, 0);
-    pair(33, "繁霞", 34, "彩霞", {392, 384}, {405, 368}, 0);
-    pair(35, "太阳", 36, "太阴", {332, 448}, {330, 418}, -1);
-    pair(37, "中阳", 38, "中阴", {369, 457}, {369, 476}, 0);
-    pair(39, "少阳", 40, "少阴", {410, 444}, {418, 418}, -1);
+// Brows, eyes, nose and cheeks (31-50).
+void addMiddleTags(TagTable &t)
+{
+    t.pair(31, "凌云", 32, "紫气", {330, 394}, {334, 372}, 0);
+    t.pair(33, "繁霞", 34, "彩霞", {392, 384}, {405, 368}, 0);
+    t.pair(35, "太阳", 36, "太阴", {332, 448}, {330, 418}, -1);
+    t.pair(37, "中阳", 38, "中阴", {369, 457}, {369, 476}, 0);
+    t.pair(39, "少阳", 40, "少阴", {410, 444}, {418, 418}, -1);
 
     // Nose and cheeks.
-    centre(41, "山根", 446);
-    pair(42, "精舍", 43, "光殿", {318, 462}, {334, 500}, -1);
-    centre(44, "年上", 494);
-    centre(45, "寿上", 540);
-    pair(46, "左颧", 47, "右颧", {404, 524}, {412, 524}, -1);
-    centre(48, "准头", 596);
-    pair(49, "兰台", 50, "廷尉", {334, 600}, {346, 604}, -1);
+    t.centre(41, "山根", 446);
+    t.pair(42, "精舍", 43, "光殿", {318, 462}, {334, 500}, -1);
+    t.centre(44, "年上", 494);
+    t.centre(45, "寿上", 540);
+    t.pair(46, "左颧", 47, "右颧", {404, 524}, {412, 524}, -1);
+    t.centre(48, "准头", 596);
+    t.pair(49, "兰台", 50, "廷尉", {334, 600}, {346, 604}, -1);
+}
 
-    // Mouth, cheeks and chin.
-    centre(51, "人中", 640);
-    pair(52, "左仙库", 53, "右仙库", {324, 660}, {334, 660}, -1);
-    pair(54, "食仓", 55, "禄仓", {338, 690}, {352, 684}, -1);
-    pair(56, "左法令", 57, "右法令", {372, 640}, {382, 632}, -1);
-    pair(58, "左虎耳", 59, "右虎耳", {442, 582}, {404, 566}, 0);
-    centre(60, "水星", 704);
-    centre(61, "承浆", 740);
-    pair(62, "左地库", 63, "右地库", {334, 736}, {344, 742}, -1);
-    pair(64, "陂池", 65, "鹅鸭", {372, 712}, {382, 712}, -1);
-    pair(66, "左金缕", 67, "右金缕", {372, 760}, {330, 774}, -1);
-    pair(68, "左归来", 69, "右归来", {332, 806}, {372, 828}, -1);
-    centre(70, "颂堂", 774);
-    centre(71, "地阁", 806);
-    pair(72, "左奴仆", 73, "右奴仆", {414, 738}, {450, 700}, -1);
-    pair(74, "左腮骨", 75, "右腮骨", {430, 690}, {462, 652}, -1);
+// Mouth, cheeks and chin (51-75).
+void addLowerTags(TagTable &t)
+{
+    t.centre(51, "人中", 640);
+    t.pair(52, "左仙库", 53, "右仙库", {324, 660}, {334, 660}, -1);
+    t.pair(54, "食仓", 55, "禄仓", {338, 690}, {352, 684}, -1);
+    t.pair(56, "左法令", 57, "右法令", {372, 640}, {382, 632}, -1);
+    t.pair(58, "左虎耳", 59, "右虎耳", {442, 582}, {404, 566}, 0);
+    t.centre(60, "水星", 704);
+    t.centre(61, "承浆", 740);
+    t.pair(62, "左地库", 63, "右地库", {334, 736}, {344, 742}, -1);
+    t.pair(64, "陂池", 65, "鹅鸭", {372, 712}, {382, 712}, -1);
+    t.pair(66, "左金缕", 67, "右金缕", {372, 760}, {330, 774}, -1);
+    t.pair(68, "左归来", 69, "右归来", {332, 806}, {372, 828}, -1);
+    t.centre(70, "颂堂", 774);
+    t.centre(71, "地阁", 806);
+    t.pair(72, "左奴仆", 73, "右奴仆", {414, 738}, {450, 700}, -1);
+    t.pair(74, "左腮骨", 75, "右腮骨", {430, 690}, {462, 652}, -1);
+}
 
+void addHourTags(TagTable &t)
+{
     // From 76 the count circles the face by the twelve double hours: the hour of the
     // rat (子) at the chin, up the face's left side to the hour of the horse (午) at the
     // top, and down its right side.
@@ -586,9 +601,18 @@ std::vector<Tag> liuNianTags()
         ring[i] = {{2 * kLnCx - o.spot.x(), o.spot.y()}, {2 * kLnCx - o.at.x(), o.at.y()}, -o.align};
     }
     for (int i = 0; i < 12; ++i)
-        tags.push_back({agesText({76 + 2 * i, 77 + 2 * i}), u(branches[i]), ring[i].spot,
-                        ring[i].at, ring[i].align, true});
-    return tags;
+        t.tags.push_back({agesText({76 + 2 * i, 77 + 2 * i}), QString::fromUtf8(branches[i]), ring[i].spot,
+                          ring[i].at, ring[i].align, true});
+}
+
+std::vector<Tag> liuNianTags()
+{
+    TagTable t;
+    addEarAndForeheadTags(t);
+    addMiddleTags(t);
+    addLowerTags(t);
+    addHourTags(t);
+    return t.tags;
 }
 
 const qreal kAgePx = 13;

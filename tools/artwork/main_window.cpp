@@ -129,11 +129,10 @@ void drawEar(QPainter &p, qreal side)
     p.drawPath(smoothPath({{x0 + side * 3, 168}, {x0 + side * 6, 174}, {x0 + side * 4, 180}}));
 }
 
-void drawFaceDiagram(QPainter &p)
+// Paper, neck, shoulders and the crossed collar of a robe, the left panel over the right.
+void drawFaceRobe(QPainter &p)
 {
     p.fillRect(QRectF(0, 0, 236, 300), pal::paper);
-
-    // Neck, shoulders and the crossed collar of a robe, the left panel over the right.
     p.setPen(pen(pal::ink, 1.2));
     p.setBrush(pal::wash);
     QPainterPath neck;
@@ -166,7 +165,11 @@ void drawFaceDiagram(QPainter &p)
     bandL << QPointF(kCx - 38, 268) << QPointF(kCx - 48, 270) << QPointF(kCx + 16, 300) << QPointF(kCx + 30, 300);
     p.setBrush(band);
     p.drawPolygon(bandL);
+}
 
+// The ears, the face with a light wash and soft shading, the hair, and the contour.
+void drawFaceHead(QPainter &p)
+{
     // Ears behind the face outline.
     drawEar(p, -1);
     drawEar(p, 1);
@@ -217,7 +220,11 @@ void drawFaceDiagram(QPainter &p)
     p.setBrush(Qt::NoBrush);
     p.setPen(pen(pal::ink, 1.4));
     p.drawPath(smoothPath(QVector<QPointF>(outline.begin() + 3, outline.end() - 2)));
+}
 
+// Brows, eyes, cheekbones, nose, folds, mouth and chin.
+void drawFaceFeatures(QPainter &p)
+{
     // Brows and eyes.
     drawBrow(p, {kCx - 17, 111}, {kCx - 54, 104}, 6);
     drawBrow(p, {kCx + 17, 111}, {kCx + 54, 104}, 6);
@@ -266,8 +273,11 @@ void drawFaceDiagram(QPainter &p)
     // Chin crease.
     p.setPen(pen(pal::inkSoft, 0.7));
     p.drawPath(smoothPath({{kCx - 10, 236}, {kCx, 238}, {kCx + 10, 236}}));
+}
 
-    // The three zones: brackets at the left with dotted guides to the face.
+// The three zones: brackets at the left with dotted guides to the face.
+void drawFaceZones(QPainter &p)
+{
     const qreal bx = 22;
     const QColor zone(150, 44, 30);
     QPen dotted(QColor(150, 44, 30, 150), 0.7, Qt::DotLine);
@@ -287,7 +297,11 @@ void drawFaceDiagram(QPainter &p)
     const char *zones[3] = {"上停", "中停", "下停"};
     for (int i = 0; i < 3; ++i)
         verticalText(p, QPointF(bx - 11, (ys[i] + ys[i + 1]) / 2), QString::fromUtf8(zones[i]), 14);
+}
 
+// The names of the places.
+void drawFacePlaceNames(QPainter &p)
+{
     // The places on the centre line, lettered where they lie.
     p.setFont(artwork::songFont(12));
     p.setPen(pal::ink);
@@ -321,6 +335,15 @@ void drawFaceDiagram(QPainter &p)
     centredText(p, QPointF(kCx - 33, 148), QString::fromUtf8("眼"));
     leader({kCx - 33, 142}, {kCx - 33, 135});
     verticalText(p, QPointF(kCx - 57, 130), QString::fromUtf8("命门"), 12);
+}
+
+void drawFaceDiagram(QPainter &p)
+{
+    drawFaceRobe(p);
+    drawFaceHead(p);
+    drawFaceFeatures(p);
+    drawFaceZones(p);
+    drawFacePlaceNames(p);
 }
 
 // ---------------------------------------------------------------------------------
@@ -369,7 +392,8 @@ void mountMark(QPainter &p, QPointF c, int n)
     centredText(p, c + QPointF(0.3, 0.2), QString::number(n));
 }
 
-void drawPalmDiagram(QPainter &p)
+// The ground, the title, and the hand with the creases of its fingers and thumb.
+void drawPalmHand(QPainter &p)
 {
     p.fillRect(QRectF(0, 0, 401, 489), pal::palmGround);
 
@@ -412,7 +436,11 @@ void drawPalmDiagram(QPainter &p)
     crease(160, 200, 190, 2);
     crease(206, 248, 200, 2);
     p.drawPath(smoothPath({{303, 260}, {314, 269}, {327, 274}}));   // thumb joint
+}
 
+// The lines of the palm, and the bracelet creases of the wrist.
+void drawPalmLines(QPainter &p)
+{
     // The lines of the palm.
     struct PalmLine {
         const char *name;
@@ -447,7 +475,11 @@ void drawPalmDiagram(QPainter &p)
     p.setPen(pen(pal::inkSoft, 0.9));
     p.drawPath(smoothPath({{126, 463}, {176, 469}, {230, 463}}));
     p.drawPath(smoothPath({{132, 471}, {176, 476}, {226, 471}}));
+}
 
+// The names of the lines and the nine mounts, marked on the hand and listed.
+void drawPalmLabels(QPainter &p)
+{
     // Labels of the lines, on the ground, with leaders to a point of each line.
     p.setFont(artwork::songFont(14));
     auto label = [&](QPointF textCentre, QPointF from, QPointF to, const char *name) {
@@ -487,6 +519,13 @@ void drawPalmDiagram(QPainter &p)
         p.setFont(artwork::songFont(13));
         p.drawText(QPointF(298, y + 5), QString::fromUtf8(names[i]));
     }
+}
+
+void drawPalmDiagram(QPainter &p)
+{
+    drawPalmHand(p);
+    drawPalmLines(p);
+    drawPalmLabels(p);
 }
 
 void registerPieces()
