@@ -120,27 +120,48 @@ void softStroke(QPainter &p, const QPainterPath &path, qreal width, const QColor
 // ---------------------------------------------------------------------------------
 // Eye
 
-void drawEye(QPainter &p, const Eye &e)
+namespace {
+
+// The eye in its own coordinates: inner corner on the left, outer corner on the right,
+// the middle of the corners at the origin.
+struct EyeShape {
+    qreal w, o;             // width and opening
+    int dir;                // +1: outer corner to the right in the picture, -1: to the left
+    QPointF inner, outer;   // the corners
+    QPointF u1, u2, l1, l2; // control points of the upper and the lower lid
+    QPainterPath upper, lower, almond;
+    QPointF irisAt;
+};
+
+EyeShape eyeShape(const Eye &e)
 {
-    const qreal w = e.width, o = e.opening;
-    const int dir = e.outward >= 0 ? 1 : -1;
-    p.save();
-    p.translate(e.centre);
-    p.scale(dir, 1);
+    EyeShape g;
+    g.w = e.width;
+    g.o = e.opening;
+    const qreal w = g.w, o = g.o;
+    g.dir = e.outward >= 0 ? 1 : -1;
+    g.inner = QPointF(-w / 2, 0);
+    g.outer = QPointF(w / 2, -e.lift);
+    g.u1 = QPointF(-0.26 * w, -0.86 * o);
+    g.u2 = QPointF(0.24 * w, -0.80 * o - 0.5 * e.lift);
+    g.l1 = QPointF(0.26 * w, 0.50 * o - 0.4 * e.lift);
+    g.l2 = QPointF(-0.24 * w, 0.52 * o);
+    g.upper = QPainterPath(g.inner);
+    g.upper.cubicTo(g.u1, g.u2, g.outer);
+    g.lower = QPainterPath(g.outer);
+    g.lower.cubicTo(g.l1, g.l2, g.inner);
+    g.almond = QPainterPath(g.inner);
+    g.almond.cubicTo(g.u1, g.u2, g.outer);
+    g.almond.cubicTo(g.l1, g.l2, g.inner);
+    g.almond.closeSubpath();
+    g.irisAt = QPointF(e.look.x() * g.dir, e.look.y());
+    return g;
+}
 
-    // Local coordinates: inner corner on the left, outer corner on the right.
-    const QPointF inner(-w / 2, 0), outer(w / 2, -e.lift);
-    const QPointF u1(-0.26 * w, -0.86 * o), u2(0.24 * w, -0.80 * o - 0.5 * e.lift);
-    const QPointF l1(0.26 * w, 0.50 * o - 0.4 * e.lift), l2(-0.24 * w, 0.52 * o);
-    QPainterPath upper(inner);
-    upper.cubicTo(u1, u2, outer);
-    QPainterPath lower(outer);
-    lower.cubicTo(l1, l2, inner);
-    QPainterPath almond(inner);
-    almond.cubicTo(u1, u2, outer);
-    almond.cubicTo(l1, l2, inner);
-    almond.closeSubpath();
-
+// Eye shadow, the hollow between lid and brow, and the crease of the upper lid.
+void drawEyeSurround(QPainter &p, const Eye &e, const EyeShape &g)
+{
+    const auto &[w, o, dir, inner, outer, u1, u2, l1, l2, upper, lower, almond, irisAt] = g;
     // Eye shadow and the hollow between lid and brow.
     if (e.tint.alpha() > 0) {
         softSpot(p, QRectF(-0.75 * w, -2.1 * o - 4, 1.6 * w, 2.6 * o + 8), e.tint);
@@ -163,9 +184,13 @@ void drawEye(QPainter &p, const Eye &e)
         p.drawPath(polyline(pts));
         softStroke(p, polyline(pts).translated(0, 1.5), 3.0, withAlpha(skinShade(), int(60 * e.crease)));
     }
+}
 
+// The white of the eye, the iris, the shadow of the upper lid and the catch-light.
+void drawEyeBall(QPainter &p, const Eye &e, const EyeShape &g)
+{
+    const auto &[w, o, dir, inner, outer, u1, u2, l1, l2, upper, lower, almond, irisAt] = g;
     // The white of the eye, greyer towards the corners.
-    const QPointF irisAt(e.look.x() * dir, e.look.y());
     {
         QRadialGradient g(QPointF(irisAt.x() * 0.5, -0.1 * o), w * 0.55);
         g.setColorAt(0.0, QColor(252, 250, 246));
@@ -208,7 +233,12 @@ void drawEye(QPainter &p, const Eye &e)
         }
     }
     p.restore();
+}
 
+// The tear duct and the lids, with the lashes.
+void drawEyeLids(QPainter &p, const Eye &e, const EyeShape &g)
+{
+    const auto &[w, o, dir, inner, outer, u1, u2, l1, l2, upper, lower, almond, irisAt] = g;
     // Tear duct at the inner corner.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(214, 140, 130, 200));
@@ -259,6 +289,19 @@ void drawEye(QPainter &p, const Eye &e)
             p.drawPath(lash);
         }
     }
+}
+
+}  // namespace
+
+void drawEye(QPainter &p, const Eye &e)
+{
+    const EyeShape g = eyeShape(e);
+    p.save();
+    p.translate(e.centre);
+    p.scale(g.dir, 1);
+    drawEyeSurround(p, e, g);
+    drawEyeBall(p, e, g);
+    drawEyeLids(p, e, g);
     p.restore();
 }
 
@@ -332,31 +375,12 @@ QPainterPath browShape(const Brow &b, qreal from, qreal to)
 
 }  // namespace
 
-void drawBrow(QPainter &p, const Brow &b)
+namespace {
+
+// The hairs of a brow, laid along it in the manner of its kind.
+void drawBrowHairs(QPainter &p, const Brow &b, const QPainterPath &shape, qreal len, QRandomGenerator &rng)
 {
-    p.save();
-    QRandomGenerator rng(b.seed);
     auto rnd = [&rng](qreal lo, qreal hi) { return lo + (hi - lo) * rng.generateDouble(); };
-
-    QPainterPath shape;
-    if (b.gapFrom >= 0) {
-        shape.addPath(browShape(b, 0, b.gapFrom));
-        shape.addPath(browShape(b, b.gapTo, 1));
-    } else {
-        shape = browShape(b, 0, 1);
-    }
-    const qreal len = std::hypot(b.tail.x() - b.head.x(), b.tail.y() - b.head.y());
-
-    // Base tone: soft-edged, lighter for messy brows (skin shows through).
-    const int base = b.hair == Brow::Hair::Messy ? 90 : 150;
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(withAlpha(b.colour, base / 3), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(shape);
-    p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(b.colour, base));
-    p.drawPath(shape);
-
-    // Hairs.
     QPainterPathStroker grow;
     grow.setWidth(3.0);
     grow.setJoinStyle(Qt::RoundJoin);
@@ -421,35 +445,70 @@ void drawBrow(QPainter &p, const Brow &b)
             p.restore();
         }
     }
+}
 
-    if (b.hair == Brow::Hair::Messy) {
-        // Stray hairs around the brow.
-        const int strays = int(len / 2.5 * b.density);
-        for (int i = 0; i < strays; ++i) {
-            const qreal t = rng.generateDouble();
-            const BrowFrame f = browFrame(b, t);
-            const qreal s = rnd(0.55, 1.25) * (rng.bounded(2) ? 1 : -0.8);
-            const QPointF base = f.at + f.up * s * f.width;
-            const qreal a = qDegreesToRadians(rnd(-90, 150));
-            const QPointF d = f.along * std::cos(a) + f.up * std::sin(a);
-            const qreal length = rnd(3, 8);
-            p.setPen(QPen(withAlpha(b.colour, int(rnd(120, 220))), rnd(0.7, 1.1), Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(base, base + d * length);
-        }
+// Stray hairs around a messy brow.
+void drawStrayHairs(QPainter &p, const Brow &b, qreal len, QRandomGenerator &rng)
+{
+    auto rnd = [&rng](qreal lo, qreal hi) { return lo + (hi - lo) * rng.generateDouble(); };
+    const int strays = int(len / 2.5 * b.density);
+    for (int i = 0; i < strays; ++i) {
+        const qreal t = rng.generateDouble();
+        const BrowFrame f = browFrame(b, t);
+        const qreal s = rnd(0.55, 1.25) * (rng.bounded(2) ? 1 : -0.8);
+        const QPointF base = f.at + f.up * s * f.width;
+        const qreal a = qDegreesToRadians(rnd(-90, 150));
+        const QPointF d = f.along * std::cos(a) + f.up * std::sin(a);
+        const qreal length = rnd(3, 8);
+        p.setPen(QPen(withAlpha(b.colour, int(rnd(120, 220))), rnd(0.7, 1.1), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(base, base + d * length);
     }
+}
 
-    if (b.gloss > 0) {
-        // A sheen along the upper part of a glossy brow.
-        std::vector<QPointF> pts;
-        for (int i = 0; i <= 30; ++i) {
-            const qreal t = 0.08 + 0.7 * i / 30.0;
-            if (inGap(b, t))
-                continue;
-            const BrowFrame f = browFrame(b, t);
-            pts.push_back(f.at + f.up * f.width * 0.12);
-        }
-        softStroke(p, polyline(pts), b.bodyWidth * 0.35, QColor(255, 245, 235, int(95 * b.gloss)));
+// A sheen along the upper part of a glossy brow.
+void drawBrowSheen(QPainter &p, const Brow &b)
+{
+    std::vector<QPointF> pts;
+    for (int i = 0; i <= 30; ++i) {
+        const qreal t = 0.08 + 0.7 * i / 30.0;
+        if (inGap(b, t))
+            continue;
+        const BrowFrame f = browFrame(b, t);
+        pts.push_back(f.at + f.up * f.width * 0.12);
     }
+    softStroke(p, polyline(pts), b.bodyWidth * 0.35, QColor(255, 245, 235, int(95 * b.gloss)));
+}
+
+}  // namespace
+
+void drawBrow(QPainter &p, const Brow &b)
+{
+    p.save();
+    QRandomGenerator rng(b.seed);
+
+    QPainterPath shape;
+    if (b.gapFrom >= 0) {
+        shape.addPath(browShape(b, 0, b.gapFrom));
+        shape.addPath(browShape(b, b.gapTo, 1));
+    } else {
+        shape = browShape(b, 0, 1);
+    }
+    const qreal len = std::hypot(b.tail.x() - b.head.x(), b.tail.y() - b.head.y());
+
+    // Base tone: soft-edged, lighter for messy brows (skin shows through).
+    const int base = b.hair == Brow::Hair::Messy ? 90 : 150;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withAlpha(b.colour, base / 3), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(shape);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(b.colour, base));
+    p.drawPath(shape);
+
+    drawBrowHairs(p, b, shape, len, rng);
+    if (b.hair == Brow::Hair::Messy)
+        drawStrayHairs(p, b, len, rng);
+    if (b.gloss > 0)
+        drawBrowSheen(p, b);
     p.restore();
 }
 
