@@ -515,13 +515,20 @@ void drawBrow(QPainter &p, const Brow &b)
 // ---------------------------------------------------------------------------------
 // Nose
 
-void drawNose(QPainter &p, const Nose &n)
+namespace {
+
+// The nose's centre line at `t` (0 at the root, 1 at the tip), bowed and kinked.
+qreal noseCentre(const Nose &n, qreal t)
 {
-    p.save();
+    return n.x + n.bend * std::sin(M_PI * t) + n.kink * std::sin(2 * M_PI * t);
+}
+
+// The root, the side planes and shadow lines of the bridge, its highlight, and a sunken
+// saddle where there is one.
+void drawNoseBridge(QPainter &p, const Nose &n)
+{
     const qreal h = n.tip - n.root;
-    auto cx = [&n](qreal t) {
-        return n.x + n.bend * std::sin(M_PI * t) + n.kink * std::sin(2 * M_PI * t);
-    };
+    auto cx = [&n](qreal t) { return noseCentre(n, t); };
     auto y = [&n, h](qreal t) { return n.root + h * t; };
     const qreal saddle = 0.45;
     auto half = [&n, saddle](qreal t) {
@@ -571,8 +578,12 @@ void drawNose(QPainter &p, const Nose &n)
         p.setPen(QPen(withAlpha(ink(), int(110 * n.dip)), 1.0, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(fold);
     }
+}
 
-    const qreal tx = cx(1.0) + (cx(0.9) - cx(1.0)) * 0.3;
+// The tip, centred on `tx`: its shadow and ball, the nostrils, the wings and the line
+// under the tip.
+void drawNoseTip(QPainter &p, const Nose &n, qreal tx)
+{
     const qreal ty = n.tip;
     const qreal wg = n.wing;
     const qreal lift = n.nostrils;  // an upturned tip shows the nostrils
@@ -613,6 +624,15 @@ void drawNose(QPainter &p, const Nose &n)
     under.quadTo(QPointF(tx, ty + 2.5 - lift * 1.5), QPointF(tx + wg * 0.30, ty - 1.5 - lift * 2));
     p.setPen(QPen(withAlpha(ink(), 130), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(under);
+}
+
+}  // namespace
+
+void drawNose(QPainter &p, const Nose &n)
+{
+    p.save();
+    drawNoseBridge(p, n);
+    drawNoseTip(p, n, noseCentre(n, 1.0) + (noseCentre(n, 0.9) - noseCentre(n, 1.0)) * 0.3);
     p.restore();
 }
 
