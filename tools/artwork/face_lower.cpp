@@ -728,22 +728,25 @@ void drawXb5(QPainter &p)  // double chin
                   });
 }
 
-// A profile facing left. The outline runs from the bridge of the nose down to the
-// neck; its points, in order: bridge, nose tip, under the nose, top of the upper lip,
-// front of the upper lip, mouth, front of the lower lip, foot of the lower lip, the
-// fold above the chin, front of the chin, underside of the chin, throat, neck.
-void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
+// The area of the head behind the profile's outline, up to the picture's right edge.
+QPainterPath chinProfileArea(const QVector<QPointF> &pr)
+{
+    QPainterPath head = smoothPath(pr);
+    head.lineTo(170, 100);
+    head.lineTo(170, -10);
+    head.lineTo(pr.first().x(), -10);
+    head.closeSubpath();
+    return head;
+}
+
+// The ground and the lit skin of the head.
+void drawChinProfileHead(QPainter &p, const QVector<QPointF> &pr)
 {
     QLinearGradient bg(QPointF(0, 0), QPointF(0, 93));
     bg.setColorAt(0, QColor(226, 232, 238));
     bg.setColorAt(1, QColor(206, 214, 224));
     p.fillRect(QRectF(QPointF(0, 0), chinSize), bg);
-    const QPainterPath outline = smoothPath(pr);
-    QPainterPath head = outline;
-    head.lineTo(170, 100);
-    head.lineTo(170, -10);
-    head.lineTo(pr.first().x(), -10);
-    head.closeSubpath();
+    const QPainterPath head = chinProfileArea(pr);
     QLinearGradient sg(QPointF(20, 0), QPointF(160, 0));
     sg.setColorAt(0, skin.lighter(104));
     sg.setColorAt(0.55, skin);
@@ -751,7 +754,12 @@ void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
     p.setPen(Qt::NoPen);
     p.setBrush(sg);
     p.drawPath(head);
+}
 
+// Inside the head: hair behind the ear, the jaw line over the shaded neck, the ear, the cheek.
+void drawChinProfileSide(QPainter &p, const QVector<QPointF> &pr)
+{
+    const QPainterPath head = chinProfileArea(pr);
     p.save();
     p.setClipPath(head);
     // Hair behind the ear, top right.
@@ -798,7 +806,11 @@ void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
     softStroke(p, smoothPath({pr[1] + QPointF(16, -6), pr[1] + QPointF(24, 4), pr[5] + QPointF(16, -2)}),
                QColor(160, 108, 84), 1.0, 60);
     p.restore();
+}
 
+// The lips, the outline of the profile, the nostril and the wing of the nose.
+void drawChinProfileFront(QPainter &p, const QVector<QPointF> &pr)
+{
     // Lips: the coloured parts between their borders and the mouth.
     auto lipShape = [&](const QVector<QPointF> &front, QPointF back) {
         QPainterPath l = smoothPath(front);
@@ -820,7 +832,7 @@ void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
     // Outline of the whole profile.
     p.setBrush(Qt::NoBrush);
     p.setPen(pen(QColor(110, 70, 54), 1.4));
-    p.drawPath(outline);
+    p.drawPath(smoothPath(pr));
     // Nostril and the wing of the nose.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(100, 56, 46));
@@ -832,6 +844,17 @@ void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
     p.restore();
     softStroke(p, smoothPath({pr[1] + QPointF(8, -6), pr[1] + QPointF(18, -6), pr[1] + QPointF(22, 2), pr[1] + QPointF(17, 7)}),
                QColor(120, 74, 58), 1.3, 230);
+}
+
+// A profile facing left. The outline runs from the bridge of the nose down to the
+// neck; its points, in order: bridge, nose tip, under the nose, top of the upper lip,
+// front of the upper lip, mouth, front of the lower lip, foot of the lower lip, the
+// fold above the chin, front of the chin, underside of the chin, throat, neck.
+void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
+{
+    drawChinProfileHead(p, pr);
+    drawChinProfileSide(p, pr);
+    drawChinProfileFront(p, pr);
 }
 
 void drawXb6(QPainter &p)  // profile: short, receding chin
@@ -848,16 +871,9 @@ void drawXb7(QPainter &p)  // profile: fleshy, slightly jutting chin
 
 // --- places of moles and marks --------------------------------------------------------
 
-// A man's head and shoulders in outline with a dot at each place where marks are read.
-// The dialog squeezes the 200 x 259 picture into a box of 209 x 217, so it is drawn
-// on a 200 x 207 plan and stretched upright by the same amount.
-void drawMolePlaces(QPainter &p)
+// The shoulders, the head, the hair and the ears in outline.
+void drawMoleHead(QPainter &p, qreal cx, const QColor &line)
 {
-    p.fillRect(QRectF(0, 0, 200, 259), Qt::white);
-    p.save();
-    p.scale(1.0, 259.0 / 207.0);
-    const qreal cx = 100;
-    const QColor line(40, 30, 26);
     // Shoulders and neck.
     QPainterPath body;
     body.moveTo(2, 207);
@@ -908,7 +924,11 @@ void drawMolePlaces(QPainter &p)
     // Ears.
     earFront(p, QRectF(150, 74, 12, 34), false, false);
     earFront(p, QRectF(38, 74, 12, 34), true, false);
-    // Brows, eyes, nose, mouth, chin crease: plain ink lines.
+}
+
+// Brows, eyes, nose, mouth, chin crease: plain ink lines.
+void drawMoleFeatures(QPainter &p, qreal cx, const QColor &line)
+{
     for (int s : {-1, 1}) {
         QPainterPath b;
         b.moveTo(cx + s * 10, 70);
@@ -965,8 +985,11 @@ void drawMolePlaces(QPainter &p)
     lowerLip.moveTo(cx - 14, 135);
     lowerLip.quadTo(QPointF(cx, 143), QPointF(cx + 14, 135));
     p.drawPath(lowerLip);
+}
 
-    // The places, as small black dots.
+// The places where marks are read, as small black dots.
+void drawMoleDots(QPainter &p, qreal cx)
+{
     const QVector<QPointF> paired{
         {24, 60},  // above the brow
         {28, 66},  // in the brow
@@ -1003,6 +1026,21 @@ void drawMolePlaces(QPainter &p)
     }
     for (const QPointF &d : middle)
         p.drawEllipse(QPointF(cx + d.x(), d.y()), 1.9, 1.9 * 207.0 / 259.0 * 1.0);
+}
+
+// A man's head and shoulders in outline with a dot at each place where marks are read.
+// The dialog squeezes the 200 x 259 picture into a box of 209 x 217, so it is drawn
+// on a 200 x 207 plan and stretched upright by the same amount.
+void drawMolePlaces(QPainter &p)
+{
+    p.fillRect(QRectF(0, 0, 200, 259), Qt::white);
+    p.save();
+    p.scale(1.0, 259.0 / 207.0);
+    const qreal cx = 100;
+    const QColor line(40, 30, 26);
+    drawMoleHead(p, cx, line);
+    drawMoleFeatures(p, cx, line);
+    drawMoleDots(p, cx);
     p.restore();
     letter(p, {12, 14}, QStringLiteral("左"), 17, line);
     letter(p, {188, 14}, QStringLiteral("右"), 17, line);
