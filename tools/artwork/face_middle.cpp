@@ -445,28 +445,14 @@ void drawNoseHeader(QPainter &p)
 
 const QSize cheekSize(170, 108);
 
-void drawCheekProfile(QPainter &p, bool broken, const char *name)
+// The cheekbone: a rounded swell whose handle rises back towards the temple; or, broken,
+// a sunken groove with a scar line across the bone.
+void drawCheekBone(QPainter &p, bool broken)
 {
-    const qreal w = cheekSize.width(), h = cheekSize.height();
-    p.fillRect(QRectF(0, 0, w, h), QColor(238, 232, 222));
-    QPainterPath face(QPointF(26, -6));
-    face.cubicTo(QPointF(24, 4), QPointF(22, 10), QPointF(26, 16));      // brow ridge to root
-    face.cubicTo(QPointF(20, 30), QPointF(12, 44), QPointF(8, 52));      // bridge
-    face.cubicTo(QPointF(5, 57), QPointF(9, 61), QPointF(18, 61));       // tip
-    face.cubicTo(QPointF(20, 66), QPointF(17, 74), QPointF(18, 80));     // upper lip
-    face.quadTo(QPointF(21, 82), QPointF(19, 84));
-    face.cubicTo(QPointF(16, 88), QPointF(18, 94), QPointF(24, 98));     // lower lip
-    face.lineTo(24, h + 6);
-    face.lineTo(w + 6, h + 6);
-    face.lineTo(w + 6, -6);
-    face.closeSubpath();
-    fillSkin(p, face, QPointF(70, 40));
-
     const QPointF bone(66, 52);
     // Hollow below the cheekbone and the shadow of the eye socket.
     softSpot(p, QRectF(50, 62, 70, 36), QColor(175, 125, 100, 140));
     softSpot(p, QRectF(34, 14, 44, 30), QColor(185, 135, 108, 100));
-    // The cheekbone: a rounded swell whose handle rises back towards the temple.
     QPainterPath handle(bone);
     handle.cubicTo(QPointF(84, 46), QPointF(104, 36), QPointF(118, 22));
     if (broken) {
@@ -494,18 +480,12 @@ void drawCheekProfile(QPainter &p, bool broken, const char *name)
         softSpot(p, QRectF(bone.x() - 24, bone.y() - 20, 48, 38), QColor(255, 242, 228, 245));
         softSpot(p, QRectF(bone.x() - 14, bone.y() - 13, 26, 20), QColor(255, 250, 244, 220));
     }
+}
 
-    // Eye, brow, wing of the nose, mouth corner.
-    drawProfileEye(p, {QPointF(34, 30), QPointF(42, 22), QPointF(54, 27), QPointF(44, 36), QPointF(39, 29), 3.2, 4.2, 1.5});
-    drawBrow(p, browFrom(QPointF(28, 12), QPointF(66, 9), 3, 5, 4.5, 1.5, 88));
-    QPainterPath wing(QPointF(20, 48));
-    wing.cubicTo(QPointF(30, 46), QPointF(33, 56), QPointF(26, 60));
-    p.setPen(QPen(ink(), 1.1, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(wing);
-    p.setPen(QPen(QColor(140, 70, 60), 1.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(20, 83), QPointF(28, 84));
-
-    // Sideburn and hair at the temple; the front of the ear.
+// Sideburn and hair at the temple; the front of the ear.
+void drawCheekTempleAndEar(QPainter &p)
+{
+    const qreal w = cheekSize.width();
     QPainterPath hair(QPointF(60, -6));
     hair.cubicTo(QPointF(80, 4), QPointF(110, 8), QPointF(122, 16));
     hair.cubicTo(QPointF(128, 30), QPointF(130, 50), QPointF(132, 62));
@@ -528,6 +508,38 @@ void drawCheekProfile(QPainter &p, bool broken, const char *name)
     p.setPen(QPen(QColor(110, 66, 50, 200), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(tragus);
     p.drawPath(fold);
+}
+
+void drawCheekProfile(QPainter &p, bool broken, const char *name)
+{
+    const qreal w = cheekSize.width(), h = cheekSize.height();
+    p.fillRect(QRectF(0, 0, w, h), QColor(238, 232, 222));
+    QPainterPath face(QPointF(26, -6));
+    face.cubicTo(QPointF(24, 4), QPointF(22, 10), QPointF(26, 16));      // brow ridge to root
+    face.cubicTo(QPointF(20, 30), QPointF(12, 44), QPointF(8, 52));      // bridge
+    face.cubicTo(QPointF(5, 57), QPointF(9, 61), QPointF(18, 61));       // tip
+    face.cubicTo(QPointF(20, 66), QPointF(17, 74), QPointF(18, 80));     // upper lip
+    face.quadTo(QPointF(21, 82), QPointF(19, 84));
+    face.cubicTo(QPointF(16, 88), QPointF(18, 94), QPointF(24, 98));     // lower lip
+    face.lineTo(24, h + 6);
+    face.lineTo(w + 6, h + 6);
+    face.lineTo(w + 6, -6);
+    face.closeSubpath();
+    fillSkin(p, face, QPointF(70, 40));
+
+    drawCheekBone(p, broken);
+
+    // Eye, brow, wing of the nose, mouth corner.
+    drawProfileEye(p, {QPointF(34, 30), QPointF(42, 22), QPointF(54, 27), QPointF(44, 36), QPointF(39, 29), 3.2, 4.2, 1.5});
+    drawBrow(p, browFrom(QPointF(28, 12), QPointF(66, 9), 3, 5, 4.5, 1.5, 88));
+    QPainterPath wing(QPointF(20, 48));
+    wing.cubicTo(QPointF(30, 46), QPointF(33, 56), QPointF(26, 60));
+    p.setPen(QPen(ink(), 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(wing);
+    p.setPen(QPen(QColor(140, 70, 60), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20, 83), QPointF(28, 84));
+
+    drawCheekTempleAndEar(p);
 
     p.setPen(QPen(ink(), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(face);

@@ -65,12 +65,10 @@ qreal halfWidthAt(const QPainterPath &path, qreal y)
     return b.width() / 2;
 }
 
-void drawShape(QPainter &p, const Shape &s)
+// The ground, the neck, and the shoulders in a dark jacket with a white collar.
+void drawShapeGround(QPainter &p, const Shape &s, const QPainterPath &face)
 {
-    const QPainterPath face = outline(s);
-    const QRectF fb = face.boundingRect();
-    const qreal chinY = fb.bottom();
-    const qreal eyeHalf = halfWidthAt(face, s.eyeY);
+    const qreal chinY = face.boundingRect().bottom();
 
     // Background: a soft studio grey-blue.
     QLinearGradient bg(QPointF(0, 0), QPointF(0, 220));
@@ -119,7 +117,12 @@ void drawShape(QPainter &p, const Shape &s)
         collar.closeSubpath();
         p.drawPath(collar);
     }
+}
 
+// Hair behind the head, the ears, and the lit skin of the face.
+void drawShapeHead(QPainter &p, const Shape &s, const QPainterPath &face)
+{
+    const QRectF fb = face.boundingRect();
     // Hair behind the head: the outline grown a little, above the ears.
     const qreal hairBottom = s.eyeY - 6;
     p.save();
@@ -143,7 +146,14 @@ void drawShape(QPainter &p, const Shape &s)
     p.setBrush(sg);
     p.setPen(Qt::NoPen);
     p.drawPath(face);
+}
 
+// Inside the face: the hollows of a bony face, the cheeks, the jaw shadow and the hair
+// over the forehead; then the outline of the face below the hairline.
+void drawShapeShading(QPainter &p, const Shape &s, const QPainterPath &face)
+{
+    const qreal chinY = face.boundingRect().bottom();
+    const qreal eyeHalf = halfWidthAt(face, s.eyeY);
     p.save();
     p.setClipPath(face);
     if (s.bony) {
@@ -213,7 +223,12 @@ void drawShape(QPainter &p, const Shape &s)
     p.setClipRect(QRectF(0, hl.first().y() - 4, 200, 220));
     p.drawPath(face);
     p.restore();
+}
 
+// Brows, eyes, nose and mouth, and the name plate over the eyes.
+void drawShapeFeatures(QPainter &p, const Shape &s, const QPainterPath &face)
+{
+    const qreal eyeHalf = halfWidthAt(face, s.eyeY);
     // Features: brows, eyes (under the name plate), nose, mouth.
     const qreal eyeGap = std::min(eyeHalf * 0.44, 26.0);
     const qreal eyeW = std::min(eyeHalf * 0.42, 22.0);
@@ -240,6 +255,15 @@ void drawShape(QPainter &p, const Shape &s)
     p.setBrush(QColor(255, 250, 232, 238));
     p.drawEllipse(QPointF(cx, s.eyeY), plateW / 2, 13);
     letter(p, {cx, s.eyeY}, s.name, 17, QColor(70, 40, 28), true);
+}
+
+void drawShape(QPainter &p, const Shape &s)
+{
+    const QPainterPath face = outline(s);
+    drawShapeGround(p, s, face);
+    drawShapeHead(p, s, face);
+    drawShapeShading(p, s, face);
+    drawShapeFeatures(p, s, face);
 }
 
 const QVector<Shape> &shapes()

@@ -247,17 +247,10 @@ void fillEarSkin(QPainter &p, const QPainterPath &area, const QPointF &light, qr
     p.drawPath(area);
 }
 
-void drawEar(QPainter &p, const EarPlace &place, EarForm form)
+// The hollows of the ear: the groove inside the rim, the bowl (concha) with the canal,
+// and the inner rim (廓) between them, a Y-shaped ridge lit along its crest.
+void drawEarHollows(QPainter &p, EarForm form)
 {
-    p.save();
-    p.translate(place.origin);
-    p.scale(place.scale, place.scale);
-
-    const QPainterPath outline = earOutline(form);
-    // The ear stands a little off the head and throws a shadow behind it.
-    softStroke(p, outline.translated(4, 3), 9, QColor(140, 90, 70, 120));
-    fillEarSkin(p, outline, QPointF(28, 26), 80);
-
     // The groove between the rim and the inner rim.
     QPainterPath scapha(QPointF(27, 14));
     if (form == EarForm::Beak) {
@@ -291,6 +284,40 @@ void drawEar(QPainter &p, const EarPlace &place, EarForm form)
     p.setPen(unitPen(QColor(110, 66, 50, 170), 1.0));
     p.drawPath(stem.translated(-2.4, 1.6));
     p.drawPath(lowerCrus.translated(0, 2.4));
+}
+
+// An inner rim that swells out past the back of the rim and hides it there.
+void drawAntiOut(QPainter &p)
+{
+    QPainterPath edge(QPointF(55, 16));
+    edge.cubicTo(QPointF(72, 22), QPointF(77, 42), QPointF(70, 56));
+    edge.cubicTo(QPointF(65, 65), QPointF(55, 71), QPointF(40, 74));
+    QPainterPath bulge = edge;
+    bulge.cubicTo(QPointF(50, 62), QPointF(54, 44), QPointF(46, 26));
+    bulge.quadTo(QPointF(50, 18), QPointF(55, 16));
+    fillEarSkin(p, bulge, QPointF(66, 38), 26);
+    QPainterPath crest(QPointF(47, 70));
+    crest.cubicTo(QPointF(60, 62), QPointF(68, 48), QPointF(64, 30));
+    crest.quadTo(QPointF(61, 22), QPointF(54, 19));
+    softStroke(p, crest.translated(-3.5, 1), 5, QColor(150, 90, 72, 170));
+    softStroke(p, crest.translated(1.5, 0), 5, QColor(255, 242, 228, 230));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(unitPen(ink(), 1.6));
+    p.drawPath(edge);
+}
+
+void drawEar(QPainter &p, const EarPlace &place, EarForm form)
+{
+    p.save();
+    p.translate(place.origin);
+    p.scale(place.scale, place.scale);
+
+    const QPainterPath outline = earOutline(form);
+    // The ear stands a little off the head and throws a shadow behind it.
+    softStroke(p, outline.translated(4, 3), 9, QColor(140, 90, 70, 120));
+    fillEarSkin(p, outline, QPointF(28, 26), 80);
+
+    drawEarHollows(p, form);
 
     // Rim (轮): its inner fold with a light along the rim.
     const QPainterPath fold = rimFold(form);
@@ -319,24 +346,8 @@ void drawEar(QPainter &p, const EarPlace &place, EarForm form)
     p.setPen(unitPen(ink(), 1.6));
     p.drawPath(outline);
 
-    if (form == EarForm::AntiOut) {
-        // The inner rim swells out past the back of the rim and hides it there.
-        QPainterPath edge(QPointF(55, 16));
-        edge.cubicTo(QPointF(72, 22), QPointF(77, 42), QPointF(70, 56));
-        edge.cubicTo(QPointF(65, 65), QPointF(55, 71), QPointF(40, 74));
-        QPainterPath bulge = edge;
-        bulge.cubicTo(QPointF(50, 62), QPointF(54, 44), QPointF(46, 26));
-        bulge.quadTo(QPointF(50, 18), QPointF(55, 16));
-        fillEarSkin(p, bulge, QPointF(66, 38), 26);
-        QPainterPath crest(QPointF(47, 70));
-        crest.cubicTo(QPointF(60, 62), QPointF(68, 48), QPointF(64, 30));
-        crest.quadTo(QPointF(61, 22), QPointF(54, 19));
-        softStroke(p, crest.translated(-3.5, 1), 5, QColor(150, 90, 72, 170));
-        softStroke(p, crest.translated(1.5, 0), 5, QColor(255, 242, 228, 230));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(unitPen(ink(), 1.6));
-        p.drawPath(edge);
-    }
+    if (form == EarForm::AntiOut)
+        drawAntiOut(p);
     p.restore();
 }
 
