@@ -254,130 +254,69 @@ Mouth closeMouth(qreal cx, qreal y, qreal hw, qreal upper = 8, qreal lower = 10)
     return m;
 }
 
-// Philtrum 1 and folds 3 share this picture: deep long philtrum, short folds that
-// run into the corners of the mouth.
-void drawDeepPhiltrum(QPainter &p)
+// A mouth of a close-up whose upper lip dips by `bow` in the middle, with its peaks at
+// `peak` of the half width.
+Mouth shapedMouth(Mouth m, qreal bow, qreal peak = 0.28)
 {
-    Closeup c;
-    c.size = {168, 112};
-    c.noseY = 28;
-    c.wing = 24;
-    c.mouth = closeMouth(84, 88, 32);
-    c.philtrum = {1.0, 5, 9};
-    c.folds = {{{110, 30}, {119, 48}, {121, 68}, {116, 86}}};
-    c.foldStrength = 1.1;
-    drawCloseup(p, c);
+    m.bow = bow;
+    m.peak = peak;
+    return m;
 }
 
-void drawRen2(QPainter &p)  // shallow and short
-{
-    Closeup c;
-    c.size = {162, 106};
-    c.noseY = 32;
-    c.wing = 24;
-    c.mouth = closeMouth(81, 66, 32);
-    c.philtrum = {0.3, 5, 8};
-    c.folds = {{{108, 30}, {120, 52}, {122, 80}}};
-    c.foldStrength = 0.25;
-    c.chinCrease = 92;
-    drawCloseup(p, c);
-}
+// The close-ups of the philtrum and the folds, and the headers of their dialogs.
+struct CloseupPicture {
+    const char *name;
+    artwork::Folder folder;
+    Closeup closeup;
+};
 
-void drawRen3(QPainter &p)  // flat, no groove
+const std::vector<CloseupPicture> &closeups()
 {
-    Closeup c;
-    c.size = {162, 106};
-    c.noseY = 30;
-    c.wing = 24;
-    c.mouth = closeMouth(81, 80, 32);
-    c.mouth.bow = 0.04;
-    c.philtrum = {0, 5, 8};
-    c.folds = {{{108, 30}, {120, 54}, {122, 86}}};
-    c.foldStrength = 0.25;
-    drawCloseup(p, c);
-}
-
-void drawRen4(QPainter &p)  // a mole in the groove
-{
-    Closeup c;
-    c.size = {162, 106};
-    c.noseY = 28;
-    c.wing = 24;
-    c.mouth = closeMouth(81, 82, 32);
-    c.philtrum = {0.7, 5, 9};
-    c.folds = {{{108, 28}, {120, 52}, {122, 86}}};
-    c.foldStrength = 0.25;
-    c.mole = true;
-    drawCloseup(p, c);
-}
-
-void drawRen5(QPainter &p)  // narrow at the top, wide at the bottom
-{
-    Closeup c;
-    c.size = {162, 106};
-    c.noseY = 28;
-    c.wing = 24;
-    c.mouth = closeMouth(81, 82, 34);
-    c.mouth.peak = 0.46;
-    c.mouth.bow = 0.3;
-    c.philtrum = {0.85, 2.2, 16};
-    c.folds = {{{108, 28}, {120, 52}, {122, 86}}};
-    c.foldStrength = 0.25;
-    drawCloseup(p, c);
-}
-
-void drawFa1(QPainter &p)  // symmetric deep long folds past the mouth corners
-{
-    Closeup c;
-    c.size = {176, 120};
-    c.noseY = 32;
-    c.wing = 24;
-    c.mouth = closeMouth(88, 84, 29);
-    c.philtrum = {0.6, 5, 8};
-    c.folds = {{{113, 26}, {126, 48}, {132, 80}, {130, 117}}};
-    c.foldStrength = 1.2;
-    drawCloseup(p, c);
-}
-
-void drawFa2(QPainter &p)  // two folds on each side
-{
-    Closeup c;
-    c.size = {176, 120};
-    c.noseY = 32;
-    c.wing = 24;
-    c.mouth = closeMouth(88, 84, 29);
-    c.philtrum = {0.6, 5, 8};
-    c.folds = {{{113, 28}, {124, 50}, {128, 78}, {125, 104}}, {{121, 22}, {136, 46}, {143, 78}, {141, 110}}};
-    c.foldStrength = 1.0;
-    drawCloseup(p, c);
-}
-
-void drawRenHeader(QPainter &p)  // nose and mouth, 121 x 113
-{
-    Closeup c;
-    c.size = {121, 113};
-    c.noseTop = -4;
-    c.noseY = 52;
-    c.wing = 19;
-    c.mouth = closeMouth(60.5, 90, 25, 6.5, 8);
-    c.philtrum = {0.6, 4, 7};
-    c.folds = {{{80, 50}, {90, 70}, {92, 100}}};
-    c.foldStrength = 0.45;
-    drawCloseup(p, c);
-}
-
-void drawFaHeader(QPainter &p)  // nose and lips with the folds, 169 x 121
-{
-    Closeup c;
-    c.size = {169, 121};
-    c.noseTop = -14;
-    c.noseY = 46;
-    c.wing = 22;
-    c.mouth = closeMouth(84.5, 92, 28, 7, 9);
-    c.philtrum = {0.55, 4.5, 8};
-    c.folds = {{{108, 42}, {119, 62}, {123, 90}, {121, 116}}};
-    c.foldStrength = 0.8;
-    drawCloseup(p, c);
+    using artwork::Folder;
+    // Philtrum 1 and folds 3 share this picture: deep long philtrum, short folds that
+    // run into the corners of the mouth.
+    const Closeup deep{.size = {168, 112}, .noseY = 28, .wing = 24, .mouth = closeMouth(84, 88, 32),
+                       .philtrum = {1.0, 5, 9}, .folds = {{{110, 30}, {119, 48}, {121, 68}, {116, 86}}},
+                       .foldStrength = 1.1};
+    static const std::vector<CloseupPicture> all = {
+        {"F_3_REN1", Folder::Illustrations, deep},
+        // Shallow and short.
+        {"F_3_REN2", Folder::Illustrations,
+         {.size = {162, 106}, .noseY = 32, .wing = 24, .mouth = closeMouth(81, 66, 32), .philtrum = {0.3, 5, 8},
+          .folds = {{{108, 30}, {120, 52}, {122, 80}}}, .foldStrength = 0.25, .chinCrease = 92}},
+        // Flat, no groove.
+        {"F_3_REN3", Folder::Illustrations,
+         {.size = {162, 106}, .noseY = 30, .wing = 24, .mouth = shapedMouth(closeMouth(81, 80, 32), 0.04),
+          .philtrum = {0, 5, 8}, .folds = {{{108, 30}, {120, 54}, {122, 86}}}, .foldStrength = 0.25}},
+        // A mole in the groove.
+        {"F_3_REN4", Folder::Illustrations,
+         {.size = {162, 106}, .noseY = 28, .wing = 24, .mouth = closeMouth(81, 82, 32), .philtrum = {0.7, 5, 9},
+          .folds = {{{108, 28}, {120, 52}, {122, 86}}}, .foldStrength = 0.25, .mole = true}},
+        // Narrow at the top, wide at the bottom.
+        {"F_3_REN5", Folder::Illustrations,
+         {.size = {162, 106}, .noseY = 28, .wing = 24, .mouth = shapedMouth(closeMouth(81, 82, 34), 0.3, 0.46),
+          .philtrum = {0.85, 2.2, 16}, .folds = {{{108, 28}, {120, 52}, {122, 86}}}, .foldStrength = 0.25}},
+        // Symmetric deep long folds past the mouth corners.
+        {"F_3_FA1", Folder::Illustrations,
+         {.size = {176, 120}, .noseY = 32, .wing = 24, .mouth = closeMouth(88, 84, 29), .philtrum = {0.6, 5, 8},
+          .folds = {{{113, 26}, {126, 48}, {132, 80}, {130, 117}}}, .foldStrength = 1.2}},
+        // Two folds on each side.
+        {"F_3_FA2", Folder::Illustrations,
+         {.size = {176, 120}, .noseY = 32, .wing = 24, .mouth = closeMouth(88, 84, 29), .philtrum = {0.6, 5, 8},
+          .folds = {{{113, 28}, {124, 50}, {128, 78}, {125, 104}}, {{121, 22}, {136, 46}, {143, 78}, {141, 110}}},
+          .foldStrength = 1.0}},
+        {"F_3_FA3", Folder::Illustrations, deep},
+        // Nose and mouth, the header of the philtrum dialog.
+        {"TFrm3_ren.Imagea", Folder::Pictures,
+         {.size = {121, 113}, .noseTop = -4, .noseY = 52, .wing = 19, .mouth = closeMouth(60.5, 90, 25, 6.5, 8),
+          .philtrum = {0.6, 4, 7}, .folds = {{{80, 50}, {90, 70}, {92, 100}}}, .foldStrength = 0.45}},
+        // Nose and lips with the folds, the header of the folds dialog.
+        {"TFrm3_fa.Imagea", Folder::Pictures,
+         {.size = {169, 121}, .noseTop = -14, .noseY = 46, .wing = 22, .mouth = closeMouth(84.5, 92, 28, 7, 9),
+          .philtrum = {0.55, 4.5, 8}, .folds = {{{108, 42}, {119, 62}, {123, 90}, {121, 116}}},
+          .foldStrength = 0.8}},
+    };
+    return all;
 }
 
 // --- mouths ------------------------------------------------------------------------
@@ -1055,15 +994,9 @@ void registerPieces()
     auto pic = [](const char *name, QSize size, void (*fn)(QPainter &)) {
         artwork::add({name, Folder::Pictures, size, "jpg", fn});
     };
-    // The deep philtrum with folds into the mouth is both philtrum 1 and folds 3.
-    ill("F_3_REN1", {168, 112}, drawDeepPhiltrum);
-    ill("F_3_REN2", {162, 106}, drawRen2);
-    ill("F_3_REN3", {162, 106}, drawRen3);
-    ill("F_3_REN4", {162, 106}, drawRen4);
-    ill("F_3_REN5", {162, 106}, drawRen5);
-    ill("F_3_FA1", {176, 120}, drawFa1);
-    ill("F_3_FA2", {176, 120}, drawFa2);
-    ill("F_3_FA3", {168, 112}, drawDeepPhiltrum);
+    for (const CloseupPicture &c : closeups())
+        artwork::add({c.name, c.folder, c.closeup.size.toSize(), "jpg",
+                      [&c](QPainter &p) { drawCloseup(p, c.closeup); }});
     ill("F_3_KOU1", {124, 53}, drawKou1);
     ill("F_3_KOU2", {124, 53}, drawKou2);
     ill("F_3_KOU3", {124, 53}, drawKou3);
@@ -1076,8 +1009,6 @@ void registerPieces()
     ill("F_3_XB5", {160, 93}, drawXb5);
     ill("F_3_XB6", {160, 93}, drawXb6);
     ill("F_3_XB7", {160, 93}, drawXb7);
-    pic("TFrm3_ren.Imagea", {121, 113}, drawRenHeader);
-    pic("TFrm3_fa.Imagea", {169, 121}, drawFaHeader);
     pic("TFrm3_kou.Imagea", {137, 97}, drawKouHeader);
     pic("TFrmo_zhi.Image1", {200, 259}, drawMolePlaces);
 }

@@ -29,6 +29,33 @@ struct BrowStrip {
     const char *name = "";
 };
 
+// The skin of a strip across the face, lit from above its middle: shade at the temples
+// (from `templeTop`, `templeHeight` high), a shadow beside each side of the nose's bridge
+// (through points given as a distance from the centre line and a height, ending below
+// the picture), and a blush on each cheek (centred `cheek.x()` from the centre line).
+struct StripGround {
+    qreal templeTop, templeHeight;
+    QPointF bridgeTop, bend1, bend2;
+    qreal bridgeWidth;
+    QRectF cheek;  // x: distance of its centre from the centre line; y, width, height
+};
+
+void drawStripGround(QPainter &p, const QSize &size, qreal cx, const StripGround &g)
+{
+    const qreal w = size.width(), h = size.height();
+    fillSkin(p, QRectF(0, 0, w, h), QPointF(cx, h * 0.35));
+    softSpot(p, QRectF(-40, g.templeTop, 80, g.templeHeight), QColor(190, 140, 112, 120));
+    softSpot(p, QRectF(w - 40, g.templeTop, 80, g.templeHeight), QColor(190, 140, 112, 120));
+    for (int side = -1; side <= 1; side += 2) {
+        QPainterPath bridge(QPointF(cx + side * g.bridgeTop.x(), g.bridgeTop.y()));
+        bridge.cubicTo(QPointF(cx + side * g.bend1.x(), g.bend1.y()), QPointF(cx + side * g.bend2.x(), g.bend2.y()),
+                       QPointF(cx + side * g.bridgeTop.x(), h + 4));
+        softStroke(p, bridge, g.bridgeWidth, QColor(190, 140, 112, 55));
+        softSpot(p, QRectF(cx + side * g.cheek.x() - g.cheek.width() / 2, g.cheek.y(), g.cheek.width(), g.cheek.height()),
+                 QColor(240, 170, 150, 50));
+    }
+}
+
 // Where a brow on the left of the picture lies: its head and tail, each as a distance
 // from the centre line and a height.
 struct BrowPlace {
@@ -63,17 +90,9 @@ Brow mirrored(Brow b)
 
 void drawBrowStrip(QPainter &p, const BrowStrip &s)
 {
-    const qreal w = browSize.width(), h = browSize.height(), cx = browCx;
-    fillSkin(p, QRectF(0, 0, w, h), QPointF(cx, h * 0.35));
-    // Temples, the sides of the nose, the cheeks.
-    softSpot(p, QRectF(-40, 30, 80, 130), QColor(190, 140, 112, 120));
-    softSpot(p, QRectF(w - 40, 30, 80, 130), QColor(190, 140, 112, 120));
-    for (int side = -1; side <= 1; side += 2) {
-        QPainterPath bridge(QPointF(cx + side * 20, 74));
-        bridge.cubicTo(QPointF(cx + side * 16, 100), QPointF(cx + side * 17, 130), QPointF(cx + side * 20, h + 4));
-        softStroke(p, bridge, 24, QColor(190, 140, 112, 55));
-        softSpot(p, QRectF(cx + side * 62 - 50, 128, 100, 50), QColor(240, 170, 150, 50));
-    }
+    const qreal cx = browCx;
+    drawStripGround(p, browSize, cx, {30, 130, {20, 74}, {16, 100}, {17, 130}, 24, {62, 128, 100, 50}});
+    // Light down the bridge of the nose.
     softSpot(p, QRectF(cx - 8, 70, 16, 90), QColor(255, 240, 226, 90));
 
     if (s.ridge > 0) {
@@ -190,17 +209,11 @@ struct EyeStrip {
 
 void drawEyeStrip(QPainter &p, const EyeStrip &s)
 {
-    const qreal w = eyeSize.width(), h = eyeSize.height(), cx = eyeCx;
-    fillSkin(p, QRectF(0, 0, w, h), QPointF(cx, h * 0.35));
-    softSpot(p, QRectF(-40, 20, 80, 120), QColor(190, 140, 112, 120));
-    softSpot(p, QRectF(w - 40, 20, 80, 120), QColor(190, 140, 112, 120));
-    for (int side = -1; side <= 1; side += 2) {
-        QPainterPath bridge(QPointF(cx + side * 21, 20));
-        bridge.cubicTo(QPointF(cx + side * 17, 50), QPointF(cx + side * 18, 100), QPointF(cx + side * 21, h + 4));
-        softStroke(p, bridge, 26, QColor(190, 140, 112, 55));
-        softSpot(p, QRectF(cx + side * 64 - 56, 96, 112, 50), QColor(240, 170, 150, 50));
+    const qreal cx = eyeCx;
+    drawStripGround(p, eyeSize, cx, {20, 120, {21, 20}, {17, 50}, {18, 100}, 26, {64, 96, 112, 50}});
+    // The sockets of the eyes.
+    for (int side = -1; side <= 1; side += 2)
         softSpot(p, QRectF(cx + side * 64 - 50, 36, 100, 40), QColor(185, 135, 108, 70));
-    }
     softSpot(p, QRectF(cx - 9, 20, 18, 110), QColor(255, 240, 226, 90));
 
     for (int side = -1; side <= 1; side += 2) {
