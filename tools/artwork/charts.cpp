@@ -10,6 +10,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <vector>
 
@@ -696,6 +697,36 @@ void drawLiuNian(QPainter &p)
     p.drawText(QPointF(300 - cw / 2, 902), caption);
 }
 
+// The spot of every age from 1 to 100 on the annual chart, one line each:
+// AGE, PLACE, the man's spot (x, y) and the woman's (x, y), separated by tabs, in the
+// picture's own pixels. The man's spot is the red dot of the place the chart letters the
+// age at. A woman's years are counted from the right ear, so her spot is the man's
+// mirrored across the centre line of the face. The chart ends at 99; by the verse
+// "亥尽百岁归子位" the hundredth year returns to 子位, where the count of the hours began.
+QByteArray liuNianSpots()
+{
+    std::map<int, const Tag *> byAge;
+    const std::vector<Tag> tags = liuNianTags();
+    for (const Tag &t : tags)
+        for (const QString &age : t.ages.split(','))
+            byAge[age.toInt()] = &t;
+    byAge[100] = byAge.at(76);
+    QByteArray out;
+    for (int age = 1; age <= 100; ++age) {
+        const Tag &t = *byAge.at(age);
+        const int x = qRound(t.spot.x()), y = qRound(t.spot.y());
+        out += QString("%1\t%2\t%3\t%4\t%5\t%6\n")
+                   .arg(age)
+                   .arg(t.name)
+                   .arg(x)
+                   .arg(y)
+                   .arg(qRound(2 * kLnCx) - x)
+                   .arg(y)
+                   .toUtf8();
+    }
+    return out;
+}
+
 void registerPieces()
 {
     using artwork::Folder;
@@ -703,7 +734,8 @@ void registerPieces()
     for (int n = 1; n <= 12; ++n)
         artwork::add({QString("TFrmGong12.Image%1").arg(n), Folder::Pictures, {94, 109}, "jpg",
                       [n](QPainter &p) { drawGongSmall(p, n); }, pal::paper});
-    artwork::add({"TFrmLiuNian.Image1", Folder::Pictures, {600, 922}, "jpg", drawLiuNian, pal::paper});
+    artwork::add({"TFrmLiuNian.Image1", Folder::Pictures, {600, 922}, "jpg", drawLiuNian, pal::paper, false,
+                  "forms/TFrmLiuNian.spots.txt", liuNianSpots});
 }
 
 ARTWORK_FAMILY(registerPieces);

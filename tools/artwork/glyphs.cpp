@@ -23,6 +23,9 @@ using artwork::kit::pen;
 void drawAppIcon(QPainter &p, int size)
 {
     const qreal u = size / 16.0;
+    // The detail follows the pixels the icon lands on: a 16-pixel icon drawn at twice its
+    // size is drawn as the 32-pixel one.
+    const int px = qRound(size * artwork::pixelScale(p));
     p.save();
     p.scale(u, u);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -30,11 +33,11 @@ void drawAppIcon(QPainter &p, int size)
     // Seal body with softly worn corners.
     p.setPen(Qt::NoPen);
     p.setBrush(pal::seal);
-    p.drawRoundedRect(QRectF(1, 1, 14, 14), size >= 32 ? 1.2 : 0.6, size >= 32 ? 1.2 : 0.6);
-    if (size >= 64) {
-        // A fine paper-coloured border inside the seal's edge.
+    p.drawRoundedRect(QRectF(1, 1, 14, 14), px >= 32 ? 1.2 : 0.6, px >= 32 ? 1.2 : 0.6);
+    if (px >= 64) {
+        // A fine paper-coloured border inside the seal's edge, 1.5 pixels wide.
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(pal::paper, 1.0 / u * 1.5));
+        p.setPen(QPen(pal::paper, 16.0 / px * 1.5));
         p.drawRoundedRect(QRectF(1.75 + 0.1875, 1.75 + 0.1875, 12.5 - 0.375, 12.5 - 0.375), 0.6, 0.6);
     }
 
@@ -42,7 +45,7 @@ void drawAppIcon(QPainter &p, int size)
     QPen stroke(pal::paper, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     p.setPen(stroke);
     p.setBrush(Qt::NoBrush);
-    p.setRenderHint(QPainter::Antialiasing, size >= 32);
+    p.setRenderHint(QPainter::Antialiasing, px >= 32);
     auto line = [&](qreal x0, qreal y0, qreal x1, qreal y1) {
         p.drawLine(QPointF(x0, y0), QPointF(x1, y1));
     };
@@ -52,7 +55,7 @@ void drawAppIcon(QPainter &p, int size)
     line(12.5, 3, 12.5, 13);
     for (qreal y : {3.5, 6.5, 9.5, 12.5})
         line(10, y, 12, y);        //     top, two inner strokes, bottom
-    if (size < 32) {
+    if (px < 32) {
         // 16 px: the two short slanting strokes of 木 as single pixels.
         p.setPen(Qt::NoPen);
         p.setBrush(pal::paper);
@@ -295,8 +298,10 @@ void drawPrint(QPainter &p)
 void registerPieces()
 {
     using artwork::Folder;
+    // The small icons are also drawn at three times their size.
     auto png = [](const char *name, int w, int h, std::function<void(QPainter &)> draw) {
-        artwork::add({name, Folder::Pictures, {w, h}, "png", std::move(draw), Qt::transparent});
+        artwork::add({name, Folder::Pictures, {w, h}, "png", std::move(draw), Qt::transparent,
+                      w <= 18 && h <= 18});
     };
     png("app_icon", 64, 64, [](QPainter &p) { drawAppIcon(p, 64); });
     png("app_icon_32", 32, 32, [](QPainter &p) { drawAppIcon(p, 32); });
@@ -311,6 +316,10 @@ void registerPieces()
     png("glyph_palm_start", 18, 18, drawPalmStart);
     png("menu_save", 16, 16, drawSave);
     png("menu_print", 16, 16, drawPrint);
+    // The program's icon for the desktop, laid out as an icon theme for installing.
+    for (int n : {16, 32, 48, 64, 128, 256})
+        artwork::add({QString("hicolor/%1x%1/apps/io.github.qovari.Qovari").arg(n), Folder::Icons, {n, n},
+                      "png", [n](QPainter &p) { drawAppIcon(p, n); }, Qt::transparent});
 }
 
 ARTWORK_FAMILY(registerPieces);
