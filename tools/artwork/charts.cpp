@@ -308,8 +308,12 @@ const std::vector<Palace> &palaces()
         {"迁移宫", pair(46, 106, 9, 13), both(47, 106), true},
         {"疾厄宫", {ring(117, 149, 10, 17)}, {{117, 150}}, true},
         {"官禄宫", {ring(117, 82, 24, 12)}, {{117, 82}}},
-        {"福德宫", {ring(117, 53, 50, 11)}, {{117, 50}}},
-        {"父母宫", {ring(117, 144, 94, 120)}, both(72, 66)},
+        // 福德宫: above both brows, up to the top of the forehead, on either side.
+        {"福德宫", pair(79, 70, 22, 32), both(73, 83)},
+        // 父母宫: the whole face in one oval, with the forehead corners (日角, 月角) where
+        // the large chart names it.
+        {"父母宫", {ring(117, 144, 94, 120), ring(72, 65, 11, 9), ring(2 * kGongCx - 72, 65, 11, 9)},
+         both(72, 66)},
     };
     return all;
 }

@@ -523,6 +523,27 @@ qreal noseCentre(const Nose &n, qreal t)
     return n.x + n.bend * std::sin(M_PI * t) + n.kink * std::sin(2 * M_PI * t);
 }
 
+// A bridge of uneven height: a bony rise high on the bridge, lit and with a hard edge,
+// and below it a low stretch in shade, the lines along the bridge drawn in there.
+void drawUnevenBridge(QPainter &p, const Nose &n)
+{
+    const qreal h = n.tip - n.root, k = n.uneven;
+    const qreal rise = n.root + h * 0.30, low = n.root + h * 0.56;
+    softSpot(p, QRectF(n.x - n.bridge * 1.9, low - h * 0.12, n.bridge * 3.8, h * 0.24),
+             withAlpha(skinShade().darker(115), int(190 * k)));
+    softSpot(p, QRectF(n.x - n.bridge * 1.5, rise - h * 0.11, n.bridge * 3.0, h * 0.22),
+             QColor(255, 248, 238, int(235 * k)));
+    softSpot(p, QRectF(n.x - n.bridge * 0.8, rise - h * 0.06, n.bridge * 1.6, h * 0.10),
+             QColor(255, 252, 248, int(220 * k)));
+    // The lower edge of the rise, where the bridge drops.
+    QPainterPath edge(QPointF(n.x - n.bridge * 1.2, rise + h * 0.10));
+    edge.quadTo(QPointF(n.x, rise + h * 0.15), QPointF(n.x + n.bridge * 1.2, rise + h * 0.10));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withAlpha(ink(), int(120 * k)), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(edge);
+    softStroke(p, edge.translated(0, 2), 3, withAlpha(skinShade(), int(110 * k)));
+}
+
 // The root, the side planes and shadow lines of the bridge, its highlight, and a sunken
 // saddle where there is one.
 void drawNoseBridge(QPainter &p, const Nose &n)
@@ -568,6 +589,8 @@ void drawNoseBridge(QPainter &p, const Nose &n)
         if (!hi2.empty())
             softStroke(p, polyline(hi2), n.bridge * 0.9, QColor(255, 244, 230, 120));
     }
+    if (n.uneven > 0)
+        drawUnevenBridge(p, n);
     if (n.dip > 0) {
         softSpot(p, QRectF(cx(saddle) - n.bridge * 2.0, y(saddle) - h * 0.10, n.bridge * 4.0, h * 0.20),
                  withAlpha(skinShade().darker(112), int(200 * n.dip)));
@@ -596,6 +619,7 @@ void drawNoseTip(QPainter &p, const Nose &n, qreal tx)
 
     // Nostrils.
     for (int side = -1; side <= 1; side += 2) {
+        const qreal wg = n.wing * (side > 0 ? n.rightWing : 1);
         const QPointF c(tx + side * wg * 0.43, ty - 2.0 - lift * 3.0);
         const qreal rw = wg * (0.22 + 0.14 * lift), rh = 1.4 + 4.6 * lift;
         p.save();
@@ -612,6 +636,7 @@ void drawNoseTip(QPainter &p, const Nose &n, qreal tx)
     // Wings of the nostrils and the line under the tip.
     p.setBrush(Qt::NoBrush);
     for (int side = -1; side <= 1; side += 2) {
+        const qreal wg = n.wing * (side > 0 ? n.rightWing : 1);
         QPainterPath wingPath(QPointF(tx + side * wg * 0.60, ty - wg * 0.72));
         wingPath.cubicTo(QPointF(tx + side * wg * 1.06, ty - wg * 0.66), QPointF(tx + side * wg * 1.12, ty - wg * 0.06),
                          QPointF(tx + side * wg * 0.80, ty + 0.5 - lift * 2));

@@ -98,6 +98,8 @@ struct Nose {
     qreal kink = 0;           // S-shaped crookedness (sideways, first up then down)
     qreal dip = 0;            // a sunken saddle in the bridge, 0..1
     qreal nostrils = 0.25;    // how much of the nostrils shows, 0..1 (1: turned up and open)
+    qreal uneven = 0;         // a bridge of uneven height: a bony rise above a low stretch, 0..1
+    qreal rightWing = 1;      // size of the wing and nostril on the picture's right against the left
 };
 void drawNose(QPainter &p, const Nose &n);
 

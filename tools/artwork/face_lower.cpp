@@ -10,6 +10,9 @@
 #include <QTransform>
 #include <QtMath>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace lowerkit;
@@ -358,13 +361,18 @@ void drawMoonMouth(QPainter &p, qreal lift)
     Mouth m = closeMouth(62, cy, 44, 6, 8);
     m.cornerLift = lift;
     mouthFront(p, m);
-    // Small creases at the corners carry the curve on.
+    // Small creases in the skin carry the curve on: each starts inside the corner of the
+    // lips, on the mouth line, and fades out a little beyond it.
     for (int s : {-1, 1}) {
-        const QPointF corner(62 + s * 44, cy - lift);
+        const qreal x0 = 62 + s * 40;
+        const QPointF start(x0, mouthLineY(m, x0));
+        const QPointF corner(62 + s * 44, mouthLineY(m, 62 + s * 44));
+        const QPointF dir = corner - start;
         QPainterPath tail;
-        tail.moveTo(corner);
-        tail.quadTo(corner + QPointF(s * 5, -lift * 0.5), corner + QPointF(s * 7, -lift * 1.0));
-        softStroke(p, tail, lipDark, 1.6, 220);
+        tail.moveTo(start);
+        tail.quadTo(corner + dir * 0.6, corner + QPointF(s * 5, dir.y() * 1.6));
+        softBrush(p, tail, QColor(150, 92, 76), 3.2, 150);
+        softStroke(p, tail, lipDark, 1.1, 170);
     }
 }
 
@@ -711,8 +719,9 @@ void drawChinProfileSide(QPainter &p, const QVector<QPointF> &pr)
     p.drawPath(hairShape);
     // The jaw line, from under the chin back to the angle and up behind the cheek;
     // below it the neck lies in shadow.
+    // The angle of the jaw lies below the ear whatever the chin does.
     const QPointF menton = pr[10];
-    const QPointF angle(menton.x() + 62, menton.y() - 26);
+    const QPointF angle(122, 46);
     QPainterPath jaw;
     jaw.moveTo(menton);
     jaw.cubicTo(menton + QPointF(20, 0), angle + QPointF(-24, 8), angle);
@@ -729,18 +738,19 @@ void drawChinProfileSide(QPainter &p, const QVector<QPointF> &pr)
     p.setBrush(ng);
     p.drawPath(neck);
     softStroke(p, jaw, QColor(140, 92, 70), 1.2, 220);
-    // The ear just below the hair.
+    // The ear: it sits level with the eyes and the nose, above the angle of the jaw, so
+    // that only its lower part and the lobe come into the picture.
     QPainterPath ear;
-    ear.moveTo(132, 14);
-    ear.cubicTo(QPointF(122, 12), QPointF(118, 30), QPointF(126, 42));
-    ear.cubicTo(QPointF(132, 48), QPointF(140, 44), QPointF(142, 34));
-    ear.cubicTo(QPointF(144, 24), QPointF(140, 15), QPointF(132, 14));
+    ear.moveTo(134, -24);
+    ear.cubicTo(QPointF(124, -24), QPointF(120, -4), QPointF(124, 10));
+    ear.cubicTo(QPointF(126, 22), QPointF(136, 24), QPointF(140, 14));
+    ear.cubicTo(QPointF(146, 2), QPointF(146, -16), QPointF(134, -24));
     p.setBrush(skin.darker(106));
     p.setPen(pen(QColor(130, 84, 64), 1.1));
     p.drawPath(ear);
     p.setBrush(Qt::NoBrush);
     p.setPen(pen(QColor(150, 100, 78), 0.9));
-    p.drawPath(smoothPath({{130, 20}, {125, 28}, {128, 36}, {133, 38}}));
+    p.drawPath(smoothPath({{131, -8}, {126, 0}, {128, 8}, {134, 10}}));
     // Cheek: a soft line from the nose wing down towards the mouth.
     softStroke(p, smoothPath({pr[1] + QPointF(16, -6), pr[1] + QPointF(24, 4), pr[5] + QPointF(16, -2)}),
                QColor(160, 108, 84), 1.0, 60);
@@ -758,7 +768,8 @@ void drawChinProfileFront(QPainter &p, const QVector<QPointF> &pr)
         l.closeSubpath();
         return l;
     };
-    const QPointF mouthBack = pr[5] + QPointF(15, 1);
+    // The corner of the mouth lies a little behind the lips, not far back like a beak's.
+    const QPointF mouthBack = pr[5] + QPointF(9, 1);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(194, 100, 94));
     p.drawPath(lipShape({pr[3], pr[4], pr[5]}, mouthBack));
@@ -798,14 +809,14 @@ void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
 
 void drawXb6(QPainter &p)  // profile: short, receding chin
 {
-    drawChinProfile(p, {{42, -10}, {20, 10}, {38, 19}, {37, 28}, {34, 34}, {38, 40}, {36, 46}, {41, 52},
-                        {49, 56}, {54, 62}, {62, 68}, {92, 80}, {108, 95}});
+    drawChinProfile(p, {{42, -10}, {20, 10}, {38, 19}, {37, 28}, {34.5, 33.5}, {37, 39.5}, {35.5, 45},
+                        {40, 51}, {49, 56}, {54, 62}, {62, 68}, {92, 80}, {108, 95}});
 }
 
 void drawXb7(QPainter &p)  // profile: fleshy, slightly jutting chin
 {
-    drawChinProfile(p, {{42, -10}, {20, 10}, {38, 19}, {37, 28}, {34, 34}, {38, 40}, {36, 46}, {41, 52},
-                        {44, 57}, {31, 70}, {42, 84}, {74, 91}, {96, 97}});
+    drawChinProfile(p, {{42, -10}, {20, 10}, {38, 19}, {37, 28}, {34.5, 33.5}, {37, 39.5}, {35.5, 45},
+                        {40, 51}, {44, 57}, {31, 70}, {42, 84}, {74, 91}, {96, 97}});
 }
 
 // --- places of moles and marks --------------------------------------------------------
@@ -926,48 +937,97 @@ void drawMoleFeatures(QPainter &p, qreal cx, const QColor &line)
     p.drawPath(lowerLip);
 }
 
-// The places where marks are read, as small black dots.
-void drawMoleDots(QPainter &p, qreal cx)
+// The 24 places of the mole dialog's check list, in its order, each with its spot on the
+// 200 x 207 plan and the side of the picture its number stands on. A place that lies on
+// both sides of the face is shown on one of them.
+struct MolePlace {
+    const char *name;
+    QPointF spot;
+    bool left;  // numbered in the column on the left of the picture
+};
+
+const MolePlace kMolePlaces[24] = {
+    {"眉毛上方", {76, 59}, true},  {"眉中", {127, 66}, false},   {"山根", {100, 82}, false},
+    {"奸门", {52, 75}, true},      {"鱼尾", {142, 80}, false},   {"年寿", {100, 97}, true},
+    {"泪堂", {74, 89}, true},      {"准头", {100, 110}, false},  {"命门", {147, 90}, false},
+    {"耳内", {43, 87}, true},      {"耳珠", {49, 96}, true},     {"法令", {124, 124}, false},
+    {"人中", {100, 123}, false},   {"鼻柱", {100, 116}, true},   {"唇上", {94, 130}, true},
+    {"唇边", {118, 136}, false},   {"官禄", {100, 48}, false},   {"印堂", {100, 69}, true},
+    {"田宅", {126, 75}, false},    {"地馈", {78, 152}, true},    {"颧骨", {60, 104}, true},
+    {"驿马", {145, 57}, false},    {"边城", {59, 45}, true},     {"承浆", {100, 147}, false},
+};
+
+// Whether the segments a-b and c-d cross.
+bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
 {
-    const QVector<QPointF> paired{
-        {24, 60},  // above the brow
-        {28, 66},  // in the brow
-        {41, 80},  // outer corner of the eye (fish tail)
-        {47, 74},  // temple beside the eye (奸门)
-        {26, 89},  // under the eye
-        {26, 74},  // between brow and eye (田宅)
-        {50, 90},  // ear gate (命门), in front of the ear
-        {57, 85},  // inside the ear
-        {55, 103}, // the ear's pearl
-        {24, 124}, // on the fold
-        {40, 104}, // cheekbone
-        {45, 57},  // side of the forehead (驿马)
-        {41, 46},  // edge of the forehead (边城)
-        {18, 137}, // beside the lips
+    auto side = [](QPointF o, QPointF p, QPointF q) {
+        return (p.x() - o.x()) * (q.y() - o.y()) - (p.y() - o.y()) * (q.x() - o.x());
     };
-    const QVector<QPointF> middle{
-        {0, 48},   // forehead centre (官禄)
-        {0, 69},   // between the brows (印堂)
-        {0, 82},   // root of the nose (山根)
-        {0, 97},   // middle of the bridge (年寿)
-        {0, 110},  // tip of the nose (准头)
-        {0, 116},  // below the tip, between the nostrils (鼻柱)
-        {0, 123},  // philtrum (人中)
-        {6, 131},  // on the upper lip
-        {0, 148},  // under the lower lip (承浆)
-        {0, 158},  // chin (地阁)
-    };
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    for (const QPointF &d : paired) {
-        p.drawEllipse(QPointF(cx - d.x(), d.y()), 1.9, 1.9 * 207.0 / 259.0 * 1.0);
-        p.drawEllipse(QPointF(cx + d.x(), d.y()), 1.9, 1.9 * 207.0 / 259.0 * 1.0);
-    }
-    for (const QPointF &d : middle)
-        p.drawEllipse(QPointF(cx + d.x(), d.y()), 1.9, 1.9 * 207.0 / 259.0 * 1.0);
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
 }
 
-// A man's head and shoulders in outline with a dot at each place where marks are read.
+// One column of numbers beside the head: the places it numbers, top to bottom, ordered
+// so that no two leaders cross where a swap of neighbours can avoid it.
+std::vector<int> moleColumn(bool left, qreal x, qreal top, qreal step)
+{
+    std::vector<int> column;
+    for (int i = 0; i < 24; ++i)
+        if (kMolePlaces[i].left == left)
+            column.push_back(i);
+    std::sort(column.begin(), column.end(),
+              [](int a, int b) { return kMolePlaces[a].spot.y() < kMolePlaces[b].spot.y(); });
+    auto crossings = [&] {
+        int n = 0;
+        for (size_t a = 0; a < column.size(); ++a)
+            for (size_t b = a + 1; b < column.size(); ++b)
+                n += segmentsCross({x, top + step * qreal(a)}, kMolePlaces[column[a]].spot,
+                                   {x, top + step * qreal(b)}, kMolePlaces[column[b]].spot);
+        return n;
+    };
+    for (bool better = true; better;) {
+        better = false;
+        for (size_t k = 0; k + 1 < column.size(); ++k) {
+            const int before = crossings();
+            std::swap(column[k], column[k + 1]);
+            if (crossings() < before)
+                better = true;
+            else
+                std::swap(column[k], column[k + 1]);
+        }
+    }
+    return column;
+}
+
+// The places where marks are read: a black dot at each, numbered 1 to 24 in the order of
+// the dialog's list. The numbers stand in two columns beside the head, with a thin
+// leader to each dot.
+void drawMoleDots(QPainter &p)
+{
+    const QColor number(150, 30, 20), leader(200, 124, 112);
+    // The plan is stretched upright by 259 / 207 when drawn: dots are drawn that much
+    // flatter so that they come out round.
+    const qreal squash = 207.0 / 259.0;
+    const qreal top = 36, step = 12.5;
+    for (bool left : {true, false}) {
+        const qreal x = left ? 14 : 186;
+        const std::vector<int> column = moleColumn(left, x, top, step);
+        for (size_t k = 0; k < column.size(); ++k) {
+            const MolePlace &m = kMolePlaces[column[k]];
+            const QPointF at(x, top + step * qreal(k));
+            p.setPen(pen(leader, 0.7));
+            p.drawLine(QPointF(left ? x + 8 : x - 8, at.y()), m.spot);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawEllipse(m.spot, 2.0, 2.0 * squash);
+            p.setPen(number);
+            p.setFont(artwork::sansFont(11, true));
+            p.drawText(QRectF(at.x() - 10, at.y() - 7, 20, 14), Qt::AlignCenter, QString::number(column[k] + 1));
+        }
+    }
+}
+
+// A man's head and shoulders in outline with a numbered dot at each place where marks
+// are read.
 // The dialog squeezes the 200 x 259 picture into a box of 209 x 217, so it is drawn
 // on a 200 x 207 plan and stretched upright by the same amount.
 void drawMolePlaces(QPainter &p)
@@ -979,7 +1039,7 @@ void drawMolePlaces(QPainter &p)
     const QColor line(40, 30, 26);
     drawMoleHead(p, cx, line);
     drawMoleFeatures(p, cx, line);
-    drawMoleDots(p, cx);
+    drawMoleDots(p);
     p.restore();
     letter(p, {12, 14}, QStringLiteral("左"), 17, line);
     letter(p, {188, 14}, QStringLiteral("右"), 17, line);

@@ -2,6 +2,7 @@
 // nose forms and two cheekbone forms, and the headers of the nose and cheekbone dialogs.
 #include "artwork.h"
 #include "face_kit.h"
+#include "kit.h"
 
 #include <QPainterPath>
 #include <QtMath>
@@ -12,6 +13,7 @@
 namespace {
 
 using namespace facekit;
+using artwork::kit::cubics;
 
 QString u(const char *text) { return QString::fromUtf8(text); }
 
@@ -96,15 +98,17 @@ void drawBrowStrip(QPainter &p, const BrowStrip &s)
     softSpot(p, QRectF(cx - 8, 70, 16, 90), QColor(255, 240, 226, 90));
 
     if (s.ridge > 0) {
-        // A high brow ridge: a lit bar along the brows, deep hollows under it.
+        // A high brow ridge: a bar of bone along the brows, lit on top, that overhangs the
+        // eyes; its shadow falls straight under it onto the upper lids, not below the eyes.
         for (int side = -1; side <= 1; side += 2) {
             QPainterPath bar(QPointF(cx + side * 12, 60));
             bar.cubicTo(QPointF(cx + side * 40, 46), QPointF(cx + side * 80, 46), QPointF(cx + side * 118, 58));
-            softStroke(p, bar.translated(0, -4), 26, QColor(255, 242, 228, int(150 * s.ridge)));
-            softSpot(p, QRectF(cx + side * 62 - 54, 76, 108, 46), QColor(120, 78, 60, int(170 * s.ridge)));
-            QPainterPath under(QPointF(cx + side * 22, 82));
-            under.cubicTo(QPointF(cx + side * 45, 76), QPointF(cx + side * 80, 76), QPointF(cx + side * 104, 84));
-            softStroke(p, under, 16, QColor(110, 70, 55, int(110 * s.ridge)));
+            softStroke(p, bar.translated(0, -6), 24, QColor(255, 244, 232, int(200 * s.ridge)));
+            softStroke(p, bar.translated(0, -9), 8, QColor(255, 250, 244, int(180 * s.ridge)));
+            QPainterPath under(QPointF(cx + side * 18, 70));
+            under.cubicTo(QPointF(cx + side * 45, 66), QPointF(cx + side * 80, 66), QPointF(cx + side * 110, 72));
+            softStroke(p, under, 14, QColor(100, 62, 48, int(140 * s.ridge)));
+            softSpot(p, QRectF(cx + side * 62 - 46, 68, 92, 26), QColor(120, 78, 60, int(120 * s.ridge)));
         }
     } else {
         for (int side = -1; side <= 1; side += 2)
@@ -140,9 +144,10 @@ struct BrowPicture {
 void registerBrows()
 {
     const std::vector<BrowPicture> brows = {
-        // 1 眉长而秀色润: long, fine and glossy, running past the corner of the eye.
-        {1, "眉长而秀色润", {16, 66, 124, 67}, {9, 0.62, 7.5, 6.5, 1.0}, 1.4, [](BrowStrip &s) {
-             s.left.colour = QColor(22, 16, 14);
+        // 1 眉长而秀色润: long, fine and glossy, an even band that runs well past the corner
+        // of the eye towards the temple.
+        {1, "眉长而秀色润", {14, 66, 134, 70}, {8, 0.55, 6.5, 6, 1.4}, 1.5, [](BrowStrip &s) {
+             s.left.colour = QColor(18, 13, 12);
              s.left.gloss = 1.0;
          }},
         // 2 眉交连: the brows grow together over the root of the nose.
@@ -151,8 +156,10 @@ void registerBrows()
         {3, "眉短", {22, 66, 66, 62}, {4, 0.5, 12, 12, 7}},
         // 4 弯月眉: a thin even band bent into a high arc like a crescent moon.
         {4, "弯月眉", {20, 74, 104, 76}, {24, 0.5, 5.5, 7.5, 1.6}, 1.2},
-        // 5 柳叶眉: slender, widest before the middle and pointed at both ends, gently bent.
-        {5, "柳叶眉", {20, 65, 112, 66}, {6, 0.42, 2, 9.5, 0.6}, 1.2},
+        // 5 柳叶眉: a willow leaf: short of the eye's corner, swelling before the middle and
+        // pointed at both ends, gently bent, soft brown.
+        {5, "柳叶眉", {24, 66, 100, 66}, {7, 0.42, 1.2, 12, 0.5}, 1.2,
+         [](BrowStrip &s) { s.left.colour = QColor(74, 54, 42); }},
         // 6 一字眉: straight and level, of even thickness, like the character 一.
         {6, "一字眉", {16, 64, 108, 64}, {0, 0.62, 10, 10, 8}, 1.2},
         // 7 八字眉: the outer ends drop, like the character 八.
@@ -304,6 +311,38 @@ void registerEyes()
 
 const QSize noseSize(240, 142);
 
+// A side view of the nose in a small frame at the lower right of the nose pictures,
+// with the straight line a full bridge would follow dotted. `bridge` runs from the root
+// to the tip in the frame's own coordinates (60 x 56).
+void drawBridgeInset(QPainter &p, const QPainterPath &bridge)
+{
+    const qreal w = noseSize.width(), h = noseSize.height();
+    const QRectF inset(w - 66, h - 62, 60, 56);
+    p.setPen(QPen(QColor(150, 120, 100), 1.0));
+    p.setBrush(QColor(244, 238, 228));
+    p.drawRoundedRect(inset, 4, 4);
+    const qreal x0 = inset.left(), y0 = inset.top();
+    QPainterPath profile(QPointF(x0 + 44, y0 + 2));
+    profile.cubicTo(QPointF(x0 + 40, y0 + 8), QPointF(x0 + 40, y0 + 11), QPointF(x0 + 42, y0 + 14));
+    profile.connectPath(bridge.translated(x0, y0));
+    profile.cubicTo(QPointF(x0 + 12, y0 + 40), QPointF(x0 + 16, y0 + 45), QPointF(x0 + 24, y0 + 44));
+    profile.cubicTo(QPointF(x0 + 30, y0 + 44), QPointF(x0 + 34, y0 + 44), QPointF(x0 + 36, y0 + 46));
+    profile.lineTo(x0 + 36, y0 + 54);
+    QPainterPath skinSide = profile;
+    skinSide.lineTo(inset.right() - 1, y0 + 54);
+    skinSide.lineTo(inset.right() - 1, y0 + 2);
+    skinSide.closeSubpath();
+    p.save();
+    p.setClipRect(inset.adjusted(1, 1, -1, -1));
+    fillSkin(p, skinSide, QPointF(x0 + 44, y0 + 24));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink(), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(profile);
+    p.setPen(QPen(QColor(170, 40, 30), 1.0, Qt::DotLine));
+    p.drawLine(QPointF(x0 + 42, y0 + 14), QPointF(x0 + 17, y0 + 37));
+    p.restore();
+}
+
 // A front view from the eyes to the upper lip around a nose.
 void drawNoseFront(QPainter &p, const Nose &n, const char *name)
 {
@@ -330,33 +369,14 @@ void drawNoseFront(QPainter &p, const Nose &n, const char *name)
     }
     drawNose(p, n);
     drawLabel(p, u(name), QPointF(10, h - 16), 22, Qt::AlignLeft | Qt::AlignVCenter);
+    // A small side view beside it shows a bridge that is not straight.
     if (n.dip > 0) {
-        // A small side view beside it shows the hollow in the bridge.
-        const QRectF inset(w - 66, h - 62, 60, 56);
-        p.setPen(QPen(QColor(150, 120, 100), 1.0));
-        p.setBrush(QColor(244, 238, 228));
-        p.drawRoundedRect(inset, 4, 4);
-        const qreal x0 = inset.left(), y0 = inset.top();
-        QPainterPath profile(QPointF(x0 + 44, y0 + 2));
-        profile.cubicTo(QPointF(x0 + 40, y0 + 8), QPointF(x0 + 40, y0 + 11), QPointF(x0 + 42, y0 + 14));
-        profile.cubicTo(QPointF(x0 + 36, y0 + 26), QPointF(x0 + 32, y0 + 28), QPointF(x0 + 18, y0 + 36));
-        profile.cubicTo(QPointF(x0 + 12, y0 + 40), QPointF(x0 + 16, y0 + 45), QPointF(x0 + 24, y0 + 44));
-        profile.cubicTo(QPointF(x0 + 30, y0 + 44), QPointF(x0 + 34, y0 + 44), QPointF(x0 + 36, y0 + 46));
-        profile.lineTo(x0 + 36, y0 + 54);
-        QPainterPath skinSide = profile;
-        skinSide.lineTo(inset.right() - 1, y0 + 54);
-        skinSide.lineTo(inset.right() - 1, y0 + 2);
-        skinSide.closeSubpath();
-        p.save();
-        p.setClipRect(inset.adjusted(1, 1, -1, -1));
-        fillSkin(p, skinSide, QPointF(x0 + 44, y0 + 24));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(ink(), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(profile);
-        // The straight line a full bridge would follow, dotted.
-        p.setPen(QPen(QColor(170, 40, 30), 1.0, Qt::DotLine));
-        p.drawLine(QPointF(x0 + 42, y0 + 14), QPointF(x0 + 17, y0 + 37));
-        p.restore();
+        // The hollow in the bridge.
+        drawBridgeInset(p, cubics({{42, 14}, {36, 26}, {32, 28}, {18, 36}}));
+    } else if (n.uneven > 0) {
+        // A bony rise and a low stretch below it.
+        drawBridgeInset(p, cubics({{42, 14}, {37, 16}, {32, 17}, {30.5, 21}, {29, 26}, {29.5, 29}, {27, 31},
+                                  {24, 33}, {20, 34}, {18, 36}}));
     }
 }
 
@@ -492,6 +512,14 @@ void drawCheekBone(QPainter &p, bool broken)
         softStroke(p, handle, 18, QColor(255, 238, 222, 190));
         softSpot(p, QRectF(bone.x() - 24, bone.y() - 20, 48, 38), QColor(255, 242, 228, 245));
         softSpot(p, QRectF(bone.x() - 14, bone.y() - 13, 26, 20), QColor(255, 250, 244, 220));
+        // The full, rounded swell stands out: a core shadow wraps round its lower half
+        // and a rim of reflected light lies under that, as on a ball.
+        QPainterPath core(QPointF(42, 48));
+        core.cubicTo(QPointF(46, 70), QPointF(82, 78), QPointF(104, 48));
+        softStroke(p, core, 14, QColor(150, 96, 76, 190));
+        QPainterPath bounce(QPointF(44, 60));
+        bounce.cubicTo(QPointF(52, 82), QPointF(86, 86), QPointF(108, 58));
+        softStroke(p, bounce, 6, QColor(250, 214, 190, 150));
     }
 }
 
@@ -607,11 +635,12 @@ void registerPieces()
     sunken.nostrils = 0.4;
     artwork::add({"F_2_BI1", Folder::Illustrations, noseSize, "jpg",
                   [sunken](QPainter &p) { drawNoseFront(p, sunken, "凹"); }});
-    Nose crooked = standardNose();
-    crooked.kink = 7;
-    crooked.bend = 3;
+    // 参差: the bridge rises and falls along its length, and the wings are unequal.
+    Nose uneven = standardNose();
+    uneven.uneven = 1.0;
+    uneven.rightWing = 1.3;
     artwork::add({"F_2_BI2", Folder::Illustrations, noseSize, "jpg",
-                  [crooked](QPainter &p) { drawNoseFront(p, crooked, "参差"); }});
+                  [uneven](QPainter &p) { drawNoseFront(p, uneven, "参差"); }});
     Nose upturned = standardNose();
     upturned.tip = 100;
     upturned.nostrils = 1.0;

@@ -307,10 +307,14 @@ const QVector<Shape> &shapes()
          {},
          {{0, 32}, {28, 34}, {38, 42}},
          82, 98, 132, 158, 14, 24},
-        // 用: long, with a broad angular jaw, and not quite even.
+        // 用: a broad square forehead whose corners stand askew, one cheekbone high and
+        // the other low, the jaw and chin pulled to one side: the two halves plainly
+        // unlike. The chin point lies left of the middle.
         {QStringLiteral("用字面"),
-         {{0, 12, 30}, {44, 16, 18}, {52, 42, 10}, {54, 100, 24}, {63, 156, 4}, {40, 188, 8}, {0, 192, 12}},
-         {{0, 12, 30}, {45, 20, 18}, {50, 48, 14}, {52, 96, 24}, {58, 146, 4}, {46, 182, 8}, {0, 192, 12}},
+         {{0, 10, 30}, {50, 12, 6}, {58, 34, 6}, {56, 62, 18}, {64, 84, 10}, {56, 112, 20}, {66, 154, 3},
+          {34, 186, 10}, {-8, 194, 10}},
+         {{0, 10, 30}, {42, 24, 16}, {52, 54, 12}, {52, 96, 22}, {61, 120, 8}, {50, 150, 16}, {26, 184, 12},
+          {0, 194, 12}},
          {{0, 38}, {36, 40}, {50, 46}},
          82, 98, 128, 154, 18, 32},
         // 风: temples drawn in, the jaw flaring out at the bottom.

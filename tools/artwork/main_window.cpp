@@ -1,5 +1,5 @@
 // The two diagrams of the main window: the face of a man with the three zones and the
-// places of the face lettered on it (face tab), and the palm of a right hand with the
+// places of the face lettered on it (face tab), and the palm of a left hand with the
 // nine mounts and the lines of the palm (palm tab).
 #include "artwork.h"
 #include "kit.h"
@@ -349,8 +349,8 @@ void drawFaceDiagram(QPainter &p)
 // ---------------------------------------------------------------------------------
 // Palm diagram, 401 x 489 (shown at natural size; the lowest 8 rows are cut off).
 
-// Outline of an open right hand seen from the palm, fingers up and the thumb to the
-// right: little, ring, middle and index finger from left to right.
+// Outline of an open left hand seen from the palm (男左女右: a man's left hand), fingers
+// up and the thumb to the right: little, ring, middle and index finger from left to right.
 QPainterPath handOutline()
 {
     QPainterPath hand;
@@ -404,6 +404,9 @@ void drawPalmHand(QPainter &p)
     p.setPen(pen(pal::ink, 1.0, Qt::FlatCap));
     p.drawLine(QPointF(128, 40), QPointF(272, 40));
     p.drawLine(QPointF(128, 43), QPointF(272, 43));
+    // Which hand: the palm pictures of the dialogs show the same hand.
+    p.setFont(artwork::songFont(12));
+    p.drawText(QPointF(8, 20), QString::fromUtf8("左手（男左女右）"));
 
     // The hand.
     const QPainterPath hand = handOutline();

@@ -2,6 +2,10 @@
 // the dark palm charts of the six lines (SM0n life, ZH0n head, GQ0n heart, MY0n fate,
 // SUN0n sun, HUNYIN0n marriage), each chart with the line in question drawn in blue.
 //
+// Every hand is the same hand as the main window's palm diagram: a left hand seen from
+// the palm, thumb on the viewer's right (男左女右: a man's left hand). The hands are laid
+// out with the thumb on the left and drawn mirrored; their lettering is not mirrored.
+//
 // The hand-shape and line pictures are shown stretched into boxes of another shape, so
 // they are drawn in the coordinates of the box they are shown in and squeezed into the
 // picture's own size; in the dialog they then look as drawn.
@@ -26,6 +30,30 @@ namespace pal = artwork::palette::palm;
 
 // ---------------------------------------------------------------------------------
 // Geometry
+
+// Mirrors what follows across the middle of a picture `width` wide, so that a hand laid
+// out with its thumb on the left is drawn with the thumb on the right.
+void mirrorHand(QPainter &p, qreal width)
+{
+    p.translate(width, 0);
+    p.scale(-1, 1);
+}
+
+// Text in a box that reads the right way round also where the painter mirrors the
+// drawing: the text is flipped back about the box's middle.
+void uprightText(QPainter &p, const QRectF &box, int flags, const QString &text)
+{
+    if (p.transform().m11() >= 0) {
+        p.drawText(box, flags, text);
+        return;
+    }
+    p.save();
+    p.translate(box.center());
+    p.scale(-1, 1);
+    p.translate(-box.center());
+    p.drawText(box, flags, text);
+    p.restore();
+}
 
 // The part of a path between two fractions of its length, as a fine polyline.
 QPainterPath subPath(const QPainterPath &path, qreal from, qreal to)
@@ -327,6 +355,8 @@ void drawHandShape(QPainter &p, int n)
 {
     p.scale(165.0 / 161, 260.0 / 217);
     p.fillRect(QRectF(0, 0, 161, 217), pal::paper);
+    p.save();
+    mirrorHand(p, 161);
     const HandType t = handType(n);
     const HandPlan &s = t.plan;
     const Hand h = buildHand(s);
@@ -366,10 +396,14 @@ void drawHandShape(QPainter &p, int n)
     fade.setColorAt(0, clear);
     fade.setColorAt(1, pal::paper);
     p.fillRect(QRectF(0, s.bottom, 161, h.cutY - s.bottom + 2), fade);
+    p.restore();
 
     p.setPen(pal::ink);
     p.setFont(artwork::songFont(21, true));
     p.drawText(QRectF(0, 184, 161, 28), Qt::AlignCenter, QString::fromUtf8(t.name));
+    p.setPen(QColor(130, 100, 80));
+    p.setFont(artwork::songFont(11));
+    p.drawText(QRectF(4, 3, 153, 14), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("左手"));
 }
 
 // ---------------------------------------------------------------------------------
@@ -387,10 +421,10 @@ const NailType kNails[8] = {
     {"标准指甲", "身心健全，精力充沛", 36, 44, NailType::RoundTop},
     {"圆指甲", "为人圆融，人缘颇佳", 39, 39, NailType::Circle},
     {"短指甲", "性急好胜，心脏较弱", 42, 24, NailType::RoundTop},
-    {"贝形指甲", "神经敏感，易生焦虑", 42, 46, NailType::Shell},
+    {"贝形指甲", "神经过敏，须防麻痹", 42, 46, NailType::Shell},
     {"蛋形指甲", "性情温顺，富于幻想", 31, 52, NailType::Egg},
     {"长窄的指甲", "体质纤弱，宜防脊椎病", 21, 60, NailType::Oval},
-    {"扁平呈四角形", "神经过敏，宜防心脏病", 40, 38, NailType::Square},
+    {"扁平呈四角形", "多疑善虑，须防神经之疾", 40, 38, NailType::Square},
 };
 
 // The nail plate with its lower edge (the cuticle) centred at `root`.
@@ -522,8 +556,9 @@ void drawNail(QPainter &p, int n)
 }
 
 // ---------------------------------------------------------------------------------
-// Palm line charts: a right palm, fingers up, thumb on the left, white on black.
-// Drawn for the 185 × 225 box they are shown in.
+// Palm line charts: a palm, fingers up, white on black, laid out with the thumb on the
+// left and drawn mirrored (a left palm, thumb on the right). Drawn for the 185 × 225 box
+// they are shown in.
 
 constexpr qreal kChartW = 185, kChartH = 225;
 
@@ -590,6 +625,7 @@ struct Mark {
     qreal width = 3.2;
     QColor colour = pal::blue;
     bool glow = true;
+    bool origin = false;  // a round dot where the line starts, to show which way it runs
 };
 
 struct Label {
@@ -676,6 +712,14 @@ void drawChartScene(QPainter &p, const Chart &c, qreal pen)
         p.setPen(QPen(m.colour, m.width * pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(m.path);
     }
+    for (const Mark &m : c.marks) {
+        if (!m.origin)
+            continue;
+        p.setPen(QPen(pal::ground, 1.0 * pen));
+        p.setBrush(m.colour);
+        p.drawEllipse(m.path.pointAtPercent(0), m.width * 1.15 * pen, m.width * 1.15 * pen);
+        p.setBrush(Qt::NoBrush);
+    }
     p.restore();
 }
 
@@ -707,10 +751,10 @@ void drawLabels(QPainter &p, const std::vector<Label> &labels)
         p.setPen(pal::label);
         if (l.vertical) {
             for (int i = 0; i < text.size(); ++i)
-                p.drawText(QRectF(box.left(), box.top() + i * (px + 1), w, px + 1), Qt::AlignCenter,
-                           text.mid(i, 1));
+                uprightText(p, QRectF(box.left(), box.top() + i * (px + 1), w, px + 1), Qt::AlignCenter,
+                            text.mid(i, 1));
         } else {
-            p.drawText(box, Qt::AlignCenter, text);
+            uprightText(p, box, Qt::AlignCenter, text);
         }
     }
 }
@@ -719,11 +763,22 @@ void drawLabels(QPainter &p, const std::vector<Label> &labels)
 // have the same margin.
 constexpr qreal kChartShift = 5;
 
-void drawChart(QPainter &p, const Chart &c)
+// The chart's ground, mirrored so that the hand shows its thumb on the right, with a
+// small "左手" in the free top corner.
+void startChart(QPainter &p)
 {
     p.scale(146.0 / kChartW, 227.0 / kChartH);
     p.fillRect(QRectF(0, 0, kChartW, kChartH), pal::ground);
+    p.setPen(pal::label);
+    p.setFont(artwork::songFont(11));
+    p.drawText(QRectF(6, 4, 40, 14), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("左手"));
+    mirrorHand(p, kChartW);
     p.translate(kChartShift, 0);
+}
+
+void drawChart(QPainter &p, const Chart &c)
+{
+    startChart(p);
     drawChartScene(p, c, 1.0);
     drawLabels(p, c.labels);
 }
@@ -751,11 +806,20 @@ Mark markPath(const QPainterPath &path, qreal width = 3.2)
     return Mark{path, width, pal::blue};
 }
 
+// A line whose start matters to the reading: it begins with a dot.
+Mark markFrom(const Pts &pts, qreal width = 3.2)
+{
+    Mark m = mark(pts, width);
+    m.origin = true;
+    return m;
+}
+
 // Names lettered in the black margin, with leaders to their mounts.
 const Label kJupiterLabel{kMounts[Jupiter].name, {27, 90}, false, {64, 108}};
 const Label kMoonLabel{kMounts[Moon].name, {172, 186}, true, {148, 186}};
 const Label kMercuryLabel{kMounts[Mercury].name, {172, 126}, true, {144, 116}};
 const Label kMarsLabel{kMounts[Mars].name, {108, 184}};
+const Label kSaturnLabel{kMounts[Saturn].name, {30, 62}, false, {88, 100}};
 
 Chart lifeChart(int n)
 {
@@ -862,13 +926,13 @@ Chart heartChart(int n)
     Chart c;
     c.line = Line::Heart;
     switch (n) {
-    case 1:  // to the far end of the mount of Jupiter, the edge of the palm
-        c.marks.push_back(mark({{155, 122}, {132, 120}, {106, 116}, {80, 111}, {53, 105}}));
+    case 1:  // across the whole mount of Jupiter to its far end, the edge of the palm
+        c.marks.push_back(mark({{155, 122}, {132, 120}, {106, 116}, {80, 111}, {64, 108}, {53, 104}}));
         c.labels.push_back(kJupiterLabel);
         c.mounts.push_back(Jupiter);
         break;
-    case 2:  // into the mount of Jupiter
-        c.marks.push_back(mark({{155, 122}, {132, 120}, {108, 116}, {86, 111}, {70, 105}}));
+    case 2:  // reaching the mount of Jupiter and stopping at its near edge
+        c.marks.push_back(mark({{155, 122}, {132, 120}, {108, 116}, {92, 113}, {81, 111}}));
         c.labels.push_back(kJupiterLabel);
         c.mounts.push_back(Jupiter);
         break;
@@ -898,8 +962,9 @@ Chart fateChart(int n)
     Chart c;
     c.line = Line::Fate;
     switch (n) {
-    case 1:  // out of the life line, across the heart line
-        c.marks.push_back(mark({{85, 168}, {89, 148}, {91, 125}, {91, 96}}));
+    case 1:  // out of the life line at the middle of the palm, across the heart line
+        c.marks.push_back(markFrom({{84.5, 172}, {88, 152}, {90.5, 128}, {91, 108}, {91, 94}}));
+        c.labels.push_back({"生命线", {40, 204}, false, {80, 196}});
         break;
     case 2:  // from the mount of the moon toward the mount of Saturn
         c.marks.push_back(mark({{136, 198}, {121, 170}, {103, 136}, {93, 102}}));
@@ -910,8 +975,10 @@ Chart fateChart(int n)
     case 3:  // only from under the middle finger down to the heart line
         c.marks.push_back(mark({{92, 94}, {92, 102}, {92, 110}}, 3.6));
         break;
-    case 4:  // touching the life line, toward the mount of Saturn
-        c.marks.push_back(mark({{75, 214}, {79.5, 200}, {84, 186}, {88, 160}, {91, 128}, {92, 103}}));
+    case 4:  // rising beside the life line and touching it, then on toward the mount of Saturn
+        c.marks.push_back(markFrom({{96, 206}, {88, 192}, {84.5, 176}, {87, 156}, {90, 132}, {92, 106}}));
+        c.labels.push_back({"生命线", {40, 204}, false, {80, 196}});
+        c.labels.push_back(kSaturnLabel);
         c.mounts.push_back(Saturn);
         break;
     case 5:  // toward the middle finger, with branches toward the index and ring fingers
@@ -919,8 +986,9 @@ Chart fateChart(int n)
         c.marks.push_back(mark({{92, 134}, {80, 117}, {69, 100}}, 2.8));
         c.marks.push_back(mark({{92, 134}, {105, 117}, {115, 100}}, 2.8));
         break;
-    default:  // from just above the wrist toward the middle finger
-        c.marks.push_back(mark({{97, 211}, {95, 170}, {92, 130}, {91, 97}}));
+    default:  // from just above the wrist, straight up the middle toward the middle finger
+        c.marks.push_back(markFrom({{98, 213}, {96, 170}, {93, 130}, {91, 92}}));
+        c.labels.push_back({"手腕", {150, 216}, false, {112, 218}});
         break;
     }
     return c;
@@ -944,8 +1012,8 @@ Chart sunChart(int n)
         c.labels.push_back(kMarsLabel);
         c.mounts.push_back(Mars);
         break;
-    case 4:  // from the mount of Mercury, slanting under the little finger
-        c.marks.push_back(mark({{147, 121}, {133, 111}, {118, 101}}));
+    case 4:  // from the mount of Mercury under the little finger, up into the ring finger's mount
+        c.marks.push_back(markFrom({{144, 117}, {132, 113}, {122, 106}, {117, 99}, {116, 93}}));
         c.labels.push_back(kMercuryLabel);
         c.mounts.push_back(Mercury);
         break;
@@ -1005,9 +1073,7 @@ Chart marriageChart(int n)
 
 void drawMarriageChart(QPainter &p, const Chart &c)
 {
-    p.scale(146.0 / kChartW, 227.0 / kChartH);
-    p.fillRect(QRectF(0, 0, kChartW, kChartH), pal::ground);
-    p.translate(kChartShift, 0);
+    startChart(p);
     drawChartScene(p, c, 1.0);
 
     // The magnifier: a ring round the place on the hand, joined to a round inset.
