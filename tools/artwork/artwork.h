@@ -3,6 +3,7 @@
 // ARTWORK_FAMILY; main.cpp renders them all (or the named ones) into resources/.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QPainter>
@@ -17,6 +18,7 @@ namespace artwork {
 enum class Folder {
     Illustrations,  // resources/illustrations: looked up by name at run time (JPEG)
     Pictures,       // resources/pictures: fixed pictures of the windows
+    Icons,          // resources/icons: the program's icon as an icon theme lays it out
 };
 
 struct Piece {
@@ -26,6 +28,13 @@ struct Piece {
     QString format = "jpg";  // "jpg" (baseline JFIF, RGB) or "png" (keeps transparency)
     std::function<void(QPainter &)> draw;
     QColor background = Qt::white;  // Qt::transparent is honoured for PNG only
+    // Pictures and illustrations are also drawn at twice their size into a sibling
+    // folder (illustrations@2x, pictures@2x); the small icons also at three times.
+    bool triple = false;
+    // A text file written beside the picture whenever it is drawn: its path below the
+    // output folder and its contents.
+    QString sidecarPath = {};
+    std::function<QByteArray()> sidecar = nullptr;
 };
 
 void add(Piece piece);
@@ -35,6 +44,10 @@ const std::vector<Piece> &pieces();
 struct Family {
     explicit Family(void (*registerPieces)()) { registerPieces(); }
 };
+
+// How many pixels of the image one unit of the drawing covers (1, 2 or 3), for the few
+// drawings whose detail follows the pixels they land on.
+qreal pixelScale(const QPainter &p);
 
 // The Song face that the program itself shows (AR PL UMing), and a plain sans face
 // for digits and small marks.

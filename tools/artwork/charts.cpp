@@ -2,30 +2,23 @@
 // twelve small ones, each ringing its palace in red) and the annual positions chart
 // (every age from 1 to 99 written at its place on the face).
 #include "artwork.h"
+#include "kit.h"
+#include "palette.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QTransform>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-const QColor kPaper(247, 241, 224);
-const QColor kInk(48, 34, 24);
-const QColor kInkSoft(120, 98, 78);
-const QColor kHair(92, 78, 64);
-const QColor kRing(214, 28, 24);
-const QColor kAge(168, 30, 24);
-const QColor kLabel(146, 22, 18);
-
-// Mirror image across the vertical line x = cx.
-QTransform mirror(qreal cx)
-{
-    return QTransform(-1, 0, 0, 1, 2 * cx, 0);
-}
+namespace pal = artwork::palette::chart;
+using artwork::kit::cubics;
+using artwork::kit::mirror;
 
 // Writes text centred on `c` with a paper-coloured halo, so that it stays readable
 // where it crosses a line of the drawing.
@@ -38,7 +31,7 @@ void haloText(QPainter &p, const QPointF &c, const QString &text, const QFont &f
     path.addText(c.x() - w / 2, c.y() + (fm.ascent() - fm.descent()) / 2, font, text);
     p.save();
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kPaper, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(pal::paper, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -66,12 +59,11 @@ const qreal kGongCx = 117;
 // hairline round the temple and the jaw to the point of the chin.
 QPainterPath gongContourHalf()
 {
-    QPainterPath h;
-    h.moveTo(117, 26);
-    h.cubicTo(80, 26, 46, 44, 38, 86);
-    h.cubicTo(33, 112, 32, 140, 36, 168);
-    h.cubicTo(40, 200, 48, 222, 64, 238);
-    h.cubicTo(80, 252, 98, 258, 117, 258);
+    QPainterPath h = cubics({{117, 26},
+            {80, 26}, {46, 44}, {38, 86},
+            {33, 112}, {32, 140}, {36, 168},
+            {40, 200}, {48, 222}, {64, 238},
+            {80, 252}, {98, 258}, {117, 258}});
     return h;
 }
 
@@ -85,156 +77,205 @@ QPainterPath gongContour()
     return all;
 }
 
+// The three pens of a chart's line work: the main lines, finer ones, and soft ones for
+// folds and creases.
+struct ChartPens {
+    QPen ink, fine, soft;
+};
+
+ChartPens chartPens(qreal ink, qreal fine, qreal soft)
+{
+    return {QPen(pal::ink, ink, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin),
+            QPen(pal::ink, fine, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin),
+            QPen(pal::inkSoft, soft, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)};
+}
+
+// A brow (the one on the viewer's left: the outline of a tapering shape, closed here) and
+// its mirror image.
+void drawChartBrows(QPainter &p, const QTransform &m, QPainterPath brow, const ChartPens &pens)
+{
+    brow.closeSubpath();
+    p.setPen(pens.fine);
+    p.setBrush(pal::ink);
+    p.drawPath(brow);
+    p.drawPath(m.map(brow));
+}
+
+// Both eyes from the lines of the one on the viewer's left: upper and lower lid, the
+// crease above (when there is one), the iris, and a glint in it (when its radius is > 0).
+struct ChartEye {
+    QPainterPath upper, lower, crease;
+    QPointF iris;
+    qreal irisRadius;
+    QPointF glint = {};
+    qreal glintRadius = 0;
+};
+
+void drawChartEyes(QPainter &p, const QTransform &m, const ChartEye &e, const ChartPens &pens,
+                   bool crease)
+{
+    p.setBrush(Qt::NoBrush);
+    for (const QTransform &t : {QTransform(), m}) {
+        p.setPen(pens.ink);
+        p.drawPath(t.map(e.upper));
+        p.setPen(pens.fine);
+        p.drawPath(t.map(e.lower));
+        if (crease) {
+            p.setPen(pens.soft);
+            p.drawPath(t.map(e.crease));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(pal::ink);
+        p.drawEllipse(t.map(e.iris), e.irisRadius, e.irisRadius);
+        if (e.glintRadius > 0) {
+            p.setBrush(pal::paper);
+            p.drawEllipse(t.map(e.glint), e.glintRadius, e.glintRadius);
+        }
+        p.setBrush(Qt::NoBrush);
+    }
+}
+
+// The sides of the nose's bridge and the wings, each with its mirror image.
+void drawChartNose(QPainter &p, const QTransform &m, const QPainterPath &bridge,
+                   const QPainterPath &wing, const ChartPens &pens)
+{
+    p.setPen(pens.soft);
+    p.drawPath(bridge);
+    p.drawPath(m.map(bridge));
+    p.setPen(pens.ink);
+    p.drawPath(wing);
+    p.drawPath(m.map(wing));
+}
+
+// Closed lips: the upper lip's outline, the line between the lips, the lower lip.
+void drawChartLips(QPainter &p, const QPainterPath &lips, const QPainterPath &seam,
+                   const QPainterPath &lowerLip, const ChartPens &pens)
+{
+    p.setPen(pens.fine);
+    p.drawPath(lips);
+    p.setPen(pens.ink);
+    p.drawPath(seam);
+    p.setPen(pens.fine);
+    p.drawPath(lowerLip);
+}
+
+// Nine strands of hair fanning out from the centre line `cx` over the crown, clipped to
+// the hair's outline. Each strand starts, bends and ends at the given points, whose x is
+// scaled by the strand's place in the fan (-1 to 1); the outer strands end lower, by
+// `drop` at the outermost.
+void drawStrands(QPainter &p, const QPainterPath &clip, const QPen &pen, qreal cx, QPointF start,
+                 QPointF bend, QPointF end, qreal drop)
+{
+    p.save();
+    p.setClipPath(clip);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 9; ++i) {
+        const qreal t = -1 + i * 0.25;
+        QPainterPath s;
+        s.moveTo(cx + t * start.x(), start.y());
+        s.quadTo(cx + t * bend.x(), bend.y(), cx + t * end.x(), end.y() + std::abs(t) * drop);
+        p.drawPath(s);
+    }
+    p.restore();
+}
+
+// The palace chart's ears and hair: a cap from the crown down to the hairline, with a
+// few strands where the picture is large enough for them.
+void drawPalaceEarsAndHair(QPainter &p, const QTransform &m, const ChartPens &pens, bool small)
+{
+    // Ears, behind the outline of the face.
+    QPainterPath ear = cubics({{37, 118},
+            {26, 108}, {18, 116}, {20, 132},
+            {22, 150}, {26, 166}, {38, 176}});
+    QPainterPath earIn = cubics({{33, 124},
+            {27, 122}, {25, 130}, {27, 142},
+            {28, 152}, {31, 160}, {35, 164}});
+    p.setBrush(Qt::NoBrush);
+    for (const QPainterPath &e : {ear, m.map(ear)}) {
+        p.setPen(pens.ink);
+        p.drawPath(e);
+    }
+    for (const QPainterPath &e : {earIn, m.map(earIn)}) {
+        p.setPen(pens.soft);
+        p.drawPath(e);
+    }
+
+    QPainterPath crown = cubics({{36, 120},
+            {22, 60}, {60, 8}, {117, 8},
+            {174, 8}, {212, 60}, {198, 120},
+            {196, 100}, {194, 90}, {196, 86},
+            {188, 44}, {154, 26}, {117, 26},
+            {80, 26}, {46, 44}, {38, 86},
+            {40, 90}, {38, 100}, {36, 120}});
+    crown.closeSubpath();
+    QColor hairFill = pal::hair;
+    hairFill.setAlpha(small ? 110 : 70);
+    p.setPen(pens.ink);
+    p.setBrush(hairFill);
+    p.drawPath(crown);
+    if (!small) {
+        drawStrands(p, crown, pens.soft, 117, {16, 6}, {56, 12}, {76, 40}, 50);
+    }
+}
+
+// The palace chart's mouth and chin, and the folds from the wings of the nose.
+void drawPalaceMouth(QPainter &p, const QTransform &m, const ChartPens &pens, bool small)
+{
+    p.setPen(pens.soft);
+    p.drawLine(QPointF(113, 204), QPointF(112, 214));
+    p.drawLine(QPointF(121, 204), QPointF(122, 214));
+    QPainterPath lips = cubics({{97, 222},
+            {106, 216}, {112, 216}, {117, 219},
+            {122, 216}, {128, 216}, {137, 222}});
+    QPainterPath seam = cubics({{97, 222}, {108, 225}, {126, 225}, {137, 222}});
+    QPainterPath lowerLip = cubics({{101, 224}, {108, 232}, {126, 232}, {133, 224}});
+    drawChartLips(p, lips, seam, lowerLip, pens);
+    if (!small) {
+        p.setPen(pens.soft);
+        QPainterPath chin;
+        chin.moveTo(108, 246);
+        chin.quadTo(117, 250, 126, 246);
+        p.drawPath(chin);
+        QPainterPath fold = cubics({{97, 192}, {88, 202}, {86, 214}, {90, 228}});
+        p.drawPath(fold);
+        p.drawPath(m.map(fold));
+    }
+}
+
 void drawPalaceFace(QPainter &p, qreal scale)
 {
     // Line widths are given in pixels of the finished picture.
     auto w = [scale](qreal px) { return px / scale; };
     const bool small = scale < 0.9;
     const QTransform m = mirror(kGongCx);
-    const QPen ink(kInk, w(small ? 0.9 : 1.3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen fine(kInk, w(small ? 0.7 : 0.9), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen soft(kInkSoft, w(small ? 0.6 : 0.8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const ChartPens pens = chartPens(w(small ? 0.9 : 1.3), w(small ? 0.7 : 0.9), w(small ? 0.6 : 0.8));
 
-    // Ears, behind the outline of the face.
-    QPainterPath ear;
-    ear.moveTo(37, 118);
-    ear.cubicTo(26, 108, 18, 116, 20, 132);
-    ear.cubicTo(22, 150, 26, 166, 38, 176);
-    QPainterPath earIn;
-    earIn.moveTo(33, 124);
-    earIn.cubicTo(27, 122, 25, 130, 27, 142);
-    earIn.cubicTo(28, 152, 31, 160, 35, 164);
+    drawPalaceEarsAndHair(p, m, pens, small);
     p.setBrush(Qt::NoBrush);
-    for (const QPainterPath &e : {ear, m.map(ear)}) {
-        p.setPen(ink);
-        p.drawPath(e);
-    }
-    for (const QPainterPath &e : {earIn, m.map(earIn)}) {
-        p.setPen(soft);
-        p.drawPath(e);
-    }
-
-    // Hair: a cap from the crown down to the hairline, with a few strands.
-    QPainterPath crown;
-    crown.moveTo(36, 120);
-    crown.cubicTo(22, 60, 60, 8, 117, 8);
-    crown.cubicTo(174, 8, 212, 60, 198, 120);
-    crown.cubicTo(196, 100, 194, 90, 196, 86);
-    crown.cubicTo(188, 44, 154, 26, 117, 26);
-    crown.cubicTo(80, 26, 46, 44, 38, 86);
-    crown.cubicTo(40, 90, 38, 100, 36, 120);
-    crown.closeSubpath();
-    QColor hairFill = kHair;
-    hairFill.setAlpha(small ? 110 : 70);
-    p.setPen(ink);
-    p.setBrush(hairFill);
-    p.drawPath(crown);
-    if (!small) {
-        p.save();
-        p.setClipPath(crown);
-        p.setPen(soft);
-        p.setBrush(Qt::NoBrush);
-        for (int i = 0; i < 9; ++i) {
-            const qreal t = -1 + i * 0.25;
-            QPainterPath s;
-            s.moveTo(117 + t * 16, 6);
-            s.quadTo(117 + t * 56, 12, 117 + t * 76, 40 + std::abs(t) * 50);
-            p.drawPath(s);
-        }
-        p.restore();
-    }
-
-    // The face.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(ink);
+    p.setPen(pens.ink);
     p.drawPath(gongContour());
 
     // Brows: tapered strokes, thick at the head, thin at the tail.
-    QPainterPath brow;
-    brow.moveTo(102, 116);
-    brow.cubicTo(92, 107, 76, 104, 60, 111);
-    brow.cubicTo(76, 109, 90, 112, 101, 120);
-    brow.closeSubpath();
-    p.setPen(fine);
-    p.setBrush(kInk);
-    p.drawPath(brow);
-    p.drawPath(m.map(brow));
+    drawChartBrows(p, m, cubics({{102, 116}, {92, 107}, {76, 104}, {60, 111}, {76, 109}, {90, 112}, {101, 120}}),
+                   pens);
 
     // Eyes: almond lids, an iris, a crease above.
-    QPainterPath upper, lower, crease;
-    upper.moveTo(100, 144);
-    upper.cubicTo(92, 134, 72, 132, 62, 142);
-    lower.moveTo(100, 144);
-    lower.cubicTo(90, 151, 72, 151, 62, 142);
-    crease.moveTo(96, 137);
-    crease.cubicTo(88, 130, 74, 129, 65, 136);
-    p.setBrush(Qt::NoBrush);
-    for (const QTransform &t : {QTransform(), m}) {
-        p.setPen(ink);
-        p.drawPath(t.map(upper));
-        p.setPen(fine);
-        p.drawPath(t.map(lower));
-        if (!small) {
-            p.setPen(soft);
-            p.drawPath(t.map(crease));
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
-        const QPointF iris = t.map(QPointF(81, 142.5));
-        p.drawEllipse(iris, 4.2, 4.2);
-        p.setBrush(Qt::NoBrush);
-    }
+    const ChartEye eye{cubics({{100, 144}, {92, 134}, {72, 132}, {62, 142}}),
+                       cubics({{100, 144}, {90, 151}, {72, 151}, {62, 142}}),
+                       cubics({{96, 137}, {88, 130}, {74, 129}, {65, 136}}), QPointF(81, 142.5), 4.2};
+    drawChartEyes(p, m, eye, pens, !small);
 
     // Nose: the sides of the bridge, the wings and the underside of the tip.
-    QPainterPath bridge;
-    bridge.moveTo(106, 128);
-    bridge.cubicTo(109, 146, 108, 166, 104, 180);
-    QPainterPath wing;
-    wing.moveTo(104, 180);
-    wing.cubicTo(94, 182, 92, 196, 102, 199);
-    wing.cubicTo(107, 200, 110, 197, 113, 199);
-    p.setPen(soft);
-    p.drawPath(bridge);
-    p.drawPath(m.map(bridge));
-    p.setPen(ink);
-    p.drawPath(wing);
-    p.drawPath(m.map(wing));
-    p.setPen(fine);
+    QPainterPath bridge = cubics({{106, 128}, {109, 146}, {108, 166}, {104, 180}});
+    QPainterPath wing = cubics({{104, 180},
+            {94, 182}, {92, 196}, {102, 199},
+            {107, 200}, {110, 197}, {113, 199}});
+    drawChartNose(p, m, bridge, wing, pens);
+    p.setPen(pens.fine);
     p.drawLine(QPointF(113, 199), QPointF(121, 199));
 
-    // Philtrum, mouth, chin.
-    p.setPen(soft);
-    p.drawLine(QPointF(113, 204), QPointF(112, 214));
-    p.drawLine(QPointF(121, 204), QPointF(122, 214));
-    QPainterPath lips;
-    lips.moveTo(97, 222);
-    lips.cubicTo(106, 216, 112, 216, 117, 219);
-    lips.cubicTo(122, 216, 128, 216, 137, 222);
-    QPainterPath seam;
-    seam.moveTo(97, 222);
-    seam.cubicTo(108, 225, 126, 225, 137, 222);
-    QPainterPath lowerLip;
-    lowerLip.moveTo(101, 224);
-    lowerLip.cubicTo(108, 232, 126, 232, 133, 224);
-    p.setPen(fine);
-    p.drawPath(lips);
-    p.setPen(ink);
-    p.drawPath(seam);
-    p.setPen(fine);
-    p.drawPath(lowerLip);
-    if (!small) {
-        p.setPen(soft);
-        QPainterPath chin;
-        chin.moveTo(108, 246);
-        chin.quadTo(117, 250, 126, 246);
-        p.drawPath(chin);
-        // The folds from the wings of the nose.
-        QPainterPath fold;
-        fold.moveTo(97, 192);
-        fold.cubicTo(88, 202, 86, 214, 90, 228);
-        p.drawPath(fold);
-        p.drawPath(m.map(fold));
-    }
+    drawPalaceMouth(p, m, pens, small);
 }
 
 struct Palace {
@@ -267,24 +308,28 @@ const std::vector<Palace> &palaces()
         {"迁移宫", pair(46, 106, 9, 13), both(47, 106), true},
         {"疾厄宫", {ring(117, 149, 10, 17)}, {{117, 150}}, true},
         {"官禄宫", {ring(117, 82, 24, 12)}, {{117, 82}}},
-        {"福德宫", {ring(117, 53, 50, 11)}, {{117, 50}}},
-        {"父母宫", {ring(117, 144, 94, 120)}, both(72, 66)},
+        // 福德宫: above both brows, up to the top of the forehead, on either side.
+        {"福德宫", pair(79, 70, 22, 32), both(73, 83)},
+        // 父母宫: the whole face in one oval, with the forehead corners (日角, 月角) where
+        // the large chart names it.
+        {"父母宫", {ring(117, 144, 94, 120), ring(72, 65, 11, 9), ring(2 * kGongCx - 72, 65, 11, 9)},
+         both(72, 66)},
     };
     return all;
 }
 
 void drawGongLarge(QPainter &p)
 {
-    p.fillRect(QRectF(QPointF(0, 0), kGongFrame), kPaper);
+    p.fillRect(QRectF(QPointF(0, 0), kGongFrame), pal::paper);
     drawPalaceFace(p, 1.0);
     const QFont f = artwork::songFont(11);
     for (const Palace &pal : palaces()) {
         const QString name = QString::fromUtf8(pal.name);
         for (const QPointF &at : pal.labels) {
             if (pal.vertical)
-                verticalText(p, at, name, f, kLabel, 11);
+                verticalText(p, at, name, f, pal::label, 11);
             else
-                haloText(p, at, name, f, kLabel);
+                haloText(p, at, name, f, pal::label);
         }
     }
 }
@@ -292,14 +337,14 @@ void drawGongLarge(QPainter &p)
 void drawGongSmall(QPainter &p, int n)
 {
     const QSizeF out(94, 109);
-    p.fillRect(QRectF(QPointF(0, 0), out), kPaper);
+    p.fillRect(QRectF(QPointF(0, 0), out), pal::paper);
     const qreal sx = out.width() / kGongFrame.width();
     const qreal sy = out.height() / kGongFrame.height();
     p.save();
     p.scale(sx, sy);
     drawPalaceFace(p, (sx + sy) / 2);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kRing, 1.6 / ((sx + sy) / 2)));
+    p.setPen(QPen(pal::ring, 1.6 / ((sx + sy) / 2)));
     for (const QRectF &r : palaces()[size_t(n - 1)].rings)
         p.drawEllipse(r);
     p.restore();
@@ -314,181 +359,123 @@ const qreal kLnCx = 300;
 
 QPainterPath lnContourHalf()
 {
-    QPainterPath h;
-    h.moveTo(300, 158);
-    h.cubicTo(230, 158, 168, 190, 152, 270);
-    h.cubicTo(144, 320, 142, 380, 146, 420);
-    h.cubicTo(150, 480, 146, 560, 153, 622);
-    h.cubicTo(160, 690, 176, 732, 210, 772);
-    h.cubicTo(240, 808, 268, 830, 300, 832);
+    QPainterPath h = cubics({{300, 158},
+            {230, 158}, {168, 190}, {152, 270},
+            {144, 320}, {142, 380}, {146, 420},
+            {150, 480}, {146, 560}, {153, 622},
+            {160, 690}, {176, 732}, {210, 772},
+            {240, 808}, {268, 830}, {300, 832}});
     return h;
 }
 
-void drawLiuNianFace(QPainter &p)
+// The annual chart's hair, drawn close to the head and gathered in a topknot, as old
+// handbooks draw a man; and the ears.
+void drawLiuNianHairAndEars(QPainter &p, const QTransform &m, const ChartPens &pens)
 {
-    const QTransform m = mirror(kLnCx);
-    const QPen ink(kInk, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen fine(kInk, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const QPen soft(kInkSoft, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-
-    // Hair drawn close to the head and gathered in a topknot, as old handbooks draw a man.
-    QPainterPath cap;
-    cap.moveTo(132, 400);
-    cap.cubicTo(112, 260, 170, 112, 300, 108);
-    cap.cubicTo(430, 112, 488, 260, 468, 400);
+    QPainterPath cap = cubics({{132, 400},
+            {112, 260}, {170, 112}, {300, 108},
+            {430, 112}, {488, 260}, {468, 400}});
     cap.lineTo(453, 406);
     cap.cubicTo(452, 380, 450, 330, 448, 270);
     cap.cubicTo(432, 190, 370, 158, 300, 158);
     cap.cubicTo(230, 158, 168, 190, 152, 270);
     cap.cubicTo(150, 330, 148, 380, 147, 406);
     cap.closeSubpath();
-    QColor hairFill = kHair;
+    QColor hairFill = pal::hair;
     hairFill.setAlpha(55);
-    p.setPen(ink);
+    p.setPen(pens.ink);
     p.setBrush(hairFill);
     p.drawPath(cap);
-    p.save();
-    p.setClipPath(cap);
-    p.setPen(soft);
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 9; ++i) {
-        const qreal t = -1 + i * 0.25;
-        QPainterPath s;
-        s.moveTo(300 + t * 40, 108);
-        s.quadTo(300 + t * 130, 130, 300 + t * 165, 260 + std::abs(t) * 120);
-        p.drawPath(s);
-    }
-    p.restore();
-    p.setPen(ink);
+    drawStrands(p, cap, pens.soft, 300, {40, 108}, {130, 130}, {165, 260}, 120);
+    p.setPen(pens.ink);
     p.setBrush(hairFill);
     p.drawEllipse(QPointF(300, 100), 34, 22);
-    p.setPen(soft);
+    p.setPen(pens.soft);
     p.drawLine(QPointF(272, 110), QPointF(328, 110));
 
-    // Ears.
-    QPainterPath ear;
-    ear.moveTo(147, 400);
-    ear.cubicTo(118, 370, 92, 392, 96, 438);
-    ear.cubicTo(100, 490, 110, 540, 124, 566);
-    ear.cubicTo(132, 580, 146, 582, 154, 570);
-    QPainterPath helix;
-    helix.moveTo(140, 412);
-    helix.cubicTo(118, 396, 106, 412, 110, 446);
-    helix.cubicTo(113, 480, 120, 516, 132, 540);
-    QPainterPath concha;
-    concha.moveTo(142, 450);
-    concha.cubicTo(128, 452, 126, 478, 134, 500);
-    concha.cubicTo(138, 510, 146, 512, 148, 506);
+    QPainterPath ear = cubics({{147, 400},
+            {118, 370}, {92, 392}, {96, 438},
+            {100, 490}, {110, 540}, {124, 566},
+            {132, 580}, {146, 582}, {154, 570}});
+    QPainterPath helix = cubics({{140, 412},
+            {118, 396}, {106, 412}, {110, 446},
+            {113, 480}, {120, 516}, {132, 540}});
+    QPainterPath concha = cubics({{142, 450},
+            {128, 452}, {126, 478}, {134, 500},
+            {138, 510}, {146, 512}, {148, 506}});
     QPainterPath earArea = ear;
     earArea.closeSubpath();
     for (const QTransform &t : {QTransform(), m}) {
         p.setPen(Qt::NoPen);
-        p.setBrush(kPaper);
+        p.setBrush(pal::paper);
         p.drawPath(t.map(earArea));
         p.setBrush(Qt::NoBrush);
-        p.setPen(ink);
+        p.setPen(pens.ink);
         p.drawPath(t.map(ear));
-        p.setPen(soft);
+        p.setPen(pens.soft);
         p.drawPath(t.map(helix));
         p.drawPath(t.map(concha));
     }
+}
 
-    // Face outline.
-    QPainterPath half = lnContourHalf();
-    QPainterPath face = half;
-    face.connectPath(m.map(half).toReversed());
-    p.setBrush(Qt::NoBrush);
-    p.setPen(ink);
-    p.drawPath(face);
-
-    // Brows.
-    QPainterPath brow;
-    brow.moveTo(272, 396);
-    brow.cubicTo(250, 378, 210, 372, 180, 390);
-    brow.cubicTo(212, 384, 248, 390, 270, 404);
-    brow.closeSubpath();
-    p.setPen(fine);
-    p.setBrush(kInk);
-    p.drawPath(brow);
-    p.drawPath(m.map(brow));
-
-    // Eyes.
-    QPainterPath upper, lower, crease;
-    upper.moveTo(272, 448);
-    upper.cubicTo(254, 428, 214, 424, 190, 444);
-    lower.moveTo(272, 448);
-    lower.cubicTo(250, 462, 212, 462, 190, 444);
-    crease.moveTo(264, 434);
-    crease.cubicTo(248, 420, 214, 418, 196, 432);
-    p.setBrush(Qt::NoBrush);
-    for (const QTransform &t : {QTransform(), m}) {
-        p.setPen(ink);
-        p.drawPath(t.map(upper));
-        p.setPen(fine);
-        p.drawPath(t.map(lower));
-        p.setPen(soft);
-        p.drawPath(t.map(crease));
-        p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
-        p.drawEllipse(t.map(QPointF(231, 445)), 9, 9);
-        p.setBrush(kPaper);
-        p.drawEllipse(t.map(QPointF(234, 442)), 2.2, 2.2);
-        p.setBrush(Qt::NoBrush);
-    }
-
-    // Nose.
-    QPainterPath bridge;
-    bridge.moveTo(284, 420);
-    bridge.cubicTo(288, 470, 286, 530, 276, 572);
-    QPainterPath wing;
-    wing.moveTo(276, 572);
-    wing.cubicTo(252, 574, 246, 604, 266, 610);
-    wing.cubicTo(276, 613, 282, 606, 290, 611);
-    QPainterPath tip;
-    tip.moveTo(284, 582);
-    tip.cubicTo(290, 576, 310, 576, 316, 582);
-    p.setPen(soft);
-    p.drawPath(bridge);
-    p.drawPath(m.map(bridge));
-    p.setPen(ink);
-    p.drawPath(wing);
-    p.drawPath(m.map(wing));
-    p.setPen(soft);
+// The annual chart's nose, the folds from its wings, the philtrum, mouth and chin.
+void drawLiuNianNoseAndMouth(QPainter &p, const QTransform &m, const ChartPens &pens)
+{
+    QPainterPath bridge = cubics({{284, 420}, {288, 470}, {286, 530}, {276, 572}});
+    QPainterPath wing = cubics({{276, 572},
+            {252, 574}, {246, 604}, {266, 610},
+            {276, 613}, {282, 606}, {290, 611}});
+    drawChartNose(p, m, bridge, wing, pens);
+    QPainterPath tip = cubics({{284, 582}, {290, 576}, {310, 576}, {316, 582}});
+    p.setPen(pens.soft);
     p.drawPath(tip);
 
-    // Folds from the nose wings down past the mouth corners.
-    QPainterPath fold;
-    fold.moveTo(252, 594);
-    fold.cubicTo(232, 624, 224, 668, 232, 724);
+    QPainterPath fold = cubics({{252, 594}, {232, 624}, {224, 668}, {232, 724}});
     p.drawPath(fold);
     p.drawPath(m.map(fold));
 
-    // Philtrum and mouth.
     p.drawLine(QPointF(291, 620), QPointF(288, 680));
     p.drawLine(QPointF(309, 620), QPointF(312, 680));
-    QPainterPath lips;
-    lips.moveTo(252, 702);
-    lips.cubicTo(270, 688, 288, 684, 300, 690);
-    lips.cubicTo(312, 684, 330, 688, 348, 702);
-    QPainterPath seam;
-    seam.moveTo(252, 702);
-    seam.cubicTo(278, 708, 322, 708, 348, 702);
-    QPainterPath lowerLip;
-    lowerLip.moveTo(260, 708);
-    lowerLip.cubicTo(278, 724, 322, 724, 340, 708);
-    p.setPen(fine);
-    p.drawPath(lips);
-    p.setPen(ink);
-    p.drawPath(seam);
-    p.setPen(fine);
-    p.drawPath(lowerLip);
+    QPainterPath lips = cubics({{252, 702},
+            {270, 688}, {288, 684}, {300, 690},
+            {312, 684}, {330, 688}, {348, 702}});
+    QPainterPath seam = cubics({{252, 702}, {278, 708}, {322, 708}, {348, 702}});
+    QPainterPath lowerLip = cubics({{260, 708}, {278, 724}, {322, 724}, {340, 708}});
+    drawChartLips(p, lips, seam, lowerLip, pens);
 
     // The cleft between lip and chin.
-    p.setPen(soft);
+    p.setPen(pens.soft);
     QPainterPath chin;
     chin.moveTo(284, 756);
     chin.quadTo(300, 760, 316, 756);
     p.drawPath(chin);
+}
+
+void drawLiuNianFace(QPainter &p)
+{
+    const QTransform m = mirror(kLnCx);
+    const ChartPens pens = chartPens(2.0, 1.3, 1.1);
+    drawLiuNianHairAndEars(p, m, pens);
+
+    QPainterPath half = lnContourHalf();
+    QPainterPath face = half;
+    face.connectPath(m.map(half).toReversed());
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pens.ink);
+    p.drawPath(face);
+
+    drawChartBrows(p, m,
+                   cubics({{272, 396}, {250, 378}, {210, 372}, {180, 390}, {212, 384}, {248, 390}, {270, 404}}),
+                   pens);
+
+    // Eyes with a glint in the iris.
+    const ChartEye eye{cubics({{272, 448}, {254, 428}, {214, 424}, {190, 444}}),
+                       cubics({{272, 448}, {250, 462}, {212, 462}, {190, 444}}),
+                       cubics({{264, 434}, {248, 420}, {214, 418}, {196, 432}}), QPointF(231, 445), 9,
+                       QPointF(234, 442), 2.2};
+    drawChartEyes(p, m, eye, pens, true);
+
+    drawLiuNianNoseAndMouth(p, m, pens);
 }
 
 // One place of the chart: its ages and name, where it lies on the face (`spot`) and
@@ -511,79 +498,94 @@ QString agesText(std::initializer_list<int> ages)
     return parts.join(',');
 }
 
-std::vector<Tag> liuNianTags()
-{
+// The chart's places as they are entered: one on the centre line, where the lettering
+// sits on the place itself; a pair, given by the one on the viewer's right (the face's
+// left) with its partner mirrored; or one place of its own with several ages.
+struct TagTable {
     std::vector<Tag> tags;
-    auto u = [](const char *s) { return QString::fromUtf8(s); };
-    // A place on the centre line: the lettering sits on the place itself.
-    auto centre = [&](int age, const char *name, qreal y) {
-        tags.push_back({QString::number(age), u(name), {kLnCx, y}, {kLnCx, y}, 0, false});
-    };
-    // A pair of places: `spot` and `at` are given for the one on the viewer's right
-    // (the face's left); its partner is their mirror image.
-    auto pair = [&](int ageL, const char *nameL, int ageR, const char *nameR, QPointF spot,
-                    QPointF at, int align) {
-        tags.push_back({QString::number(ageL), u(nameL), spot, at, align, true});
-        tags.push_back({QString::number(ageR), u(nameR), {2 * kLnCx - spot.x(), spot.y()},
-                        {2 * kLnCx - at.x(), at.y()}, -align, true});
-    };
-    auto one = [&](std::initializer_list<int> ages, const char *name, QPointF spot, QPointF at,
-                   int align) { tags.push_back({agesText(ages), u(name), spot, at, align, true}); };
 
+    void centre(int age, const char *name, qreal y)
+    {
+        tags.push_back({QString::number(age), QString::fromUtf8(name), {kLnCx, y}, {kLnCx, y}, 0, false});
+    }
+    void pair(int ageL, const char *nameL, int ageR, const char *nameR, QPointF spot, QPointF at, int align)
+    {
+        tags.push_back({QString::number(ageL), QString::fromUtf8(nameL), spot, at, align, true});
+        tags.push_back({QString::number(ageR), QString::fromUtf8(nameR), {2 * kLnCx - spot.x(), spot.y()},
+                        {2 * kLnCx - at.x(), at.y()}, -align, true});
+    }
+    void one(std::initializer_list<int> ages, const char *name, QPointF spot, QPointF at, int align)
+    {
+        tags.push_back({agesText(ages), QString::fromUtf8(name), spot, at, align, true});
+    }
+};
+
+// The ears (1-14) and the forehead (15-30).
+void addEarAndForeheadTags(TagTable &t)
+{
     // Ears: the face's left ear (viewer's right) carries 1-7, the right ear 8-14.
-    one({1, 2}, "天轮", {486, 408}, {510, 392}, -1);
-    one({3, 4}, "天城", {496, 462}, {512, 462}, -1);
-    one({5, 6, 7}, "天廓", {482, 550}, {510, 540}, -1);
-    one({8, 9}, "天轮", {114, 408}, {90, 392}, 1);
-    one({10, 11}, "人轮", {104, 462}, {88, 462}, 1);
-    one({12, 13, 14}, "地轮", {118, 550}, {16, 574}, -1);
+    t.one({1, 2}, "天轮", {486, 408}, {510, 392}, -1);
+    t.one({3, 4}, "天城", {496, 462}, {512, 462}, -1);
+    t.one({5, 6, 7}, "天廓", {482, 550}, {510, 540}, -1);
+    t.one({8, 9}, "天轮", {114, 408}, {90, 392}, 1);
+    t.one({10, 11}, "人轮", {104, 462}, {88, 462}, 1);
+    t.one({12, 13, 14}, "地轮", {118, 550}, {16, 574}, -1);
 
     // Forehead.
-    centre(15, "火星", 182);
-    centre(16, "天中", 218);
-    pair(17, "日角", 18, "月角", {350, 236}, {358, 236}, -1);
-    centre(19, "天庭", 256);
-    pair(20, "左辅角", 21, "右辅角", {372, 276}, {380, 276}, -1);
-    centre(22, "司空", 296);
-    pair(23, "左边城", 24, "右边城", {438, 298}, {408, 308}, 0);
-    centre(25, "中正", 336);
-    pair(26, "丘陵", 27, "冢墓", {382, 358}, {358, 342}, 0);
-    pair(29, "左山林", 30, "右山林", {444, 362}, {388, 342}, -1);
-    centre(28, "印堂", 404);
+    t.centre(15, "火星", 182);
+    t.centre(16, "天中", 218);
+    t.pair(17, "日角", 18, "月角", {350, 236}, {358, 236}, -1);
+    t.centre(19, "天庭", 256);
+    t.pair(20, "左辅角", 21, "右辅角", {372, 276}, {380, 276}, -1);
+    t.centre(22, "司空", 296);
+    t.pair(23, "左边城", 24, "右边城", {438, 298}, {408, 308}, 0);
+    t.centre(25, "中正", 336);
+    t.pair(26, "丘陵", 27, "冢墓", {382, 358}, {358, 342}, 0);
+    t.pair(29, "左山林", 30, "右山林", {444, 362}, {388, 342}, -1);
+    t.centre(28, "印堂", 404);
+}
 
-    // Brows and eyes.
-    pair(31, "凌云", 32, "紫气", {330, 394}, {334, 372}, 0);
-    pair(33, "繁霞", 34, "彩霞", {392, 384}, {405, 368}, 0);
-    pair(35, "太阳", 36, "太阴", {332, 448}, {330, 418}, -1);
-    pair(37, "中阳", 38, "中阴", {369, 457}, {369, 476}, 0);
-    pair(39, "少阳", 40, "少阴", {410, 444}, {418, 418}, -1);
+// Brows, eyes, nose and cheeks (31-50).
+void addMiddleTags(TagTable &t)
+{
+    t.pair(31, "凌云", 32, "紫气", {330, 394}, {334, 372}, 0);
+    t.pair(33, "繁霞", 34, "彩霞", {392, 384}, {405, 368}, 0);
+    t.pair(35, "太阳", 36, "太阴", {332, 448}, {330, 418}, -1);
+    t.pair(37, "中阳", 38, "中阴", {369, 457}, {369, 476}, 0);
+    t.pair(39, "少阳", 40, "少阴", {410, 444}, {418, 418}, -1);
 
     // Nose and cheeks.
-    centre(41, "山根", 446);
-    pair(42, "精舍", 43, "光殿", {318, 462}, {334, 500}, -1);
-    centre(44, "年上", 494);
-    centre(45, "寿上", 540);
-    pair(46, "左颧", 47, "右颧", {404, 524}, {412, 524}, -1);
-    centre(48, "准头", 596);
-    pair(49, "兰台", 50, "廷尉", {334, 600}, {346, 604}, -1);
+    t.centre(41, "山根", 446);
+    t.pair(42, "精舍", 43, "光殿", {318, 462}, {334, 500}, -1);
+    t.centre(44, "年上", 494);
+    t.centre(45, "寿上", 540);
+    t.pair(46, "左颧", 47, "右颧", {404, 524}, {412, 524}, -1);
+    t.centre(48, "准头", 596);
+    t.pair(49, "兰台", 50, "廷尉", {334, 600}, {346, 604}, -1);
+}
 
-    // Mouth, cheeks and chin.
-    centre(51, "人中", 640);
-    pair(52, "左仙库", 53, "右仙库", {324, 660}, {334, 660}, -1);
-    pair(54, "食仓", 55, "禄仓", {338, 690}, {352, 684}, -1);
-    pair(56, "左法令", 57, "右法令", {372, 640}, {382, 632}, -1);
-    pair(58, "左虎耳", 59, "右虎耳", {442, 582}, {404, 566}, 0);
-    centre(60, "水星", 704);
-    centre(61, "承浆", 740);
-    pair(62, "左地库", 63, "右地库", {334, 736}, {344, 742}, -1);
-    pair(64, "陂池", 65, "鹅鸭", {372, 712}, {382, 712}, -1);
-    pair(66, "左金缕", 67, "右金缕", {372, 760}, {330, 774}, -1);
-    pair(68, "左归来", 69, "右归来", {332, 806}, {372, 828}, -1);
-    centre(70, "颂堂", 774);
-    centre(71, "地阁", 806);
-    pair(72, "左奴仆", 73, "右奴仆", {414, 738}, {450, 700}, -1);
-    pair(74, "左腮骨", 75, "右腮骨", {430, 690}, {462, 652}, -1);
+// Mouth, cheeks and chin (51-75).
+void addLowerTags(TagTable &t)
+{
+    t.centre(51, "人中", 640);
+    t.pair(52, "左仙库", 53, "右仙库", {324, 660}, {334, 660}, -1);
+    t.pair(54, "食仓", 55, "禄仓", {338, 690}, {352, 684}, -1);
+    t.pair(56, "左法令", 57, "右法令", {372, 640}, {382, 632}, -1);
+    t.pair(58, "左虎耳", 59, "右虎耳", {442, 582}, {404, 566}, 0);
+    t.centre(60, "水星", 704);
+    t.centre(61, "承浆", 740);
+    t.pair(62, "左地库", 63, "右地库", {334, 736}, {344, 742}, -1);
+    t.pair(64, "陂池", 65, "鹅鸭", {372, 712}, {382, 712}, -1);
+    t.pair(66, "左金缕", 67, "右金缕", {372, 760}, {330, 774}, -1);
+    t.pair(68, "左归来", 69, "右归来", {332, 806}, {372, 828}, -1);
+    t.centre(70, "颂堂", 774);
+    t.centre(71, "地阁", 806);
+    t.pair(72, "左奴仆", 73, "右奴仆", {414, 738}, {450, 700}, -1);
+    t.pair(74, "左腮骨", 75, "右腮骨", {430, 690}, {462, 652}, -1);
+}
 
+void addHourTags(TagTable &t)
+{
     // From 76 the count circles the face by the twelve double hours: the hour of the
     // rat (子) at the chin, up the face's left side to the hour of the horse (午) at the
     // top, and down its right side.
@@ -604,9 +606,18 @@ std::vector<Tag> liuNianTags()
         ring[i] = {{2 * kLnCx - o.spot.x(), o.spot.y()}, {2 * kLnCx - o.at.x(), o.at.y()}, -o.align};
     }
     for (int i = 0; i < 12; ++i)
-        tags.push_back({agesText({76 + 2 * i, 77 + 2 * i}), u(branches[i]), ring[i].spot,
-                        ring[i].at, ring[i].align, true});
-    return tags;
+        t.tags.push_back({agesText({76 + 2 * i, 77 + 2 * i}), QString::fromUtf8(branches[i]), ring[i].spot,
+                          ring[i].at, ring[i].align, true});
+}
+
+std::vector<Tag> liuNianTags()
+{
+    TagTable t;
+    addEarAndForeheadTags(t);
+    addMiddleTags(t);
+    addLowerTags(t);
+    addHourTags(t);
+    return t.tags;
 }
 
 const qreal kAgePx = 13;
@@ -643,11 +654,11 @@ void drawTag(QPainter &p, const Tag &t)
         if (!near.contains(t.spot)) {
             const QPointF end(std::clamp(t.spot.x(), r.left() - 1, r.right() + 1),
                               std::clamp(t.spot.y(), r.top(), r.bottom()));
-            p.setPen(QPen(kInkSoft, 0.9, Qt::DotLine));
+            p.setPen(QPen(pal::inkSoft, 0.9, Qt::DotLine));
             p.drawLine(t.spot, end);
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(kAge);
+        p.setBrush(pal::age);
         p.drawEllipse(t.spot, 2.6, 2.6);
     }
     QPainterPath ages, name;
@@ -656,24 +667,24 @@ void drawTag(QPainter &p, const Tag &t)
     addLettering(name, r.left() + aw + 1, mid, artwork::songFont(kNamePx), t.name, false);
     // A paper-coloured halo keeps the lettering clear of the lines underneath.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kPaper, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(pal::paper, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(ages);
     p.drawPath(name);
     p.setPen(Qt::NoPen);
-    p.setBrush(kAge);
+    p.setBrush(pal::age);
     p.drawPath(ages);
-    p.setBrush(kInk);
+    p.setBrush(pal::ink);
     p.drawPath(name);
 }
 
 void drawLiuNian(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 600, 922), kPaper);
+    p.fillRect(QRectF(0, 0, 600, 922), pal::paper);
     // A double frame, as a handbook plate.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kInk, 2));
+    p.setPen(QPen(pal::ink, 2));
     p.drawRect(QRectF(4, 4, 592, 914));
-    p.setPen(QPen(kInk, 0.8));
+    p.setPen(QPen(pal::ink, 0.8));
     p.drawRect(QRectF(8, 8, 584, 906));
 
     drawLiuNianFace(p);
@@ -681,7 +692,7 @@ void drawLiuNian(QPainter &p)
         drawTag(p, t);
 
     // Heading at the top left, caption at the foot.
-    p.setPen(kInk);
+    p.setPen(pal::ink);
     p.setFont(artwork::songFont(26, true));
     p.drawText(QPointF(24, 46), QString::fromUtf8("流年气运"));
     p.setFont(artwork::songFont(28, true));
@@ -690,14 +701,45 @@ void drawLiuNian(QPainter &p)
     p.drawText(QPointF(300 - cw / 2, 902), caption);
 }
 
+// The spot of every age from 1 to 100 on the annual chart, one line each:
+// AGE, PLACE, the man's spot (x, y) and the woman's (x, y), separated by tabs, in the
+// picture's own pixels. The man's spot is the red dot of the place the chart letters the
+// age at. A woman's years are counted from the right ear, so her spot is the man's
+// mirrored across the centre line of the face. The chart ends at 99; by the verse
+// "亥尽百岁归子位" the hundredth year returns to 子位, where the count of the hours began.
+QByteArray liuNianSpots()
+{
+    std::map<int, const Tag *> byAge;
+    const std::vector<Tag> tags = liuNianTags();
+    for (const Tag &t : tags)
+        for (const QString &age : t.ages.split(','))
+            byAge[age.toInt()] = &t;
+    byAge[100] = byAge.at(76);
+    QByteArray out;
+    for (int age = 1; age <= 100; ++age) {
+        const Tag &t = *byAge.at(age);
+        const int x = qRound(t.spot.x()), y = qRound(t.spot.y());
+        out += QString("%1\t%2\t%3\t%4\t%5\t%6\n")
+                   .arg(age)
+                   .arg(t.name)
+                   .arg(x)
+                   .arg(y)
+                   .arg(qRound(2 * kLnCx) - x)
+                   .arg(y)
+                   .toUtf8();
+    }
+    return out;
+}
+
 void registerPieces()
 {
     using artwork::Folder;
-    artwork::add({"TFrmGong12.Imagea", Folder::Pictures, {234, 280}, "jpg", drawGongLarge, kPaper});
+    artwork::add({"TFrmGong12.Imagea", Folder::Pictures, {234, 280}, "jpg", drawGongLarge, pal::paper});
     for (int n = 1; n <= 12; ++n)
         artwork::add({QString("TFrmGong12.Image%1").arg(n), Folder::Pictures, {94, 109}, "jpg",
-                      [n](QPainter &p) { drawGongSmall(p, n); }, kPaper});
-    artwork::add({"TFrmLiuNian.Image1", Folder::Pictures, {600, 922}, "jpg", drawLiuNian, kPaper});
+                      [n](QPainter &p) { drawGongSmall(p, n); }, pal::paper});
+    artwork::add({"TFrmLiuNian.Image1", Folder::Pictures, {600, 922}, "jpg", drawLiuNian, pal::paper, false,
+                  "forms/TFrmLiuNian.spots.txt", liuNianSpots});
 }
 
 ARTWORK_FAMILY(registerPieces);

@@ -2,6 +2,7 @@
 #include "face_kit.h"
 
 #include "artwork.h"
+#include "palette.h"
 
 #include <QFontMetricsF>
 #include <QPainterPathStroker>
@@ -16,11 +17,11 @@
 
 namespace facekit {
 
-QColor ink() { return QColor(62, 42, 32); }
-QColor skin() { return QColor(238, 206, 178); }
-QColor skinLight() { return QColor(250, 228, 206); }
-QColor skinShade() { return QColor(196, 148, 118); }
-QColor hairColour() { return QColor(34, 27, 24); }
+QColor ink() { return artwork::palette::face::ink; }
+QColor skin() { return artwork::palette::face::skin; }
+QColor skinLight() { return artwork::palette::face::skinLight; }
+QColor skinShade() { return artwork::palette::face::skinShade; }
+QColor hairColour() { return artwork::palette::face::hair; }
 
 namespace {
 
@@ -119,27 +120,48 @@ void softStroke(QPainter &p, const QPainterPath &path, qreal width, const QColor
 // ---------------------------------------------------------------------------------
 // Eye
 
-void drawEye(QPainter &p, const Eye &e)
+namespace {
+
+// The eye in its own coordinates: inner corner on the left, outer corner on the right,
+// the middle of the corners at the origin.
+struct EyeShape {
+    qreal w, o;             // width and opening
+    int dir;                // +1: outer corner to the right in the picture, -1: to the left
+    QPointF inner, outer;   // the corners
+    QPointF u1, u2, l1, l2; // control points of the upper and the lower lid
+    QPainterPath upper, lower, almond;
+    QPointF irisAt;
+};
+
+EyeShape eyeShape(const Eye &e)
 {
-    const qreal w = e.width, o = e.opening;
-    const int dir = e.outward >= 0 ? 1 : -1;
-    p.save();
-    p.translate(e.centre);
-    p.scale(dir, 1);
+    EyeShape g;
+    g.w = e.width;
+    g.o = e.opening;
+    const qreal w = g.w, o = g.o;
+    g.dir = e.outward >= 0 ? 1 : -1;
+    g.inner = QPointF(-w / 2, 0);
+    g.outer = QPointF(w / 2, -e.lift);
+    g.u1 = QPointF(-0.26 * w, -0.86 * o);
+    g.u2 = QPointF(0.24 * w, -0.80 * o - 0.5 * e.lift);
+    g.l1 = QPointF(0.26 * w, 0.50 * o - 0.4 * e.lift);
+    g.l2 = QPointF(-0.24 * w, 0.52 * o);
+    g.upper = QPainterPath(g.inner);
+    g.upper.cubicTo(g.u1, g.u2, g.outer);
+    g.lower = QPainterPath(g.outer);
+    g.lower.cubicTo(g.l1, g.l2, g.inner);
+    g.almond = QPainterPath(g.inner);
+    g.almond.cubicTo(g.u1, g.u2, g.outer);
+    g.almond.cubicTo(g.l1, g.l2, g.inner);
+    g.almond.closeSubpath();
+    g.irisAt = QPointF(e.look.x() * g.dir, e.look.y());
+    return g;
+}
 
-    // Local coordinates: inner corner on the left, outer corner on the right.
-    const QPointF inner(-w / 2, 0), outer(w / 2, -e.lift);
-    const QPointF u1(-0.26 * w, -0.86 * o), u2(0.24 * w, -0.80 * o - 0.5 * e.lift);
-    const QPointF l1(0.26 * w, 0.50 * o - 0.4 * e.lift), l2(-0.24 * w, 0.52 * o);
-    QPainterPath upper(inner);
-    upper.cubicTo(u1, u2, outer);
-    QPainterPath lower(outer);
-    lower.cubicTo(l1, l2, inner);
-    QPainterPath almond(inner);
-    almond.cubicTo(u1, u2, outer);
-    almond.cubicTo(l1, l2, inner);
-    almond.closeSubpath();
-
+// Eye shadow, the hollow between lid and brow, and the crease of the upper lid.
+void drawEyeSurround(QPainter &p, const Eye &e, const EyeShape &g)
+{
+    const auto &[w, o, dir, inner, outer, u1, u2, l1, l2, upper, lower, almond, irisAt] = g;
     // Eye shadow and the hollow between lid and brow.
     if (e.tint.alpha() > 0) {
         softSpot(p, QRectF(-0.75 * w, -2.1 * o - 4, 1.6 * w, 2.6 * o + 8), e.tint);
@@ -162,9 +184,13 @@ void drawEye(QPainter &p, const Eye &e)
         p.drawPath(polyline(pts));
         softStroke(p, polyline(pts).translated(0, 1.5), 3.0, withAlpha(skinShade(), int(60 * e.crease)));
     }
+}
 
+// The white of the eye, the iris, the shadow of the upper lid and the catch-light.
+void drawEyeBall(QPainter &p, const Eye &e, const EyeShape &g)
+{
+    const auto &[w, o, dir, inner, outer, u1, u2, l1, l2, upper, lower, almond, irisAt] = g;
     // The white of the eye, greyer towards the corners.
-    const QPointF irisAt(e.look.x() * dir, e.look.y());
     {
         QRadialGradient g(QPointF(irisAt.x() * 0.5, -0.1 * o), w * 0.55);
         g.setColorAt(0.0, QColor(252, 250, 246));
@@ -207,7 +233,12 @@ void drawEye(QPainter &p, const Eye &e)
         }
     }
     p.restore();
+}
 
+// The tear duct and the lids, with the lashes.
+void drawEyeLids(QPainter &p, const Eye &e, const EyeShape &g)
+{
+    const auto &[w, o, dir, inner, outer, u1, u2, l1, l2, upper, lower, almond, irisAt] = g;
     // Tear duct at the inner corner.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(214, 140, 130, 200));
@@ -258,6 +289,19 @@ void drawEye(QPainter &p, const Eye &e)
             p.drawPath(lash);
         }
     }
+}
+
+}  // namespace
+
+void drawEye(QPainter &p, const Eye &e)
+{
+    const EyeShape g = eyeShape(e);
+    p.save();
+    p.translate(e.centre);
+    p.scale(g.dir, 1);
+    drawEyeSurround(p, e, g);
+    drawEyeBall(p, e, g);
+    drawEyeLids(p, e, g);
     p.restore();
 }
 
@@ -331,31 +375,12 @@ QPainterPath browShape(const Brow &b, qreal from, qreal to)
 
 }  // namespace
 
-void drawBrow(QPainter &p, const Brow &b)
+namespace {
+
+// The hairs of a brow, laid along it in the manner of its kind.
+void drawBrowHairs(QPainter &p, const Brow &b, const QPainterPath &shape, qreal len, QRandomGenerator &rng)
 {
-    p.save();
-    QRandomGenerator rng(b.seed);
     auto rnd = [&rng](qreal lo, qreal hi) { return lo + (hi - lo) * rng.generateDouble(); };
-
-    QPainterPath shape;
-    if (b.gapFrom >= 0) {
-        shape.addPath(browShape(b, 0, b.gapFrom));
-        shape.addPath(browShape(b, b.gapTo, 1));
-    } else {
-        shape = browShape(b, 0, 1);
-    }
-    const qreal len = std::hypot(b.tail.x() - b.head.x(), b.tail.y() - b.head.y());
-
-    // Base tone: soft-edged, lighter for messy brows (skin shows through).
-    const int base = b.hair == Brow::Hair::Messy ? 90 : 150;
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(withAlpha(b.colour, base / 3), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(shape);
-    p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(b.colour, base));
-    p.drawPath(shape);
-
-    // Hairs.
     QPainterPathStroker grow;
     grow.setWidth(3.0);
     grow.setJoinStyle(Qt::RoundJoin);
@@ -420,48 +445,111 @@ void drawBrow(QPainter &p, const Brow &b)
             p.restore();
         }
     }
+}
 
-    if (b.hair == Brow::Hair::Messy) {
-        // Stray hairs around the brow.
-        const int strays = int(len / 2.5 * b.density);
-        for (int i = 0; i < strays; ++i) {
-            const qreal t = rng.generateDouble();
-            const BrowFrame f = browFrame(b, t);
-            const qreal s = rnd(0.55, 1.25) * (rng.bounded(2) ? 1 : -0.8);
-            const QPointF base = f.at + f.up * s * f.width;
-            const qreal a = qDegreesToRadians(rnd(-90, 150));
-            const QPointF d = f.along * std::cos(a) + f.up * std::sin(a);
-            const qreal length = rnd(3, 8);
-            p.setPen(QPen(withAlpha(b.colour, int(rnd(120, 220))), rnd(0.7, 1.1), Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(base, base + d * length);
-        }
+// Stray hairs around a messy brow.
+void drawStrayHairs(QPainter &p, const Brow &b, qreal len, QRandomGenerator &rng)
+{
+    auto rnd = [&rng](qreal lo, qreal hi) { return lo + (hi - lo) * rng.generateDouble(); };
+    const int strays = int(len / 2.5 * b.density);
+    for (int i = 0; i < strays; ++i) {
+        const qreal t = rng.generateDouble();
+        const BrowFrame f = browFrame(b, t);
+        const qreal s = rnd(0.55, 1.25) * (rng.bounded(2) ? 1 : -0.8);
+        const QPointF base = f.at + f.up * s * f.width;
+        const qreal a = qDegreesToRadians(rnd(-90, 150));
+        const QPointF d = f.along * std::cos(a) + f.up * std::sin(a);
+        const qreal length = rnd(3, 8);
+        p.setPen(QPen(withAlpha(b.colour, int(rnd(120, 220))), rnd(0.7, 1.1), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(base, base + d * length);
     }
+}
 
-    if (b.gloss > 0) {
-        // A sheen along the upper part of a glossy brow.
-        std::vector<QPointF> pts;
-        for (int i = 0; i <= 30; ++i) {
-            const qreal t = 0.08 + 0.7 * i / 30.0;
-            if (inGap(b, t))
-                continue;
-            const BrowFrame f = browFrame(b, t);
-            pts.push_back(f.at + f.up * f.width * 0.12);
-        }
-        softStroke(p, polyline(pts), b.bodyWidth * 0.35, QColor(255, 245, 235, int(95 * b.gloss)));
+// A sheen along the upper part of a glossy brow.
+void drawBrowSheen(QPainter &p, const Brow &b)
+{
+    std::vector<QPointF> pts;
+    for (int i = 0; i <= 30; ++i) {
+        const qreal t = 0.08 + 0.7 * i / 30.0;
+        if (inGap(b, t))
+            continue;
+        const BrowFrame f = browFrame(b, t);
+        pts.push_back(f.at + f.up * f.width * 0.12);
     }
+    softStroke(p, polyline(pts), b.bodyWidth * 0.35, QColor(255, 245, 235, int(95 * b.gloss)));
+}
+
+}  // namespace
+
+void drawBrow(QPainter &p, const Brow &b)
+{
+    p.save();
+    QRandomGenerator rng(b.seed);
+
+    QPainterPath shape;
+    if (b.gapFrom >= 0) {
+        shape.addPath(browShape(b, 0, b.gapFrom));
+        shape.addPath(browShape(b, b.gapTo, 1));
+    } else {
+        shape = browShape(b, 0, 1);
+    }
+    const qreal len = std::hypot(b.tail.x() - b.head.x(), b.tail.y() - b.head.y());
+
+    // Base tone: soft-edged, lighter for messy brows (skin shows through).
+    const int base = b.hair == Brow::Hair::Messy ? 90 : 150;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withAlpha(b.colour, base / 3), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(shape);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(b.colour, base));
+    p.drawPath(shape);
+
+    drawBrowHairs(p, b, shape, len, rng);
+    if (b.hair == Brow::Hair::Messy)
+        drawStrayHairs(p, b, len, rng);
+    if (b.gloss > 0)
+        drawBrowSheen(p, b);
     p.restore();
 }
 
 // ---------------------------------------------------------------------------------
 // Nose
 
-void drawNose(QPainter &p, const Nose &n)
+namespace {
+
+// The nose's centre line at `t` (0 at the root, 1 at the tip), bowed and kinked.
+qreal noseCentre(const Nose &n, qreal t)
 {
-    p.save();
+    return n.x + n.bend * std::sin(M_PI * t) + n.kink * std::sin(2 * M_PI * t);
+}
+
+// A bridge of uneven height: a bony rise high on the bridge, lit and with a hard edge,
+// and below it a low stretch in shade, the lines along the bridge drawn in there.
+void drawUnevenBridge(QPainter &p, const Nose &n)
+{
+    const qreal h = n.tip - n.root, k = n.uneven;
+    const qreal rise = n.root + h * 0.30, low = n.root + h * 0.56;
+    softSpot(p, QRectF(n.x - n.bridge * 1.9, low - h * 0.12, n.bridge * 3.8, h * 0.24),
+             withAlpha(skinShade().darker(115), int(190 * k)));
+    softSpot(p, QRectF(n.x - n.bridge * 1.5, rise - h * 0.11, n.bridge * 3.0, h * 0.22),
+             QColor(255, 248, 238, int(235 * k)));
+    softSpot(p, QRectF(n.x - n.bridge * 0.8, rise - h * 0.06, n.bridge * 1.6, h * 0.10),
+             QColor(255, 252, 248, int(220 * k)));
+    // The lower edge of the rise, where the bridge drops.
+    QPainterPath edge(QPointF(n.x - n.bridge * 1.2, rise + h * 0.10));
+    edge.quadTo(QPointF(n.x, rise + h * 0.15), QPointF(n.x + n.bridge * 1.2, rise + h * 0.10));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(withAlpha(ink(), int(120 * k)), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(edge);
+    softStroke(p, edge.translated(0, 2), 3, withAlpha(skinShade(), int(110 * k)));
+}
+
+// The root, the side planes and shadow lines of the bridge, its highlight, and a sunken
+// saddle where there is one.
+void drawNoseBridge(QPainter &p, const Nose &n)
+{
     const qreal h = n.tip - n.root;
-    auto cx = [&n](qreal t) {
-        return n.x + n.bend * std::sin(M_PI * t) + n.kink * std::sin(2 * M_PI * t);
-    };
+    auto cx = [&n](qreal t) { return noseCentre(n, t); };
     auto y = [&n, h](qreal t) { return n.root + h * t; };
     const qreal saddle = 0.45;
     auto half = [&n, saddle](qreal t) {
@@ -501,6 +589,8 @@ void drawNose(QPainter &p, const Nose &n)
         if (!hi2.empty())
             softStroke(p, polyline(hi2), n.bridge * 0.9, QColor(255, 244, 230, 120));
     }
+    if (n.uneven > 0)
+        drawUnevenBridge(p, n);
     if (n.dip > 0) {
         softSpot(p, QRectF(cx(saddle) - n.bridge * 2.0, y(saddle) - h * 0.10, n.bridge * 4.0, h * 0.20),
                  withAlpha(skinShade().darker(112), int(200 * n.dip)));
@@ -511,8 +601,12 @@ void drawNose(QPainter &p, const Nose &n)
         p.setPen(QPen(withAlpha(ink(), int(110 * n.dip)), 1.0, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(fold);
     }
+}
 
-    const qreal tx = cx(1.0) + (cx(0.9) - cx(1.0)) * 0.3;
+// The tip, centred on `tx`: its shadow and ball, the nostrils, the wings and the line
+// under the tip.
+void drawNoseTip(QPainter &p, const Nose &n, qreal tx)
+{
     const qreal ty = n.tip;
     const qreal wg = n.wing;
     const qreal lift = n.nostrils;  // an upturned tip shows the nostrils
@@ -525,6 +619,7 @@ void drawNose(QPainter &p, const Nose &n)
 
     // Nostrils.
     for (int side = -1; side <= 1; side += 2) {
+        const qreal wg = n.wing * (side > 0 ? n.rightWing : 1);
         const QPointF c(tx + side * wg * 0.43, ty - 2.0 - lift * 3.0);
         const qreal rw = wg * (0.22 + 0.14 * lift), rh = 1.4 + 4.6 * lift;
         p.save();
@@ -541,6 +636,7 @@ void drawNose(QPainter &p, const Nose &n)
     // Wings of the nostrils and the line under the tip.
     p.setBrush(Qt::NoBrush);
     for (int side = -1; side <= 1; side += 2) {
+        const qreal wg = n.wing * (side > 0 ? n.rightWing : 1);
         QPainterPath wingPath(QPointF(tx + side * wg * 0.60, ty - wg * 0.72));
         wingPath.cubicTo(QPointF(tx + side * wg * 1.06, ty - wg * 0.66), QPointF(tx + side * wg * 1.12, ty - wg * 0.06),
                          QPointF(tx + side * wg * 0.80, ty + 0.5 - lift * 2));
@@ -553,6 +649,15 @@ void drawNose(QPainter &p, const Nose &n)
     under.quadTo(QPointF(tx, ty + 2.5 - lift * 1.5), QPointF(tx + wg * 0.30, ty - 1.5 - lift * 2));
     p.setPen(QPen(withAlpha(ink(), 130), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(under);
+}
+
+}  // namespace
+
+void drawNose(QPainter &p, const Nose &n)
+{
+    p.save();
+    drawNoseBridge(p, n);
+    drawNoseTip(p, n, noseCentre(n, 1.0) + (noseCentre(n, 0.9) - noseCentre(n, 1.0)) * 0.3);
     p.restore();
 }
 
@@ -721,6 +826,40 @@ void drawLeader(QPainter &p, const QPointF &from, const QPointF &to, const QColo
     p.setBrush(colour);
     p.drawEllipse(to, 1.7, 1.7);
     p.restore();
+}
+
+Brow browFrom(const QPointF &head, const QPointF &tail, qreal arch, qreal headWidth,
+              qreal bodyWidth, qreal tailWidth, unsigned seed)
+{
+    Brow b;
+    b.head = head;
+    b.tail = tail;
+    b.arch = arch;
+    b.headWidth = headWidth;
+    b.bodyWidth = bodyWidth;
+    b.tailWidth = tailWidth;
+    b.seed = seed;
+    return b;
+}
+
+void drawProfileEye(QPainter &p, const ProfileEye &e)
+{
+    QPainterPath eye(e.front);
+    eye.quadTo(e.top, e.back);
+    eye.quadTo(e.bottom, e.front);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(248, 244, 238));
+    p.drawPath(eye);
+    p.save();
+    p.setClipPath(eye);
+    p.setBrush(QColor(70, 45, 32));
+    p.drawEllipse(e.iris, e.irisRx, e.irisRy);
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink(), e.lidWidth, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath lid(e.front - QPointF(1, 0));
+    lid.quadTo(e.top - QPointF(0, 1), e.back + QPointF(1, 0));
+    p.drawPath(lid);
 }
 
 }  // namespace facekit

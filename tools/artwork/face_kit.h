@@ -71,6 +71,21 @@ struct Brow {
     unsigned seed = 1;
 };
 void drawBrow(QPainter &p, const Brow &b);
+// A fine brow from `head` to `tail`: the arch, the thickness at head, peak and tail, and
+// the seed of its hairs.
+Brow browFrom(const QPointF &head, const QPointF &tail, qreal arch, qreal headWidth,
+              qreal bodyWidth, qreal tailWidth, unsigned seed);
+
+// An eye seen from the side: the white from the front corner to the back corner under
+// the lid's curve (through `top`) and over the lower rim's (through `bottom`), the iris
+// clipped to it, and the inked lid line reaching a pixel past both corners.
+struct ProfileEye {
+    QPointF front, top, back, bottom;
+    QPointF iris;
+    qreal irisRx, irisRy;
+    qreal lidWidth;
+};
+void drawProfileEye(QPainter &p, const ProfileEye &e);
 
 // The nose seen from the front.
 struct Nose {
@@ -83,6 +98,8 @@ struct Nose {
     qreal kink = 0;           // S-shaped crookedness (sideways, first up then down)
     qreal dip = 0;            // a sunken saddle in the bridge, 0..1
     qreal nostrils = 0.25;    // how much of the nostrils shows, 0..1 (1: turned up and open)
+    qreal uneven = 0;         // a bridge of uneven height: a bony rise above a low stretch, 0..1
+    qreal rightWing = 1;      // size of the wing and nostril on the picture's right against the left
 };
 void drawNose(QPainter &p, const Nose &n);
 

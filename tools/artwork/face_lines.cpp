@@ -7,11 +7,13 @@
 
 #include <QPainterPath>
 
+#include <vector>
+
 namespace {
 
 using namespace lowerkit;
 
-const QColor lightSkin(251, 236, 221);
+using artwork::palette::lower::lightSkin;
 constexpr qreal markWidth = 2.4;
 
 void strokeMark(QPainter &p, const QPainterPath &path, qreal width = markWidth)
@@ -39,6 +41,21 @@ QPainterPath arc(QPointF a, QPointF ctrl, QPointF b)
     return path;
 }
 
+// Fills with pale skin the area between one side's outline (on the picture's left, top
+// to bottom) and its mirror image across the middle of the picture; returns the area.
+QPainterPath fillBetweenSides(QPainter &p, const QVector<QPointF> &side)
+{
+    QPainterPath area = smoothPath(side);
+    QVector<QPointF> right = mirrored(side, 100);
+    area.lineTo(right.first());
+    area.connectPath(smoothPath(right));
+    area.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(lightSkin);
+    p.drawPath(area);
+    return area;
+}
+
 // --- forehead and brows -------------------------------------------------------
 
 void foreheadScene(QPainter &p)
@@ -46,14 +63,7 @@ void foreheadScene(QPainter &p)
     p.fillRect(QRectF(0, 0, 200, 95), paper);
     // Head: the sides of the skull, narrowing to the crown at the top edge.
     const QVector<QPointF> side{{40, -2}, {27, 22}, {21, 50}, {20, 96}};
-    QPainterPath head = smoothPath(side);
-    QVector<QPointF> right = mirrored(side, 100);
-    head.lineTo(right.first());
-    head.connectPath(smoothPath(right));
-    head.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(lightSkin);
-    p.drawPath(head);
+    const QPainterPath head = fillBetweenSides(p, side);
     // Hair above a gently arched hairline.
     QPainterPath hairline = smoothPath({{22, 44}, {34, 22}, {62, 14}, {100, 11}, {138, 14}, {166, 22}, {178, 44}});
     QPainterPath hairShape = hairline;
@@ -84,51 +94,16 @@ void foreheadScene(QPainter &p)
     letter(p, {189, 10}, QStringLiteral("右"), 15, ink);
 }
 
-void drawFO1(QPainter &p)
+// A zigzag across the forehead.
+QPainterPath zigzag()
 {
-    foreheadScene(p);
-    strokeMark(p, arc({58, 36}, {100, 31}, {142, 36}));
-    strokeMark(p, arc({54, 48}, {100, 43}, {146, 48}));
-    strokeMark(p, arc({60, 60}, {100, 55}, {140, 60}));
-}
-
-void drawFO2(QPainter &p)
-{
-    foreheadScene(p);
     QPainterPath zig;
     const qreal x0 = 48, x1 = 152;
     const int n = 8;
     zig.moveTo(x0, 46);
     for (int i = 1; i <= n; ++i)
         zig.lineTo(x0 + (x1 - x0) * i / n, i % 2 ? 36 : 52);
-    strokeMark(p, zig);
-}
-
-void drawFO3(QPainter &p)
-{
-    foreheadScene(p);
-    strokeMark(p, arc({62, 30}, {100, 66}, {138, 30}));
-}
-
-void drawFO4(QPainter &p)
-{
-    foreheadScene(p);
-    strokeMark(p, arc({89, 44}, {87, 54}, {88, 66}));
-    strokeMark(p, line({100, 42}, {100, 66}));
-    strokeMark(p, arc({111, 44}, {113, 54}, {112, 66}));
-}
-
-void drawFO5(QPainter &p)
-{
-    foreheadScene(p);
-    strokeMark(p, arc({80, 28}, {102, 46}, {120, 62}));
-    strokeMark(p, arc({122, 28}, {98, 46}, {80, 62}));
-}
-
-void drawFO6(QPainter &p)
-{
-    foreheadScene(p);
-    strokeMark(p, arc({100, 17}, {98, 44}, {100, 70}));
+    return zig;
 }
 
 // --- brows, eyes and nose ------------------------------------------------------
@@ -138,14 +113,7 @@ void eyesScene(QPainter &p)
     p.fillRect(QRectF(0, 0, 200, 95), paper);
     // Sides of the face, swelling over the cheekbones.
     const QVector<QPointF> side{{12, -2}, {10, 30}, {14, 62}, {24, 96}};
-    QPainterPath face = smoothPath(side);
-    QVector<QPointF> right = mirrored(side, 100);
-    face.lineTo(right.first());
-    face.connectPath(smoothPath(right));
-    face.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(lightSkin);
-    p.drawPath(face);
+    fillBetweenSides(p, side);
     p.setBrush(Qt::NoBrush);
     p.setPen(pen(ink, 1.2));
     p.drawPath(smoothPath(side));
@@ -159,52 +127,6 @@ void eyesScene(QPainter &p)
     eye(p, {59, 43}, 38, 7.5);
     eye(p, {141, 43}, 38, 7.5);
     noseFront(p, 100, 30, 84, 17, true, 0.8);
-}
-
-void drawFO7(QPainter &p)
-{
-    eyesScene(p);
-    strokeMark(p, line({100, 10}, {100, 36}));
-}
-
-void drawFO8(QPainter &p)
-{
-    eyesScene(p);
-    strokeMark(p, arc({100, 42}, {101, 55}, {100, 68}));
-}
-
-void drawFO9(QPainter &p)
-{
-    eyesScene(p);
-    strokeMark(p, arc({90, 52}, {100, 50}, {110, 52}));
-}
-
-void drawFO10(QPainter &p)
-{
-    eyesScene(p);
-    strokeMark(p, arc({97, 12}, {95, 24}, {88, 35}));
-    strokeMark(p, arc({103, 12}, {105, 24}, {112, 35}));
-}
-
-void drawFO11(QPainter &p)
-{
-    eyesScene(p);
-    strokeMark(p, line({91, 15}, {109, 35}));
-    strokeMark(p, line({109, 15}, {91, 35}));
-}
-
-void drawFO12(QPainter &p)
-{
-    eyesScene(p);
-    // From between the brows across into the left brow.
-    strokeMark(p, arc({98, 31}, {82, 27}, {60, 21}));
-}
-
-void drawFO13(QPainter &p)
-{
-    eyesScene(p);
-    // From below the right eye down and out onto the cheekbone.
-    strokeMark(p, arc({136, 53}, {150, 58}, {166, 72}));
 }
 
 void drawFO14(QPainter &p)
@@ -261,6 +183,38 @@ void drawFO16(QPainter &p)
     }
 }
 
+// The pictures that are a scene with lines marked on it and nothing else.
+struct LinePicture {
+    const char *name;
+    void (*scene)(QPainter &);
+    std::vector<QPainterPath> marks;
+};
+
+const std::vector<LinePicture> &linePictures()
+{
+    static const std::vector<LinePicture> all = {
+        {"FO_1", foreheadScene,
+         {arc({58, 36}, {100, 31}, {142, 36}), arc({54, 48}, {100, 43}, {146, 48}),
+          arc({60, 60}, {100, 55}, {140, 60})}},
+        {"FO_2", foreheadScene, {zigzag()}},
+        {"FO_3", foreheadScene, {arc({62, 30}, {100, 66}, {138, 30})}},
+        {"FO_4", foreheadScene,
+         {arc({89, 44}, {87, 54}, {88, 66}), line({100, 42}, {100, 66}), arc({111, 44}, {113, 54}, {112, 66})}},
+        {"FO_5", foreheadScene, {arc({80, 28}, {102, 46}, {120, 62}), arc({122, 28}, {98, 46}, {80, 62})}},
+        {"FO_6", foreheadScene, {arc({100, 17}, {98, 44}, {100, 70})}},
+        {"FO_7", eyesScene, {line({100, 10}, {100, 36})}},
+        {"FO_8", eyesScene, {arc({100, 42}, {101, 55}, {100, 68})}},
+        {"FO_9", eyesScene, {arc({90, 52}, {100, 50}, {110, 52})}},
+        {"FO_10", eyesScene, {arc({97, 12}, {95, 24}, {88, 35}), arc({103, 12}, {105, 24}, {112, 35})}},
+        {"FO_11", eyesScene, {line({91, 15}, {109, 35}), line({109, 15}, {91, 35})}},
+        // From between the brows across into the left brow.
+        {"FO_12", eyesScene, {arc({98, 31}, {82, 27}, {60, 21})}},
+        // From below the right eye down and out onto the cheekbone.
+        {"FO_13", eyesScene, {arc({136, 53}, {150, 58}, {166, 72})}},
+    };
+    return all;
+}
+
 void registerPieces()
 {
     using artwork::Folder;
@@ -268,19 +222,12 @@ void registerPieces()
     auto add = [&](const char *name, void (*fn)(QPainter &)) {
         artwork::add({name, Folder::Illustrations, size, "jpg", fn});
     };
-    add("FO_1", drawFO1);
-    add("FO_2", drawFO2);
-    add("FO_3", drawFO3);
-    add("FO_4", drawFO4);
-    add("FO_5", drawFO5);
-    add("FO_6", drawFO6);
-    add("FO_7", drawFO7);
-    add("FO_8", drawFO8);
-    add("FO_9", drawFO9);
-    add("FO_10", drawFO10);
-    add("FO_11", drawFO11);
-    add("FO_12", drawFO12);
-    add("FO_13", drawFO13);
+    for (const LinePicture &l : linePictures())
+        artwork::add({l.name, Folder::Illustrations, size, "jpg", [&l](QPainter &p) {
+                          l.scene(p);
+                          for (const QPainterPath &m : l.marks)
+                              strokeMark(p, m);
+                      }});
     // The well grid and the net of lines share one drawing.
     add("FO_14", drawFO14);
     add("FO_15", drawFO14);

@@ -10,6 +10,9 @@
 #include <QTransform>
 #include <QtMath>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace lowerkit;
@@ -254,130 +257,69 @@ Mouth closeMouth(qreal cx, qreal y, qreal hw, qreal upper = 8, qreal lower = 10)
     return m;
 }
 
-// Philtrum 1 and folds 3 share this picture: deep long philtrum, short folds that
-// run into the corners of the mouth.
-void drawDeepPhiltrum(QPainter &p)
+// A mouth of a close-up whose upper lip dips by `bow` in the middle, with its peaks at
+// `peak` of the half width.
+Mouth shapedMouth(Mouth m, qreal bow, qreal peak = 0.28)
 {
-    Closeup c;
-    c.size = {168, 112};
-    c.noseY = 28;
-    c.wing = 24;
-    c.mouth = closeMouth(84, 88, 32);
-    c.philtrum = {1.0, 5, 9};
-    c.folds = {{{110, 30}, {119, 48}, {121, 68}, {116, 86}}};
-    c.foldStrength = 1.1;
-    drawCloseup(p, c);
+    m.bow = bow;
+    m.peak = peak;
+    return m;
 }
 
-void drawRen2(QPainter &p)  // shallow and short
-{
-    Closeup c;
-    c.size = {162, 106};
-    c.noseY = 32;
-    c.wing = 24;
-    c.mouth = closeMouth(81, 66, 32);
-    c.philtrum = {0.3, 5, 8};
-    c.folds = {{{108, 30}, {120, 52}, {122, 80}}};
-    c.foldStrength = 0.25;
-    c.chinCrease = 92;
-    drawCloseup(p, c);
-}
+// The close-ups of the philtrum and the folds, and the headers of their dialogs.
+struct CloseupPicture {
+    const char *name;
+    artwork::Folder folder;
+    Closeup closeup;
+};
 
-void drawRen3(QPainter &p)  // flat, no groove
+const std::vector<CloseupPicture> &closeups()
 {
-    Closeup c;
-    c.size = {162, 106};
-    c.noseY = 30;
-    c.wing = 24;
-    c.mouth = closeMouth(81, 80, 32);
-    c.mouth.bow = 0.04;
-    c.philtrum = {0, 5, 8};
-    c.folds = {{{108, 30}, {120, 54}, {122, 86}}};
-    c.foldStrength = 0.25;
-    drawCloseup(p, c);
-}
-
-void drawRen4(QPainter &p)  // a mole in the groove
-{
-    Closeup c;
-    c.size = {162, 106};
-    c.noseY = 28;
-    c.wing = 24;
-    c.mouth = closeMouth(81, 82, 32);
-    c.philtrum = {0.7, 5, 9};
-    c.folds = {{{108, 28}, {120, 52}, {122, 86}}};
-    c.foldStrength = 0.25;
-    c.mole = true;
-    drawCloseup(p, c);
-}
-
-void drawRen5(QPainter &p)  // narrow at the top, wide at the bottom
-{
-    Closeup c;
-    c.size = {162, 106};
-    c.noseY = 28;
-    c.wing = 24;
-    c.mouth = closeMouth(81, 82, 34);
-    c.mouth.peak = 0.46;
-    c.mouth.bow = 0.3;
-    c.philtrum = {0.85, 2.2, 16};
-    c.folds = {{{108, 28}, {120, 52}, {122, 86}}};
-    c.foldStrength = 0.25;
-    drawCloseup(p, c);
-}
-
-void drawFa1(QPainter &p)  // symmetric deep long folds past the mouth corners
-{
-    Closeup c;
-    c.size = {176, 120};
-    c.noseY = 32;
-    c.wing = 24;
-    c.mouth = closeMouth(88, 84, 29);
-    c.philtrum = {0.6, 5, 8};
-    c.folds = {{{113, 26}, {126, 48}, {132, 80}, {130, 117}}};
-    c.foldStrength = 1.2;
-    drawCloseup(p, c);
-}
-
-void drawFa2(QPainter &p)  // two folds on each side
-{
-    Closeup c;
-    c.size = {176, 120};
-    c.noseY = 32;
-    c.wing = 24;
-    c.mouth = closeMouth(88, 84, 29);
-    c.philtrum = {0.6, 5, 8};
-    c.folds = {{{113, 28}, {124, 50}, {128, 78}, {125, 104}}, {{121, 22}, {136, 46}, {143, 78}, {141, 110}}};
-    c.foldStrength = 1.0;
-    drawCloseup(p, c);
-}
-
-void drawRenHeader(QPainter &p)  // nose and mouth, 121 x 113
-{
-    Closeup c;
-    c.size = {121, 113};
-    c.noseTop = -4;
-    c.noseY = 52;
-    c.wing = 19;
-    c.mouth = closeMouth(60.5, 90, 25, 6.5, 8);
-    c.philtrum = {0.6, 4, 7};
-    c.folds = {{{80, 50}, {90, 70}, {92, 100}}};
-    c.foldStrength = 0.45;
-    drawCloseup(p, c);
-}
-
-void drawFaHeader(QPainter &p)  // nose and lips with the folds, 169 x 121
-{
-    Closeup c;
-    c.size = {169, 121};
-    c.noseTop = -14;
-    c.noseY = 46;
-    c.wing = 22;
-    c.mouth = closeMouth(84.5, 92, 28, 7, 9);
-    c.philtrum = {0.55, 4.5, 8};
-    c.folds = {{{108, 42}, {119, 62}, {123, 90}, {121, 116}}};
-    c.foldStrength = 0.8;
-    drawCloseup(p, c);
+    using artwork::Folder;
+    // Philtrum 1 and folds 3 share this picture: deep long philtrum, short folds that
+    // run into the corners of the mouth.
+    const Closeup deep{.size = {168, 112}, .noseY = 28, .wing = 24, .mouth = closeMouth(84, 88, 32),
+                       .philtrum = {1.0, 5, 9}, .folds = {{{110, 30}, {119, 48}, {121, 68}, {116, 86}}},
+                       .foldStrength = 1.1};
+    static const std::vector<CloseupPicture> all = {
+        {"F_3_REN1", Folder::Illustrations, deep},
+        // Shallow and short.
+        {"F_3_REN2", Folder::Illustrations,
+         {.size = {162, 106}, .noseY = 32, .wing = 24, .mouth = closeMouth(81, 66, 32), .philtrum = {0.3, 5, 8},
+          .folds = {{{108, 30}, {120, 52}, {122, 80}}}, .foldStrength = 0.25, .chinCrease = 92}},
+        // Flat, no groove.
+        {"F_3_REN3", Folder::Illustrations,
+         {.size = {162, 106}, .noseY = 30, .wing = 24, .mouth = shapedMouth(closeMouth(81, 80, 32), 0.04),
+          .philtrum = {0, 5, 8}, .folds = {{{108, 30}, {120, 54}, {122, 86}}}, .foldStrength = 0.25}},
+        // A mole in the groove.
+        {"F_3_REN4", Folder::Illustrations,
+         {.size = {162, 106}, .noseY = 28, .wing = 24, .mouth = closeMouth(81, 82, 32), .philtrum = {0.7, 5, 9},
+          .folds = {{{108, 28}, {120, 52}, {122, 86}}}, .foldStrength = 0.25, .mole = true}},
+        // Narrow at the top, wide at the bottom.
+        {"F_3_REN5", Folder::Illustrations,
+         {.size = {162, 106}, .noseY = 28, .wing = 24, .mouth = shapedMouth(closeMouth(81, 82, 34), 0.3, 0.46),
+          .philtrum = {0.85, 2.2, 16}, .folds = {{{108, 28}, {120, 52}, {122, 86}}}, .foldStrength = 0.25}},
+        // Symmetric deep long folds past the mouth corners.
+        {"F_3_FA1", Folder::Illustrations,
+         {.size = {176, 120}, .noseY = 32, .wing = 24, .mouth = closeMouth(88, 84, 29), .philtrum = {0.6, 5, 8},
+          .folds = {{{113, 26}, {126, 48}, {132, 80}, {130, 117}}}, .foldStrength = 1.2}},
+        // Two folds on each side.
+        {"F_3_FA2", Folder::Illustrations,
+         {.size = {176, 120}, .noseY = 32, .wing = 24, .mouth = closeMouth(88, 84, 29), .philtrum = {0.6, 5, 8},
+          .folds = {{{113, 28}, {124, 50}, {128, 78}, {125, 104}}, {{121, 22}, {136, 46}, {143, 78}, {141, 110}}},
+          .foldStrength = 1.0}},
+        {"F_3_FA3", Folder::Illustrations, deep},
+        // Nose and mouth, the header of the philtrum dialog.
+        {"TFrm3_ren.Imagea", Folder::Pictures,
+         {.size = {121, 113}, .noseTop = -4, .noseY = 52, .wing = 19, .mouth = closeMouth(60.5, 90, 25, 6.5, 8),
+          .philtrum = {0.6, 4, 7}, .folds = {{{80, 50}, {90, 70}, {92, 100}}}, .foldStrength = 0.45}},
+        // Nose and lips with the folds, the header of the folds dialog.
+        {"TFrm3_fa.Imagea", Folder::Pictures,
+         {.size = {169, 121}, .noseTop = -14, .noseY = 46, .wing = 22, .mouth = closeMouth(84.5, 92, 28, 7, 9),
+          .philtrum = {0.55, 4.5, 8}, .folds = {{{108, 42}, {119, 62}, {123, 90}, {121, 116}}},
+          .foldStrength = 0.8}},
+    };
+    return all;
 }
 
 // --- mouths ------------------------------------------------------------------------
@@ -419,13 +361,18 @@ void drawMoonMouth(QPainter &p, qreal lift)
     Mouth m = closeMouth(62, cy, 44, 6, 8);
     m.cornerLift = lift;
     mouthFront(p, m);
-    // Small creases at the corners carry the curve on.
+    // Small creases in the skin carry the curve on: each starts inside the corner of the
+    // lips, on the mouth line, and fades out a little beyond it.
     for (int s : {-1, 1}) {
-        const QPointF corner(62 + s * 44, cy - lift);
+        const qreal x0 = 62 + s * 40;
+        const QPointF start(x0, mouthLineY(m, x0));
+        const QPointF corner(62 + s * 44, mouthLineY(m, 62 + s * 44));
+        const QPointF dir = corner - start;
         QPainterPath tail;
-        tail.moveTo(corner);
-        tail.quadTo(corner + QPointF(s * 5, -lift * 0.5), corner + QPointF(s * 7, -lift * 1.0));
-        softStroke(p, tail, lipDark, 1.6, 220);
+        tail.moveTo(start);
+        tail.quadTo(corner + dir * 0.6, corner + QPointF(s * 5, dir.y() * 1.6));
+        softBrush(p, tail, QColor(150, 92, 76), 3.2, 150);
+        softStroke(p, tail, lipDark, 1.1, 170);
     }
 }
 
@@ -728,22 +675,25 @@ void drawXb5(QPainter &p)  // double chin
                   });
 }
 
-// A profile facing left. The outline runs from the bridge of the nose down to the
-// neck; its points, in order: bridge, nose tip, under the nose, top of the upper lip,
-// front of the upper lip, mouth, front of the lower lip, foot of the lower lip, the
-// fold above the chin, front of the chin, underside of the chin, throat, neck.
-void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
+// The area of the head behind the profile's outline, up to the picture's right edge.
+QPainterPath chinProfileArea(const QVector<QPointF> &pr)
+{
+    QPainterPath head = smoothPath(pr);
+    head.lineTo(170, 100);
+    head.lineTo(170, -10);
+    head.lineTo(pr.first().x(), -10);
+    head.closeSubpath();
+    return head;
+}
+
+// The ground and the lit skin of the head.
+void drawChinProfileHead(QPainter &p, const QVector<QPointF> &pr)
 {
     QLinearGradient bg(QPointF(0, 0), QPointF(0, 93));
     bg.setColorAt(0, QColor(226, 232, 238));
     bg.setColorAt(1, QColor(206, 214, 224));
     p.fillRect(QRectF(QPointF(0, 0), chinSize), bg);
-    const QPainterPath outline = smoothPath(pr);
-    QPainterPath head = outline;
-    head.lineTo(170, 100);
-    head.lineTo(170, -10);
-    head.lineTo(pr.first().x(), -10);
-    head.closeSubpath();
+    const QPainterPath head = chinProfileArea(pr);
     QLinearGradient sg(QPointF(20, 0), QPointF(160, 0));
     sg.setColorAt(0, skin.lighter(104));
     sg.setColorAt(0.55, skin);
@@ -751,7 +701,12 @@ void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
     p.setPen(Qt::NoPen);
     p.setBrush(sg);
     p.drawPath(head);
+}
 
+// Inside the head: hair behind the ear, the jaw line over the shaded neck, the ear, the cheek.
+void drawChinProfileSide(QPainter &p, const QVector<QPointF> &pr)
+{
+    const QPainterPath head = chinProfileArea(pr);
     p.save();
     p.setClipPath(head);
     // Hair behind the ear, top right.
@@ -764,8 +719,9 @@ void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
     p.drawPath(hairShape);
     // The jaw line, from under the chin back to the angle and up behind the cheek;
     // below it the neck lies in shadow.
+    // The angle of the jaw lies below the ear whatever the chin does.
     const QPointF menton = pr[10];
-    const QPointF angle(menton.x() + 62, menton.y() - 26);
+    const QPointF angle(122, 46);
     QPainterPath jaw;
     jaw.moveTo(menton);
     jaw.cubicTo(menton + QPointF(20, 0), angle + QPointF(-24, 8), angle);
@@ -782,23 +738,28 @@ void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
     p.setBrush(ng);
     p.drawPath(neck);
     softStroke(p, jaw, QColor(140, 92, 70), 1.2, 220);
-    // The ear just below the hair.
+    // The ear: it sits level with the eyes and the nose, above the angle of the jaw, so
+    // that only its lower part and the lobe come into the picture.
     QPainterPath ear;
-    ear.moveTo(132, 14);
-    ear.cubicTo(QPointF(122, 12), QPointF(118, 30), QPointF(126, 42));
-    ear.cubicTo(QPointF(132, 48), QPointF(140, 44), QPointF(142, 34));
-    ear.cubicTo(QPointF(144, 24), QPointF(140, 15), QPointF(132, 14));
+    ear.moveTo(134, -24);
+    ear.cubicTo(QPointF(124, -24), QPointF(120, -4), QPointF(124, 10));
+    ear.cubicTo(QPointF(126, 22), QPointF(136, 24), QPointF(140, 14));
+    ear.cubicTo(QPointF(146, 2), QPointF(146, -16), QPointF(134, -24));
     p.setBrush(skin.darker(106));
     p.setPen(pen(QColor(130, 84, 64), 1.1));
     p.drawPath(ear);
     p.setBrush(Qt::NoBrush);
     p.setPen(pen(QColor(150, 100, 78), 0.9));
-    p.drawPath(smoothPath({{130, 20}, {125, 28}, {128, 36}, {133, 38}}));
+    p.drawPath(smoothPath({{131, -8}, {126, 0}, {128, 8}, {134, 10}}));
     // Cheek: a soft line from the nose wing down towards the mouth.
     softStroke(p, smoothPath({pr[1] + QPointF(16, -6), pr[1] + QPointF(24, 4), pr[5] + QPointF(16, -2)}),
                QColor(160, 108, 84), 1.0, 60);
     p.restore();
+}
 
+// The lips, the outline of the profile, the nostril and the wing of the nose.
+void drawChinProfileFront(QPainter &p, const QVector<QPointF> &pr)
+{
     // Lips: the coloured parts between their borders and the mouth.
     auto lipShape = [&](const QVector<QPointF> &front, QPointF back) {
         QPainterPath l = smoothPath(front);
@@ -807,7 +768,8 @@ void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
         l.closeSubpath();
         return l;
     };
-    const QPointF mouthBack = pr[5] + QPointF(15, 1);
+    // The corner of the mouth lies a little behind the lips, not far back like a beak's.
+    const QPointF mouthBack = pr[5] + QPointF(9, 1);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(194, 100, 94));
     p.drawPath(lipShape({pr[3], pr[4], pr[5]}, mouthBack));
@@ -820,7 +782,7 @@ void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
     // Outline of the whole profile.
     p.setBrush(Qt::NoBrush);
     p.setPen(pen(QColor(110, 70, 54), 1.4));
-    p.drawPath(outline);
+    p.drawPath(smoothPath(pr));
     // Nostril and the wing of the nose.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(100, 56, 46));
@@ -834,30 +796,34 @@ void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
                QColor(120, 74, 58), 1.3, 230);
 }
 
+// A profile facing left. The outline runs from the bridge of the nose down to the
+// neck; its points, in order: bridge, nose tip, under the nose, top of the upper lip,
+// front of the upper lip, mouth, front of the lower lip, foot of the lower lip, the
+// fold above the chin, front of the chin, underside of the chin, throat, neck.
+void drawChinProfile(QPainter &p, const QVector<QPointF> &pr)
+{
+    drawChinProfileHead(p, pr);
+    drawChinProfileSide(p, pr);
+    drawChinProfileFront(p, pr);
+}
+
 void drawXb6(QPainter &p)  // profile: short, receding chin
 {
-    drawChinProfile(p, {{42, -10}, {20, 10}, {38, 19}, {37, 28}, {34, 34}, {38, 40}, {36, 46}, {41, 52},
-                        {49, 56}, {54, 62}, {62, 68}, {92, 80}, {108, 95}});
+    drawChinProfile(p, {{42, -10}, {20, 10}, {38, 19}, {37, 28}, {34.5, 33.5}, {37, 39.5}, {35.5, 45},
+                        {40, 51}, {49, 56}, {54, 62}, {62, 68}, {92, 80}, {108, 95}});
 }
 
 void drawXb7(QPainter &p)  // profile: fleshy, slightly jutting chin
 {
-    drawChinProfile(p, {{42, -10}, {20, 10}, {38, 19}, {37, 28}, {34, 34}, {38, 40}, {36, 46}, {41, 52},
-                        {44, 57}, {31, 70}, {42, 84}, {74, 91}, {96, 97}});
+    drawChinProfile(p, {{42, -10}, {20, 10}, {38, 19}, {37, 28}, {34.5, 33.5}, {37, 39.5}, {35.5, 45},
+                        {40, 51}, {44, 57}, {31, 70}, {42, 84}, {74, 91}, {96, 97}});
 }
 
 // --- places of moles and marks --------------------------------------------------------
 
-// A man's head and shoulders in outline with a dot at each place where marks are read.
-// The dialog squeezes the 200 x 259 picture into a box of 209 x 217, so it is drawn
-// on a 200 x 207 plan and stretched upright by the same amount.
-void drawMolePlaces(QPainter &p)
+// The shoulders, the head, the hair and the ears in outline.
+void drawMoleHead(QPainter &p, qreal cx, const QColor &line)
 {
-    p.fillRect(QRectF(0, 0, 200, 259), Qt::white);
-    p.save();
-    p.scale(1.0, 259.0 / 207.0);
-    const qreal cx = 100;
-    const QColor line(40, 30, 26);
     // Shoulders and neck.
     QPainterPath body;
     body.moveTo(2, 207);
@@ -908,7 +874,11 @@ void drawMolePlaces(QPainter &p)
     // Ears.
     earFront(p, QRectF(150, 74, 12, 34), false, false);
     earFront(p, QRectF(38, 74, 12, 34), true, false);
-    // Brows, eyes, nose, mouth, chin crease: plain ink lines.
+}
+
+// Brows, eyes, nose, mouth, chin crease: plain ink lines.
+void drawMoleFeatures(QPainter &p, qreal cx, const QColor &line)
+{
     for (int s : {-1, 1}) {
         QPainterPath b;
         b.moveTo(cx + s * 10, 70);
@@ -965,44 +935,111 @@ void drawMolePlaces(QPainter &p)
     lowerLip.moveTo(cx - 14, 135);
     lowerLip.quadTo(QPointF(cx, 143), QPointF(cx + 14, 135));
     p.drawPath(lowerLip);
+}
 
-    // The places, as small black dots.
-    const QVector<QPointF> paired{
-        {24, 60},  // above the brow
-        {28, 66},  // in the brow
-        {41, 80},  // outer corner of the eye (fish tail)
-        {47, 74},  // temple beside the eye (奸门)
-        {26, 89},  // under the eye
-        {26, 74},  // between brow and eye (田宅)
-        {50, 90},  // ear gate (命门), in front of the ear
-        {57, 85},  // inside the ear
-        {55, 103}, // the ear's pearl
-        {24, 124}, // on the fold
-        {40, 104}, // cheekbone
-        {45, 57},  // side of the forehead (驿马)
-        {41, 46},  // edge of the forehead (边城)
-        {18, 137}, // beside the lips
+// The 24 places of the mole dialog's check list, in its order, each with its spot on the
+// 200 x 207 plan and the side of the picture its number stands on. A place that lies on
+// both sides of the face is shown on one of them.
+struct MolePlace {
+    const char *name;
+    QPointF spot;
+    bool left;  // numbered in the column on the left of the picture
+};
+
+const MolePlace kMolePlaces[24] = {
+    {"眉毛上方", {76, 59}, true},  {"眉中", {127, 66}, false},   {"山根", {100, 82}, false},
+    {"奸门", {52, 75}, true},      {"鱼尾", {142, 80}, false},   {"年寿", {100, 97}, true},
+    {"泪堂", {74, 89}, true},      {"准头", {100, 110}, false},  {"命门", {147, 90}, false},
+    {"耳内", {43, 87}, true},      {"耳珠", {49, 96}, true},     {"法令", {124, 124}, false},
+    {"人中", {100, 123}, false},   {"鼻柱", {100, 116}, true},   {"唇上", {94, 130}, true},
+    {"唇边", {118, 136}, false},   {"官禄", {100, 48}, false},   {"印堂", {100, 69}, true},
+    {"田宅", {126, 75}, false},    {"地馈", {78, 152}, true},    {"颧骨", {60, 104}, true},
+    {"驿马", {145, 57}, false},    {"边城", {59, 45}, true},     {"承浆", {100, 147}, false},
+};
+
+// Whether the segments a-b and c-d cross.
+bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    auto side = [](QPointF o, QPointF p, QPointF q) {
+        return (p.x() - o.x()) * (q.y() - o.y()) - (p.y() - o.y()) * (q.x() - o.x());
     };
-    const QVector<QPointF> middle{
-        {0, 48},   // forehead centre (官禄)
-        {0, 69},   // between the brows (印堂)
-        {0, 82},   // root of the nose (山根)
-        {0, 97},   // middle of the bridge (年寿)
-        {0, 110},  // tip of the nose (准头)
-        {0, 116},  // below the tip, between the nostrils (鼻柱)
-        {0, 123},  // philtrum (人中)
-        {6, 131},  // on the upper lip
-        {0, 148},  // under the lower lip (承浆)
-        {0, 158},  // chin (地阁)
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+// One column of numbers beside the head: the places it numbers, top to bottom, ordered
+// so that no two leaders cross where a swap of neighbours can avoid it.
+std::vector<int> moleColumn(bool left, qreal x, qreal top, qreal step)
+{
+    std::vector<int> column;
+    for (int i = 0; i < 24; ++i)
+        if (kMolePlaces[i].left == left)
+            column.push_back(i);
+    std::sort(column.begin(), column.end(),
+              [](int a, int b) { return kMolePlaces[a].spot.y() < kMolePlaces[b].spot.y(); });
+    auto crossings = [&] {
+        int n = 0;
+        for (size_t a = 0; a < column.size(); ++a)
+            for (size_t b = a + 1; b < column.size(); ++b)
+                n += segmentsCross({x, top + step * qreal(a)}, kMolePlaces[column[a]].spot,
+                                   {x, top + step * qreal(b)}, kMolePlaces[column[b]].spot);
+        return n;
     };
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    for (const QPointF &d : paired) {
-        p.drawEllipse(QPointF(cx - d.x(), d.y()), 1.9, 1.9 * 207.0 / 259.0 * 1.0);
-        p.drawEllipse(QPointF(cx + d.x(), d.y()), 1.9, 1.9 * 207.0 / 259.0 * 1.0);
+    for (bool better = true; better;) {
+        better = false;
+        for (size_t k = 0; k + 1 < column.size(); ++k) {
+            const int before = crossings();
+            std::swap(column[k], column[k + 1]);
+            if (crossings() < before)
+                better = true;
+            else
+                std::swap(column[k], column[k + 1]);
+        }
     }
-    for (const QPointF &d : middle)
-        p.drawEllipse(QPointF(cx + d.x(), d.y()), 1.9, 1.9 * 207.0 / 259.0 * 1.0);
+    return column;
+}
+
+// The places where marks are read: a black dot at each, numbered 1 to 24 in the order of
+// the dialog's list. The numbers stand in two columns beside the head, with a thin
+// leader to each dot.
+void drawMoleDots(QPainter &p)
+{
+    const QColor number(150, 30, 20), leader(200, 124, 112);
+    // The plan is stretched upright by 259 / 207 when drawn: dots are drawn that much
+    // flatter so that they come out round.
+    const qreal squash = 207.0 / 259.0;
+    const qreal top = 36, step = 12.5;
+    for (bool left : {true, false}) {
+        const qreal x = left ? 14 : 186;
+        const std::vector<int> column = moleColumn(left, x, top, step);
+        for (size_t k = 0; k < column.size(); ++k) {
+            const MolePlace &m = kMolePlaces[column[k]];
+            const QPointF at(x, top + step * qreal(k));
+            p.setPen(pen(leader, 0.7));
+            p.drawLine(QPointF(left ? x + 8 : x - 8, at.y()), m.spot);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawEllipse(m.spot, 2.0, 2.0 * squash);
+            p.setPen(number);
+            p.setFont(artwork::sansFont(11, true));
+            p.drawText(QRectF(at.x() - 10, at.y() - 7, 20, 14), Qt::AlignCenter, QString::number(column[k] + 1));
+        }
+    }
+}
+
+// A man's head and shoulders in outline with a numbered dot at each place where marks
+// are read.
+// The dialog squeezes the 200 x 259 picture into a box of 209 x 217, so it is drawn
+// on a 200 x 207 plan and stretched upright by the same amount.
+void drawMolePlaces(QPainter &p)
+{
+    p.fillRect(QRectF(0, 0, 200, 259), Qt::white);
+    p.save();
+    p.scale(1.0, 259.0 / 207.0);
+    const qreal cx = 100;
+    const QColor line(40, 30, 26);
+    drawMoleHead(p, cx, line);
+    drawMoleFeatures(p, cx, line);
+    drawMoleDots(p);
     p.restore();
     letter(p, {12, 14}, QStringLiteral("左"), 17, line);
     letter(p, {188, 14}, QStringLiteral("右"), 17, line);
@@ -1017,15 +1054,9 @@ void registerPieces()
     auto pic = [](const char *name, QSize size, void (*fn)(QPainter &)) {
         artwork::add({name, Folder::Pictures, size, "jpg", fn});
     };
-    // The deep philtrum with folds into the mouth is both philtrum 1 and folds 3.
-    ill("F_3_REN1", {168, 112}, drawDeepPhiltrum);
-    ill("F_3_REN2", {162, 106}, drawRen2);
-    ill("F_3_REN3", {162, 106}, drawRen3);
-    ill("F_3_REN4", {162, 106}, drawRen4);
-    ill("F_3_REN5", {162, 106}, drawRen5);
-    ill("F_3_FA1", {176, 120}, drawFa1);
-    ill("F_3_FA2", {176, 120}, drawFa2);
-    ill("F_3_FA3", {168, 112}, drawDeepPhiltrum);
+    for (const CloseupPicture &c : closeups())
+        artwork::add({c.name, c.folder, c.closeup.size.toSize(), "jpg",
+                      [&c](QPainter &p) { drawCloseup(p, c.closeup); }});
     ill("F_3_KOU1", {124, 53}, drawKou1);
     ill("F_3_KOU2", {124, 53}, drawKou2);
     ill("F_3_KOU3", {124, 53}, drawKou3);
@@ -1038,8 +1069,6 @@ void registerPieces()
     ill("F_3_XB5", {160, 93}, drawXb5);
     ill("F_3_XB6", {160, 93}, drawXb6);
     ill("F_3_XB7", {160, 93}, drawXb7);
-    pic("TFrm3_ren.Imagea", {121, 113}, drawRenHeader);
-    pic("TFrm3_fa.Imagea", {169, 121}, drawFaHeader);
     pic("TFrm3_kou.Imagea", {137, 97}, drawKouHeader);
     pic("TFrmo_zhi.Image1", {200, 259}, drawMolePlaces);
 }

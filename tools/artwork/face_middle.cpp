@@ -2,6 +2,7 @@
 // nose forms and two cheekbone forms, and the headers of the nose and cheekbone dialogs.
 #include "artwork.h"
 #include "face_kit.h"
+#include "kit.h"
 
 #include <QPainterPath>
 #include <QtMath>
@@ -12,6 +13,7 @@
 namespace {
 
 using namespace facekit;
+using artwork::kit::cubics;
 
 QString u(const char *text) { return QString::fromUtf8(text); }
 
@@ -29,17 +31,54 @@ struct BrowStrip {
     const char *name = "";
 };
 
-// A brow on the left of the picture with its head at `headX` from the centre line.
-Brow leftBrow(qreal headDx, qreal headY, qreal tailDx, qreal tailY)
+// The skin of a strip across the face, lit from above its middle: shade at the temples
+// (from `templeTop`, `templeHeight` high), a shadow beside each side of the nose's bridge
+// (through points given as a distance from the centre line and a height, ending below
+// the picture), and a blush on each cheek (centred `cheek.x()` from the centre line).
+struct StripGround {
+    qreal templeTop, templeHeight;
+    QPointF bridgeTop, bend1, bend2;
+    qreal bridgeWidth;
+    QRectF cheek;  // x: distance of its centre from the centre line; y, width, height
+};
+
+void drawStripGround(QPainter &p, const QSize &size, qreal cx, const StripGround &g)
+{
+    const qreal w = size.width(), h = size.height();
+    fillSkin(p, QRectF(0, 0, w, h), QPointF(cx, h * 0.35));
+    softSpot(p, QRectF(-40, g.templeTop, 80, g.templeHeight), QColor(190, 140, 112, 120));
+    softSpot(p, QRectF(w - 40, g.templeTop, 80, g.templeHeight), QColor(190, 140, 112, 120));
+    for (int side = -1; side <= 1; side += 2) {
+        QPainterPath bridge(QPointF(cx + side * g.bridgeTop.x(), g.bridgeTop.y()));
+        bridge.cubicTo(QPointF(cx + side * g.bend1.x(), g.bend1.y()), QPointF(cx + side * g.bend2.x(), g.bend2.y()),
+                       QPointF(cx + side * g.bridgeTop.x(), h + 4));
+        softStroke(p, bridge, g.bridgeWidth, QColor(190, 140, 112, 55));
+        softSpot(p, QRectF(cx + side * g.cheek.x() - g.cheek.width() / 2, g.cheek.y(), g.cheek.width(), g.cheek.height()),
+                 QColor(240, 170, 150, 50));
+    }
+}
+
+// Where a brow on the left of the picture lies: its head and tail, each as a distance
+// from the centre line and a height.
+struct BrowPlace {
+    qreal headDx = 16, headY = 66, tailDx = 104, tailY = 62;
+};
+// Its shape: the rise of the arch and where it peaks, and its thickness at the head, at
+// the peak and at the tail.
+struct BrowShape {
+    qreal arch = 8, peak = 0.62, headWidth = 11, bodyWidth = 10, tailWidth = 2.5;
+};
+
+Brow leftBrow(const BrowPlace &at, const BrowShape &shape)
 {
     Brow b;
-    b.head = QPointF(browCx - headDx, headY);
-    b.tail = QPointF(browCx - tailDx, tailY);
-    b.arch = 8;
-    b.peak = 0.62;
-    b.headWidth = 11;
-    b.bodyWidth = 10;
-    b.tailWidth = 2.5;
+    b.head = QPointF(browCx - at.headDx, at.headY);
+    b.tail = QPointF(browCx - at.tailDx, at.tailY);
+    b.arch = shape.arch;
+    b.peak = shape.peak;
+    b.headWidth = shape.headWidth;
+    b.bodyWidth = shape.bodyWidth;
+    b.tailWidth = shape.tailWidth;
     return b;
 }
 
@@ -53,29 +92,23 @@ Brow mirrored(Brow b)
 
 void drawBrowStrip(QPainter &p, const BrowStrip &s)
 {
-    const qreal w = browSize.width(), h = browSize.height(), cx = browCx;
-    fillSkin(p, QRectF(0, 0, w, h), QPointF(cx, h * 0.35));
-    // Temples, the sides of the nose, the cheeks.
-    softSpot(p, QRectF(-40, 30, 80, 130), QColor(190, 140, 112, 120));
-    softSpot(p, QRectF(w - 40, 30, 80, 130), QColor(190, 140, 112, 120));
-    for (int side = -1; side <= 1; side += 2) {
-        QPainterPath bridge(QPointF(cx + side * 20, 74));
-        bridge.cubicTo(QPointF(cx + side * 16, 100), QPointF(cx + side * 17, 130), QPointF(cx + side * 20, h + 4));
-        softStroke(p, bridge, 24, QColor(190, 140, 112, 55));
-        softSpot(p, QRectF(cx + side * 62 - 50, 128, 100, 50), QColor(240, 170, 150, 50));
-    }
+    const qreal cx = browCx;
+    drawStripGround(p, browSize, cx, {30, 130, {20, 74}, {16, 100}, {17, 130}, 24, {62, 128, 100, 50}});
+    // Light down the bridge of the nose.
     softSpot(p, QRectF(cx - 8, 70, 16, 90), QColor(255, 240, 226, 90));
 
     if (s.ridge > 0) {
-        // A high brow ridge: a lit bar along the brows, deep hollows under it.
+        // A high brow ridge: a bar of bone along the brows, lit on top, that overhangs the
+        // eyes; its shadow falls straight under it onto the upper lids, not below the eyes.
         for (int side = -1; side <= 1; side += 2) {
             QPainterPath bar(QPointF(cx + side * 12, 60));
             bar.cubicTo(QPointF(cx + side * 40, 46), QPointF(cx + side * 80, 46), QPointF(cx + side * 118, 58));
-            softStroke(p, bar.translated(0, -4), 26, QColor(255, 242, 228, int(150 * s.ridge)));
-            softSpot(p, QRectF(cx + side * 62 - 54, 76, 108, 46), QColor(120, 78, 60, int(170 * s.ridge)));
-            QPainterPath under(QPointF(cx + side * 22, 82));
-            under.cubicTo(QPointF(cx + side * 45, 76), QPointF(cx + side * 80, 76), QPointF(cx + side * 104, 84));
-            softStroke(p, under, 16, QColor(110, 70, 55, int(110 * s.ridge)));
+            softStroke(p, bar.translated(0, -6), 24, QColor(255, 244, 232, int(200 * s.ridge)));
+            softStroke(p, bar.translated(0, -9), 8, QColor(255, 250, 244, int(180 * s.ridge)));
+            QPainterPath under(QPointF(cx + side * 18, 70));
+            under.cubicTo(QPointF(cx + side * 45, 66), QPointF(cx + side * 80, 66), QPointF(cx + side * 110, 72));
+            softStroke(p, under, 14, QColor(100, 62, 48, int(140 * s.ridge)));
+            softSpot(p, QRectF(cx + side * 62 - 46, 68, 92, 26), QColor(120, 78, 60, int(120 * s.ridge)));
         }
     } else {
         for (int side = -1; side <= 1; side += 2)
@@ -97,137 +130,75 @@ void drawBrowStrip(QPainter &p, const BrowStrip &s)
     drawLabel(p, u(s.name), QPointF(cx, 148), 21);
 }
 
-// Registers one brow picture built by `setUp`, which fills in the strip.
-void addBrow(int number, const std::function<void(BrowStrip &)> &setUp)
-{
-    BrowStrip strip;
-    strip.left = leftBrow(16, 66, 104, 62);
-    strip.left.seed = unsigned(number * 31);
-    setUp(strip);
-    artwork::add({QString("F_2_MEI%1").arg(number), artwork::Folder::Illustrations, browSize, "jpg",
-                  [strip](QPainter &p) { drawBrowStrip(p, strip); }});
-}
+// One brow picture: where the brow lies, its shape, the density of its hairs, and
+// anything else about it (`more`), which may also set the strip apart.
+struct BrowPicture {
+    int number;
+    const char *name;
+    BrowPlace at;
+    BrowShape shape;
+    qreal density = 1;
+    std::function<void(BrowStrip &)> more = nullptr;
+};
 
 void registerBrows()
 {
-    // 1 眉长而秀色润: long, fine and glossy, running past the corner of the eye.
-    addBrow(1, [](BrowStrip &s) {
-        s.left = leftBrow(16, 66, 124, 67);
-        s.left.arch = 9;
-        s.left.headWidth = 7.5;
-        s.left.bodyWidth = 6.5;
-        s.left.tailWidth = 1.0;
-        s.left.colour = QColor(22, 16, 14);
-        s.left.density = 1.4;
-        s.left.gloss = 1.0;
-        s.left.seed = 101;
-        s.name = "眉长而秀色润";
-    });
-    // 2 眉交连: the brows grow together over the root of the nose.
-    addBrow(2, [](BrowStrip &s) {
-        s.left = leftBrow(-4, 66, 104, 62);
-        s.left.peak = 0.66;
-        s.left.headWidth = 10;
-        s.left.bodyWidth = 11;
-        s.left.density = 1.3;
-        s.left.seed = 102;
-        s.name = "眉交连";
-    });
-    // 3 眉短: short brows, not reaching the outer corner of the eye.
-    addBrow(3, [](BrowStrip &s) {
-        s.left = leftBrow(22, 66, 66, 62);
-        s.left.arch = 4;
-        s.left.peak = 0.5;
-        s.left.headWidth = 12;
-        s.left.bodyWidth = 12;
-        s.left.tailWidth = 7;
-        s.left.seed = 103;
-        s.name = "眉短";
-    });
-    // 4 弯月眉: a thin even band bent into a high arc like a crescent moon.
-    addBrow(4, [](BrowStrip &s) {
-        s.left = leftBrow(20, 74, 104, 76);
-        s.left.arch = 24;
-        s.left.peak = 0.5;
-        s.left.headWidth = 5.5;
-        s.left.bodyWidth = 7.5;
-        s.left.tailWidth = 1.6;
-        s.left.density = 1.2;
-        s.left.seed = 104;
-        s.name = "弯月眉";
-    });
-    // 5 柳叶眉: slender, widest before the middle and pointed at both ends, gently bent.
-    addBrow(5, [](BrowStrip &s) {
-        s.left = leftBrow(20, 65, 112, 66);
-        s.left.arch = 6;
-        s.left.peak = 0.42;
-        s.left.headWidth = 2;
-        s.left.bodyWidth = 9.5;
-        s.left.tailWidth = 0.6;
-        s.left.density = 1.2;
-        s.left.seed = 105;
-        s.name = "柳叶眉";
-    });
-    // 6 一字眉: straight and level, of even thickness, like the character 一.
-    addBrow(6, [](BrowStrip &s) {
-        s.left = leftBrow(16, 64, 108, 64);
-        s.left.arch = 0;
-        s.left.headWidth = 10;
-        s.left.bodyWidth = 10;
-        s.left.tailWidth = 8;
-        s.left.density = 1.2;
-        s.left.seed = 106;
-        s.name = "一字眉";
-    });
-    // 7 八字眉: the outer ends drop, like the character 八.
-    addBrow(7, [](BrowStrip &s) {
-        s.left = leftBrow(16, 54, 104, 82);
-        s.left.arch = 3;
-        s.left.peak = 0.4;
-        s.left.seed = 107;
-        s.name = "八字眉";
-    });
-    // 8 眉头带箭: the hairs at the head of the brow stand up like arrows.
-    addBrow(8, [](BrowStrip &s) {
-        s.left.hair = Brow::Hair::Arrow;
-        s.left.headWidth = 12;
-        s.left.density = 1.1;
-        s.left.seed = 108;
-        s.name = "眉头带箭";
-    });
-    // 9 眉毛杂乱眉骨高: scattered hairs on a high, jutting brow ridge.
-    addBrow(9, [](BrowStrip &s) {
-        s.left = leftBrow(16, 60, 106, 58);
-        s.left.hair = Brow::Hair::Messy;
-        s.left.headWidth = 12;
-        s.left.bodyWidth = 12;
-        s.left.tailWidth = 6;
-        s.left.density = 1.3;
-        s.left.seed = 109;
-        s.ridge = 1;
-        s.name = "眉毛杂乱眉骨高";
-    });
-    // 10 眉粗折断: thick brows broken by a gap.
-    addBrow(10, [](BrowStrip &s) {
-        s.left.headWidth = 15;
-        s.left.bodyWidth = 15;
-        s.left.tailWidth = 5;
-        s.left.gapFrom = 0.40;
-        s.left.gapTo = 0.54;
-        s.left.density = 1.3;
-        s.left.seed = 110;
-        s.name = "眉粗折断";
-    });
-    // 11 高低眉: one brow clearly higher than the other.
-    addBrow(11, [](BrowStrip &s) {
-        s.right = mirrored(s.left);
-        s.right.head.ry() -= 18;
-        s.right.tail.ry() -= 18;
-        s.left.head.ry() += 2;
-        s.left.tail.ry() += 2;
-        s.ownRight = true;
-        s.name = "高低眉";
-    });
+    const std::vector<BrowPicture> brows = {
+        // 1 眉长而秀色润: long, fine and glossy, an even band that runs well past the corner
+        // of the eye towards the temple.
+        {1, "眉长而秀色润", {14, 66, 134, 70}, {8, 0.55, 6.5, 6, 1.4}, 1.5, [](BrowStrip &s) {
+             s.left.colour = QColor(18, 13, 12);
+             s.left.gloss = 1.0;
+         }},
+        // 2 眉交连: the brows grow together over the root of the nose.
+        {2, "眉交连", {-4, 66, 104, 62}, {8, 0.66, 10, 11, 2.5}, 1.3},
+        // 3 眉短: short brows, not reaching the outer corner of the eye.
+        {3, "眉短", {22, 66, 66, 62}, {4, 0.5, 12, 12, 7}},
+        // 4 弯月眉: a thin even band bent into a high arc like a crescent moon.
+        {4, "弯月眉", {20, 74, 104, 76}, {24, 0.5, 5.5, 7.5, 1.6}, 1.2},
+        // 5 柳叶眉: a willow leaf: short of the eye's corner, swelling before the middle and
+        // pointed at both ends, gently bent, soft brown.
+        {5, "柳叶眉", {24, 66, 100, 66}, {7, 0.42, 1.2, 12, 0.5}, 1.2,
+         [](BrowStrip &s) { s.left.colour = QColor(74, 54, 42); }},
+        // 6 一字眉: straight and level, of even thickness, like the character 一.
+        {6, "一字眉", {16, 64, 108, 64}, {0, 0.62, 10, 10, 8}, 1.2},
+        // 7 八字眉: the outer ends drop, like the character 八.
+        {7, "八字眉", {16, 54, 104, 82}, {3, 0.4, 11, 10, 2.5}},
+        // 8 眉头带箭: the hairs at the head of the brow stand up like arrows.
+        {8, "眉头带箭", {}, {8, 0.62, 12, 10, 2.5}, 1.1,
+         [](BrowStrip &s) { s.left.hair = Brow::Hair::Arrow; }},
+        // 9 眉毛杂乱眉骨高: scattered hairs on a high, jutting brow ridge.
+        {9, "眉毛杂乱眉骨高", {16, 60, 106, 58}, {8, 0.62, 12, 12, 6}, 1.3, [](BrowStrip &s) {
+             s.left.hair = Brow::Hair::Messy;
+             s.ridge = 1;
+         }},
+        // 10 眉粗折断: thick brows broken by a gap.
+        {10, "眉粗折断", {}, {8, 0.62, 15, 15, 5}, 1.3, [](BrowStrip &s) {
+             s.left.gapFrom = 0.40;
+             s.left.gapTo = 0.54;
+         }},
+        // 11 高低眉: one brow clearly higher than the other.
+        {11, "高低眉", {}, {}, 1, [](BrowStrip &s) {
+             s.left.seed = 11 * 31;
+             s.right = mirrored(s.left);
+             s.right.head.ry() -= 18;
+             s.right.tail.ry() -= 18;
+             s.left.head.ry() += 2;
+             s.left.tail.ry() += 2;
+             s.ownRight = true;
+         }},
+    };
+    for (const BrowPicture &brow : brows) {
+        BrowStrip strip;
+        strip.left = leftBrow(brow.at, brow.shape);
+        strip.left.density = brow.density;
+        strip.left.seed = unsigned(100 + brow.number);
+        strip.name = brow.name;
+        if (brow.more)
+            brow.more(strip);
+        artwork::add({QString("F_2_MEI%1").arg(brow.number), artwork::Folder::Illustrations, browSize,
+                      "jpg", [strip](QPainter &p) { drawBrowStrip(p, strip); }});
+    }
 }
 
 // ---------------------------------------------------------------------------------
@@ -245,29 +216,15 @@ struct EyeStrip {
 
 void drawEyeStrip(QPainter &p, const EyeStrip &s)
 {
-    const qreal w = eyeSize.width(), h = eyeSize.height(), cx = eyeCx;
-    fillSkin(p, QRectF(0, 0, w, h), QPointF(cx, h * 0.35));
-    softSpot(p, QRectF(-40, 20, 80, 120), QColor(190, 140, 112, 120));
-    softSpot(p, QRectF(w - 40, 20, 80, 120), QColor(190, 140, 112, 120));
-    for (int side = -1; side <= 1; side += 2) {
-        QPainterPath bridge(QPointF(cx + side * 21, 20));
-        bridge.cubicTo(QPointF(cx + side * 17, 50), QPointF(cx + side * 18, 100), QPointF(cx + side * 21, h + 4));
-        softStroke(p, bridge, 26, QColor(190, 140, 112, 55));
-        softSpot(p, QRectF(cx + side * 64 - 56, 96, 112, 50), QColor(240, 170, 150, 50));
+    const qreal cx = eyeCx;
+    drawStripGround(p, eyeSize, cx, {20, 120, {21, 20}, {17, 50}, {18, 100}, 26, {64, 96, 112, 50}});
+    // The sockets of the eyes.
+    for (int side = -1; side <= 1; side += 2)
         softSpot(p, QRectF(cx + side * 64 - 50, 36, 100, 40), QColor(185, 135, 108, 70));
-    }
     softSpot(p, QRectF(cx - 9, 20, 18, 110), QColor(255, 240, 226, 90));
 
     for (int side = -1; side <= 1; side += 2) {
-        Brow b;
-        b.head = QPointF(cx + side * 20, 22);
-        b.tail = QPointF(cx + side * 118, 16);
-        b.arch = 8;
-        b.headWidth = 10;
-        b.bodyWidth = 9;
-        b.tailWidth = 2.5;
-        b.seed = unsigned(200 + side);
-        drawBrow(p, b);
+        drawBrow(p, browFrom(QPointF(cx + side * 20, 22), QPointF(cx + side * 118, 16), 8, 10, 9, 2.5, 200 + side));
 
         Eye e = s.eye;
         e.centre = QPointF(cx + side * (cx - s.eye.centre.x()), s.eye.centre.y());
@@ -354,6 +311,38 @@ void registerEyes()
 
 const QSize noseSize(240, 142);
 
+// A side view of the nose in a small frame at the lower right of the nose pictures,
+// with the straight line a full bridge would follow dotted. `bridge` runs from the root
+// to the tip in the frame's own coordinates (60 x 56).
+void drawBridgeInset(QPainter &p, const QPainterPath &bridge)
+{
+    const qreal w = noseSize.width(), h = noseSize.height();
+    const QRectF inset(w - 66, h - 62, 60, 56);
+    p.setPen(QPen(QColor(150, 120, 100), 1.0));
+    p.setBrush(QColor(244, 238, 228));
+    p.drawRoundedRect(inset, 4, 4);
+    const qreal x0 = inset.left(), y0 = inset.top();
+    QPainterPath profile(QPointF(x0 + 44, y0 + 2));
+    profile.cubicTo(QPointF(x0 + 40, y0 + 8), QPointF(x0 + 40, y0 + 11), QPointF(x0 + 42, y0 + 14));
+    profile.connectPath(bridge.translated(x0, y0));
+    profile.cubicTo(QPointF(x0 + 12, y0 + 40), QPointF(x0 + 16, y0 + 45), QPointF(x0 + 24, y0 + 44));
+    profile.cubicTo(QPointF(x0 + 30, y0 + 44), QPointF(x0 + 34, y0 + 44), QPointF(x0 + 36, y0 + 46));
+    profile.lineTo(x0 + 36, y0 + 54);
+    QPainterPath skinSide = profile;
+    skinSide.lineTo(inset.right() - 1, y0 + 54);
+    skinSide.lineTo(inset.right() - 1, y0 + 2);
+    skinSide.closeSubpath();
+    p.save();
+    p.setClipRect(inset.adjusted(1, 1, -1, -1));
+    fillSkin(p, skinSide, QPointF(x0 + 44, y0 + 24));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink(), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(profile);
+    p.setPen(QPen(QColor(170, 40, 30), 1.0, Qt::DotLine));
+    p.drawLine(QPointF(x0 + 42, y0 + 14), QPointF(x0 + 17, y0 + 37));
+    p.restore();
+}
+
 // A front view from the eyes to the upper lip around a nose.
 void drawNoseFront(QPainter &p, const Nose &n, const char *name)
 {
@@ -380,33 +369,14 @@ void drawNoseFront(QPainter &p, const Nose &n, const char *name)
     }
     drawNose(p, n);
     drawLabel(p, u(name), QPointF(10, h - 16), 22, Qt::AlignLeft | Qt::AlignVCenter);
+    // A small side view beside it shows a bridge that is not straight.
     if (n.dip > 0) {
-        // A small side view beside it shows the hollow in the bridge.
-        const QRectF inset(w - 66, h - 62, 60, 56);
-        p.setPen(QPen(QColor(150, 120, 100), 1.0));
-        p.setBrush(QColor(244, 238, 228));
-        p.drawRoundedRect(inset, 4, 4);
-        const qreal x0 = inset.left(), y0 = inset.top();
-        QPainterPath profile(QPointF(x0 + 44, y0 + 2));
-        profile.cubicTo(QPointF(x0 + 40, y0 + 8), QPointF(x0 + 40, y0 + 11), QPointF(x0 + 42, y0 + 14));
-        profile.cubicTo(QPointF(x0 + 36, y0 + 26), QPointF(x0 + 32, y0 + 28), QPointF(x0 + 18, y0 + 36));
-        profile.cubicTo(QPointF(x0 + 12, y0 + 40), QPointF(x0 + 16, y0 + 45), QPointF(x0 + 24, y0 + 44));
-        profile.cubicTo(QPointF(x0 + 30, y0 + 44), QPointF(x0 + 34, y0 + 44), QPointF(x0 + 36, y0 + 46));
-        profile.lineTo(x0 + 36, y0 + 54);
-        QPainterPath skinSide = profile;
-        skinSide.lineTo(inset.right() - 1, y0 + 54);
-        skinSide.lineTo(inset.right() - 1, y0 + 2);
-        skinSide.closeSubpath();
-        p.save();
-        p.setClipRect(inset.adjusted(1, 1, -1, -1));
-        fillSkin(p, skinSide, QPointF(x0 + 44, y0 + 24));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(ink(), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(profile);
-        // The straight line a full bridge would follow, dotted.
-        p.setPen(QPen(QColor(170, 40, 30), 1.0, Qt::DotLine));
-        p.drawLine(QPointF(x0 + 42, y0 + 14), QPointF(x0 + 17, y0 + 37));
-        p.restore();
+        // The hollow in the bridge.
+        drawBridgeInset(p, cubics({{42, 14}, {36, 26}, {32, 28}, {18, 36}}));
+    } else if (n.uneven > 0) {
+        // A bony rise and a low stretch below it.
+        drawBridgeInset(p, cubics({{42, 14}, {37, 16}, {32, 17}, {30.5, 21}, {29, 26}, {29.5, 29}, {27, 31},
+                                  {24, 33}, {20, 34}, {18, 36}}));
     }
 }
 
@@ -462,30 +432,8 @@ void drawNoseKnot(QPainter &p)
     p.setBrush(QColor(60, 32, 26, 200));
     p.drawEllipse(QPointF(70, 111), 6, 2.2);
     // The eye in profile.
-    QPainterPath eye(QPointF(104, 36));
-    eye.quadTo(QPointF(114, 26), QPointF(128, 32));
-    eye.quadTo(QPointF(116, 42), QPointF(104, 36));
-    p.setBrush(QColor(248, 244, 238));
-    p.drawPath(eye);
-    p.save();
-    p.setClipPath(eye);
-    p.setBrush(QColor(70, 45, 32));
-    p.drawEllipse(QPointF(110, 34), 4, 5.5);
-    p.restore();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ink(), 1.8, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath lid(QPointF(103, 36));
-    lid.quadTo(QPointF(114, 25), QPointF(129, 32));
-    p.drawPath(lid);
-    Brow b;
-    b.head = QPointF(90, 14);
-    b.tail = QPointF(140, 10);
-    b.arch = 4;
-    b.headWidth = 7;
-    b.bodyWidth = 6;
-    b.tailWidth = 2;
-    b.seed = 77;
-    drawBrow(p, b);
+    drawProfileEye(p, {QPointF(104, 36), QPointF(114, 26), QPointF(128, 32), QPointF(116, 42), QPointF(110, 34), 4, 5.5, 1.8});
+    drawBrow(p, browFrom(QPointF(90, 14), QPointF(140, 10), 4, 7, 6, 2, 77));
     p.setPen(QPen(ink(), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(face);
@@ -502,15 +450,7 @@ void drawNoseHeader(QPainter &p)
     for (int side = -1; side <= 1; side += 2) {
         softSpot(p, QRectF(cx + side * 46 - 40, 20, 80, 40), QColor(185, 135, 108, 80));
         softSpot(p, QRectF(cx + side * 52 - 30, 92, 60, 44), QColor(240, 160, 140, 70));
-        Brow b;
-        b.head = QPointF(cx + side * 14, 18);
-        b.tail = QPointF(cx + side * 80, 14);
-        b.arch = 6;
-        b.headWidth = 7;
-        b.bodyWidth = 6.5;
-        b.tailWidth = 2;
-        b.seed = unsigned(300 + side);
-        drawBrow(p, b);
+        drawBrow(p, browFrom(QPointF(cx + side * 14, 18), QPointF(cx + side * 80, 14), 6, 7, 6.5, 2, 300 + side));
         Eye e;
         e.centre = QPointF(cx + side * 45, 44);
         e.width = 48;
@@ -538,28 +478,14 @@ void drawNoseHeader(QPainter &p)
 
 const QSize cheekSize(170, 108);
 
-void drawCheekProfile(QPainter &p, bool broken, const char *name)
+// The cheekbone: a rounded swell whose handle rises back towards the temple; or, broken,
+// a sunken groove with a scar line across the bone.
+void drawCheekBone(QPainter &p, bool broken)
 {
-    const qreal w = cheekSize.width(), h = cheekSize.height();
-    p.fillRect(QRectF(0, 0, w, h), QColor(238, 232, 222));
-    QPainterPath face(QPointF(26, -6));
-    face.cubicTo(QPointF(24, 4), QPointF(22, 10), QPointF(26, 16));      // brow ridge to root
-    face.cubicTo(QPointF(20, 30), QPointF(12, 44), QPointF(8, 52));      // bridge
-    face.cubicTo(QPointF(5, 57), QPointF(9, 61), QPointF(18, 61));       // tip
-    face.cubicTo(QPointF(20, 66), QPointF(17, 74), QPointF(18, 80));     // upper lip
-    face.quadTo(QPointF(21, 82), QPointF(19, 84));
-    face.cubicTo(QPointF(16, 88), QPointF(18, 94), QPointF(24, 98));     // lower lip
-    face.lineTo(24, h + 6);
-    face.lineTo(w + 6, h + 6);
-    face.lineTo(w + 6, -6);
-    face.closeSubpath();
-    fillSkin(p, face, QPointF(70, 40));
-
     const QPointF bone(66, 52);
     // Hollow below the cheekbone and the shadow of the eye socket.
     softSpot(p, QRectF(50, 62, 70, 36), QColor(175, 125, 100, 140));
     softSpot(p, QRectF(34, 14, 44, 30), QColor(185, 135, 108, 100));
-    // The cheekbone: a rounded swell whose handle rises back towards the temple.
     QPainterPath handle(bone);
     handle.cubicTo(QPointF(84, 46), QPointF(104, 36), QPointF(118, 22));
     if (broken) {
@@ -586,42 +512,21 @@ void drawCheekProfile(QPainter &p, bool broken, const char *name)
         softStroke(p, handle, 18, QColor(255, 238, 222, 190));
         softSpot(p, QRectF(bone.x() - 24, bone.y() - 20, 48, 38), QColor(255, 242, 228, 245));
         softSpot(p, QRectF(bone.x() - 14, bone.y() - 13, 26, 20), QColor(255, 250, 244, 220));
+        // The full, rounded swell stands out: a core shadow wraps round its lower half
+        // and a rim of reflected light lies under that, as on a ball.
+        QPainterPath core(QPointF(42, 48));
+        core.cubicTo(QPointF(46, 70), QPointF(82, 78), QPointF(104, 48));
+        softStroke(p, core, 14, QColor(150, 96, 76, 190));
+        QPainterPath bounce(QPointF(44, 60));
+        bounce.cubicTo(QPointF(52, 82), QPointF(86, 86), QPointF(108, 58));
+        softStroke(p, bounce, 6, QColor(250, 214, 190, 150));
     }
+}
 
-    // Eye, brow, wing of the nose, mouth corner.
-    QPainterPath eye(QPointF(34, 30));
-    eye.quadTo(QPointF(42, 22), QPointF(54, 27));
-    eye.quadTo(QPointF(44, 36), QPointF(34, 30));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(248, 244, 238));
-    p.drawPath(eye);
-    p.save();
-    p.setClipPath(eye);
-    p.setBrush(QColor(70, 45, 32));
-    p.drawEllipse(QPointF(39, 29), 3.2, 4.2);
-    p.restore();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ink(), 1.5, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath lid(QPointF(33, 30));
-    lid.quadTo(QPointF(42, 21), QPointF(55, 27));
-    p.drawPath(lid);
-    Brow b;
-    b.head = QPointF(28, 12);
-    b.tail = QPointF(66, 9);
-    b.arch = 3;
-    b.headWidth = 5;
-    b.bodyWidth = 4.5;
-    b.tailWidth = 1.5;
-    b.seed = 88;
-    drawBrow(p, b);
-    QPainterPath wing(QPointF(20, 48));
-    wing.cubicTo(QPointF(30, 46), QPointF(33, 56), QPointF(26, 60));
-    p.setPen(QPen(ink(), 1.1, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(wing);
-    p.setPen(QPen(QColor(140, 70, 60), 1.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(20, 83), QPointF(28, 84));
-
-    // Sideburn and hair at the temple; the front of the ear.
+// Sideburn and hair at the temple; the front of the ear.
+void drawCheekTempleAndEar(QPainter &p)
+{
+    const qreal w = cheekSize.width();
     QPainterPath hair(QPointF(60, -6));
     hair.cubicTo(QPointF(80, 4), QPointF(110, 8), QPointF(122, 16));
     hair.cubicTo(QPointF(128, 30), QPointF(130, 50), QPointF(132, 62));
@@ -644,6 +549,38 @@ void drawCheekProfile(QPainter &p, bool broken, const char *name)
     p.setPen(QPen(QColor(110, 66, 50, 200), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(tragus);
     p.drawPath(fold);
+}
+
+void drawCheekProfile(QPainter &p, bool broken, const char *name)
+{
+    const qreal w = cheekSize.width(), h = cheekSize.height();
+    p.fillRect(QRectF(0, 0, w, h), QColor(238, 232, 222));
+    QPainterPath face(QPointF(26, -6));
+    face.cubicTo(QPointF(24, 4), QPointF(22, 10), QPointF(26, 16));      // brow ridge to root
+    face.cubicTo(QPointF(20, 30), QPointF(12, 44), QPointF(8, 52));      // bridge
+    face.cubicTo(QPointF(5, 57), QPointF(9, 61), QPointF(18, 61));       // tip
+    face.cubicTo(QPointF(20, 66), QPointF(17, 74), QPointF(18, 80));     // upper lip
+    face.quadTo(QPointF(21, 82), QPointF(19, 84));
+    face.cubicTo(QPointF(16, 88), QPointF(18, 94), QPointF(24, 98));     // lower lip
+    face.lineTo(24, h + 6);
+    face.lineTo(w + 6, h + 6);
+    face.lineTo(w + 6, -6);
+    face.closeSubpath();
+    fillSkin(p, face, QPointF(70, 40));
+
+    drawCheekBone(p, broken);
+
+    // Eye, brow, wing of the nose, mouth corner.
+    drawProfileEye(p, {QPointF(34, 30), QPointF(42, 22), QPointF(54, 27), QPointF(44, 36), QPointF(39, 29), 3.2, 4.2, 1.5});
+    drawBrow(p, browFrom(QPointF(28, 12), QPointF(66, 9), 3, 5, 4.5, 1.5, 88));
+    QPainterPath wing(QPointF(20, 48));
+    wing.cubicTo(QPointF(30, 46), QPointF(33, 56), QPointF(26, 60));
+    p.setPen(QPen(ink(), 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(wing);
+    p.setPen(QPen(QColor(140, 70, 60), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20, 83), QPointF(28, 84));
+
+    drawCheekTempleAndEar(p);
 
     p.setPen(QPen(ink(), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(face);
@@ -698,11 +635,12 @@ void registerPieces()
     sunken.nostrils = 0.4;
     artwork::add({"F_2_BI1", Folder::Illustrations, noseSize, "jpg",
                   [sunken](QPainter &p) { drawNoseFront(p, sunken, "凹"); }});
-    Nose crooked = standardNose();
-    crooked.kink = 7;
-    crooked.bend = 3;
+    // 参差: the bridge rises and falls along its length, and the wings are unequal.
+    Nose uneven = standardNose();
+    uneven.uneven = 1.0;
+    uneven.rightWing = 1.3;
     artwork::add({"F_2_BI2", Folder::Illustrations, noseSize, "jpg",
-                  [crooked](QPainter &p) { drawNoseFront(p, crooked, "参差"); }});
+                  [uneven](QPainter &p) { drawNoseFront(p, uneven, "参差"); }});
     Nose upturned = standardNose();
     upturned.tip = 100;
     upturned.nostrils = 1.0;

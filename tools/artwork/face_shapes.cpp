@@ -65,12 +65,10 @@ qreal halfWidthAt(const QPainterPath &path, qreal y)
     return b.width() / 2;
 }
 
-void drawShape(QPainter &p, const Shape &s)
+// The ground, the neck, and the shoulders in a dark jacket with a white collar.
+void drawShapeGround(QPainter &p, const Shape &s, const QPainterPath &face)
 {
-    const QPainterPath face = outline(s);
-    const QRectF fb = face.boundingRect();
-    const qreal chinY = fb.bottom();
-    const qreal eyeHalf = halfWidthAt(face, s.eyeY);
+    const qreal chinY = face.boundingRect().bottom();
 
     // Background: a soft studio grey-blue.
     QLinearGradient bg(QPointF(0, 0), QPointF(0, 220));
@@ -119,7 +117,12 @@ void drawShape(QPainter &p, const Shape &s)
         collar.closeSubpath();
         p.drawPath(collar);
     }
+}
 
+// Hair behind the head, the ears, and the lit skin of the face.
+void drawShapeHead(QPainter &p, const Shape &s, const QPainterPath &face)
+{
+    const QRectF fb = face.boundingRect();
     // Hair behind the head: the outline grown a little, above the ears.
     const qreal hairBottom = s.eyeY - 6;
     p.save();
@@ -143,7 +146,14 @@ void drawShape(QPainter &p, const Shape &s)
     p.setBrush(sg);
     p.setPen(Qt::NoPen);
     p.drawPath(face);
+}
 
+// Inside the face: the hollows of a bony face, the cheeks, the jaw shadow and the hair
+// over the forehead; then the outline of the face below the hairline.
+void drawShapeShading(QPainter &p, const Shape &s, const QPainterPath &face)
+{
+    const qreal chinY = face.boundingRect().bottom();
+    const qreal eyeHalf = halfWidthAt(face, s.eyeY);
     p.save();
     p.setClipPath(face);
     if (s.bony) {
@@ -213,7 +223,12 @@ void drawShape(QPainter &p, const Shape &s)
     p.setClipRect(QRectF(0, hl.first().y() - 4, 200, 220));
     p.drawPath(face);
     p.restore();
+}
 
+// Brows, eyes, nose and mouth, and the name plate over the eyes.
+void drawShapeFeatures(QPainter &p, const Shape &s, const QPainterPath &face)
+{
+    const qreal eyeHalf = halfWidthAt(face, s.eyeY);
     // Features: brows, eyes (under the name plate), nose, mouth.
     const qreal eyeGap = std::min(eyeHalf * 0.44, 26.0);
     const qreal eyeW = std::min(eyeHalf * 0.42, 22.0);
@@ -240,6 +255,15 @@ void drawShape(QPainter &p, const Shape &s)
     p.setBrush(QColor(255, 250, 232, 238));
     p.drawEllipse(QPointF(cx, s.eyeY), plateW / 2, 13);
     letter(p, {cx, s.eyeY}, s.name, 17, QColor(70, 40, 28), true);
+}
+
+void drawShape(QPainter &p, const Shape &s)
+{
+    const QPainterPath face = outline(s);
+    drawShapeGround(p, s, face);
+    drawShapeHead(p, s, face);
+    drawShapeShading(p, s, face);
+    drawShapeFeatures(p, s, face);
 }
 
 const QVector<Shape> &shapes()
@@ -283,10 +307,14 @@ const QVector<Shape> &shapes()
          {},
          {{0, 32}, {28, 34}, {38, 42}},
          82, 98, 132, 158, 14, 24},
-        // 用: long, with a broad angular jaw, and not quite even.
+        // 用: a broad square forehead whose corners stand askew, one cheekbone high and
+        // the other low, the jaw and chin pulled to one side: the two halves plainly
+        // unlike. The chin point lies left of the middle.
         {QStringLiteral("用字面"),
-         {{0, 12, 30}, {44, 16, 18}, {52, 42, 10}, {54, 100, 24}, {63, 156, 4}, {40, 188, 8}, {0, 192, 12}},
-         {{0, 12, 30}, {45, 20, 18}, {50, 48, 14}, {52, 96, 24}, {58, 146, 4}, {46, 182, 8}, {0, 192, 12}},
+         {{0, 10, 30}, {50, 12, 6}, {58, 34, 6}, {56, 62, 18}, {64, 84, 10}, {56, 112, 20}, {66, 154, 3},
+          {34, 186, 10}, {-8, 194, 10}},
+         {{0, 10, 30}, {42, 24, 16}, {52, 54, 12}, {52, 96, 22}, {61, 120, 8}, {50, 150, 16}, {26, 184, 12},
+          {0, 194, 12}},
          {{0, 38}, {36, 40}, {50, 46}},
          82, 98, 128, 154, 18, 32},
         // 风: temples drawn in, the jaw flaring out at the bottom.

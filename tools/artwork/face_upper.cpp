@@ -247,17 +247,10 @@ void fillEarSkin(QPainter &p, const QPainterPath &area, const QPointF &light, qr
     p.drawPath(area);
 }
 
-void drawEar(QPainter &p, const EarPlace &place, EarForm form)
+// The hollows of the ear: the groove inside the rim, the bowl (concha) with the canal,
+// and the inner rim (廓) between them, a Y-shaped ridge lit along its crest.
+void drawEarHollows(QPainter &p, EarForm form)
 {
-    p.save();
-    p.translate(place.origin);
-    p.scale(place.scale, place.scale);
-
-    const QPainterPath outline = earOutline(form);
-    // The ear stands a little off the head and throws a shadow behind it.
-    softStroke(p, outline.translated(4, 3), 9, QColor(140, 90, 70, 120));
-    fillEarSkin(p, outline, QPointF(28, 26), 80);
-
     // The groove between the rim and the inner rim.
     QPainterPath scapha(QPointF(27, 14));
     if (form == EarForm::Beak) {
@@ -291,6 +284,40 @@ void drawEar(QPainter &p, const EarPlace &place, EarForm form)
     p.setPen(unitPen(QColor(110, 66, 50, 170), 1.0));
     p.drawPath(stem.translated(-2.4, 1.6));
     p.drawPath(lowerCrus.translated(0, 2.4));
+}
+
+// An inner rim that swells out past the back of the rim and hides it there.
+void drawAntiOut(QPainter &p)
+{
+    QPainterPath edge(QPointF(55, 16));
+    edge.cubicTo(QPointF(72, 22), QPointF(77, 42), QPointF(70, 56));
+    edge.cubicTo(QPointF(65, 65), QPointF(55, 71), QPointF(40, 74));
+    QPainterPath bulge = edge;
+    bulge.cubicTo(QPointF(50, 62), QPointF(54, 44), QPointF(46, 26));
+    bulge.quadTo(QPointF(50, 18), QPointF(55, 16));
+    fillEarSkin(p, bulge, QPointF(66, 38), 26);
+    QPainterPath crest(QPointF(47, 70));
+    crest.cubicTo(QPointF(60, 62), QPointF(68, 48), QPointF(64, 30));
+    crest.quadTo(QPointF(61, 22), QPointF(54, 19));
+    softStroke(p, crest.translated(-3.5, 1), 5, QColor(150, 90, 72, 170));
+    softStroke(p, crest.translated(1.5, 0), 5, QColor(255, 242, 228, 230));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(unitPen(ink(), 1.6));
+    p.drawPath(edge);
+}
+
+void drawEar(QPainter &p, const EarPlace &place, EarForm form)
+{
+    p.save();
+    p.translate(place.origin);
+    p.scale(place.scale, place.scale);
+
+    const QPainterPath outline = earOutline(form);
+    // The ear stands a little off the head and throws a shadow behind it.
+    softStroke(p, outline.translated(4, 3), 9, QColor(140, 90, 70, 120));
+    fillEarSkin(p, outline, QPointF(28, 26), 80);
+
+    drawEarHollows(p, form);
 
     // Rim (轮): its inner fold with a light along the rim.
     const QPainterPath fold = rimFold(form);
@@ -319,24 +346,8 @@ void drawEar(QPainter &p, const EarPlace &place, EarForm form)
     p.setPen(unitPen(ink(), 1.6));
     p.drawPath(outline);
 
-    if (form == EarForm::AntiOut) {
-        // The inner rim swells out past the back of the rim and hides it there.
-        QPainterPath edge(QPointF(55, 16));
-        edge.cubicTo(QPointF(72, 22), QPointF(77, 42), QPointF(70, 56));
-        edge.cubicTo(QPointF(65, 65), QPointF(55, 71), QPointF(40, 74));
-        QPainterPath bulge = edge;
-        bulge.cubicTo(QPointF(50, 62), QPointF(54, 44), QPointF(46, 26));
-        bulge.quadTo(QPointF(50, 18), QPointF(55, 16));
-        fillEarSkin(p, bulge, QPointF(66, 38), 26);
-        QPainterPath crest(QPointF(47, 70));
-        crest.cubicTo(QPointF(60, 62), QPointF(68, 48), QPointF(64, 30));
-        crest.quadTo(QPointF(61, 22), QPointF(54, 19));
-        softStroke(p, crest.translated(-3.5, 1), 5, QColor(150, 90, 72, 170));
-        softStroke(p, crest.translated(1.5, 0), 5, QColor(255, 242, 228, 230));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(unitPen(ink(), 1.6));
-        p.drawPath(edge);
-    }
+    if (form == EarForm::AntiOut)
+        drawAntiOut(p);
     p.restore();
 }
 
@@ -417,35 +428,12 @@ void drawEarLobeForward(QPainter &p)
     p.drawPath(jaw);
 
     // Eye, brow, nostril and the corner of the mouth.
-    QPainterPath eye(QPointF(46, 92));
-    eye.quadTo(QPointF(54, 84), QPointF(64, 89));
-    eye.quadTo(QPointF(56, 98), QPointF(46, 92));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(248, 244, 238));
-    p.drawPath(eye);
-    p.setBrush(QColor(70, 45, 32));
-    p.save();
-    p.setClipPath(eye);
-    p.drawEllipse(QPointF(50, 91), 3.2, 4.2);
-    p.restore();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ink(), 1.6, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath lid(QPointF(45, 92));
-    lid.quadTo(QPointF(54, 83), QPointF(65, 89));
-    p.drawPath(lid);
+    drawProfileEye(p, {QPointF(46, 92), QPointF(54, 84), QPointF(64, 89), QPointF(56, 98), QPointF(50, 91), 3.2, 4.2, 1.6});
     p.setPen(QPen(QColor(120, 80, 62, 160), 1.0));
     QPainterPath lower(QPointF(46, 93));
     lower.quadTo(QPointF(55, 98), QPointF(63, 90));
     p.drawPath(lower);
-    Brow b;
-    b.head = QPointF(40, 74);
-    b.tail = QPointF(76, 72);
-    b.arch = 4;
-    b.headWidth = 6;
-    b.bodyWidth = 5;
-    b.tailWidth = 1.5;
-    b.seed = 5;
-    drawBrow(p, b);
+    drawBrow(p, browFrom(QPointF(40, 74), QPointF(76, 72), 4, 6, 5, 1.5, 5));
     QPainterPath wing(QPointF(30, 114));
     wing.cubicTo(QPointF(40, 112), QPointF(44, 124), QPointF(36, 128));
     softStroke(p, wing.translated(2, 0), 5, QColor(185, 135, 108, 140));
@@ -537,15 +525,7 @@ void drawEarFlat(QPainter &p)
         e.lidWeight = 0.8;
         e.crease = 0.7;
         drawEye(p, e);
-        Brow b;
-        b.head = QPointF(cx + side * 9, 95);
-        b.tail = QPointF(cx + side * 42, 94);
-        b.arch = 4;
-        b.headWidth = 4.4;
-        b.bodyWidth = 4;
-        b.tailWidth = 1.2;
-        b.seed = unsigned(60 + side);
-        drawBrow(p, b);
+        drawBrow(p, browFrom(QPointF(cx + side * 9, 95), QPointF(cx + side * 42, 94), 4, 4.4, 4, 1.2, 60 + side));
     }
     Nose n;
     n.x = cx;

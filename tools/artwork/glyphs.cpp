@@ -3,22 +3,16 @@
 // pictures of the "另存为" and "打印" menu items. All are transparent PNGs, drawn on
 // the pixel grid (lines on half-pixel centres) so that they stay sharp at 1:1.
 #include "artwork.h"
+#include "kit.h"
+#include "palette.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
 
 namespace {
 
-const QColor kInk(52, 38, 28);
-const QColor kSkin(247, 214, 176);
-const QColor kSkinShade(222, 176, 132);
-const QColor kSeal(196, 38, 30);
-const QColor kPaper(255, 248, 232);
-
-QPen pen(const QColor &c, qreal w, Qt::PenCapStyle cap = Qt::RoundCap)
-{
-    return QPen(c, w, Qt::SolidLine, cap, Qt::RoundJoin);
-}
+namespace pal = artwork::palette::icon;
+using artwork::kit::pen;
 
 // ---------------------------------------------------------------------------------
 // Program icon: a vermilion seal with the character 相 cut in uniform strokes, the
@@ -29,26 +23,29 @@ QPen pen(const QColor &c, qreal w, Qt::PenCapStyle cap = Qt::RoundCap)
 void drawAppIcon(QPainter &p, int size)
 {
     const qreal u = size / 16.0;
+    // The detail follows the pixels the icon lands on: a 16-pixel icon drawn at twice its
+    // size is drawn as the 32-pixel one.
+    const int px = qRound(size * artwork::pixelScale(p));
     p.save();
     p.scale(u, u);
     p.setRenderHint(QPainter::Antialiasing, true);
 
     // Seal body with softly worn corners.
     p.setPen(Qt::NoPen);
-    p.setBrush(kSeal);
-    p.drawRoundedRect(QRectF(1, 1, 14, 14), size >= 32 ? 1.2 : 0.6, size >= 32 ? 1.2 : 0.6);
-    if (size >= 64) {
-        // A fine paper-coloured border inside the seal's edge.
+    p.setBrush(pal::seal);
+    p.drawRoundedRect(QRectF(1, 1, 14, 14), px >= 32 ? 1.2 : 0.6, px >= 32 ? 1.2 : 0.6);
+    if (px >= 64) {
+        // A fine paper-coloured border inside the seal's edge, 1.5 pixels wide.
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kPaper, 1.0 / u * 1.5));
+        p.setPen(QPen(pal::paper, 16.0 / px * 1.5));
         p.drawRoundedRect(QRectF(1.75 + 0.1875, 1.75 + 0.1875, 12.5 - 0.375, 12.5 - 0.375), 0.6, 0.6);
     }
 
     // The strokes of 相: 木 on the left, 目 on the right.
-    QPen stroke(kPaper, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen stroke(pal::paper, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     p.setPen(stroke);
     p.setBrush(Qt::NoBrush);
-    p.setRenderHint(QPainter::Antialiasing, size >= 32);
+    p.setRenderHint(QPainter::Antialiasing, px >= 32);
     auto line = [&](qreal x0, qreal y0, qreal x1, qreal y1) {
         p.drawLine(QPointF(x0, y0), QPointF(x1, y1));
     };
@@ -58,10 +55,10 @@ void drawAppIcon(QPainter &p, int size)
     line(12.5, 3, 12.5, 13);
     for (qreal y : {3.5, 6.5, 9.5, 12.5})
         line(10, y, 12, y);        //     top, two inner strokes, bottom
-    if (size < 32) {
+    if (px < 32) {
         // 16 px: the two short slanting strokes of 木 as single pixels.
         p.setPen(Qt::NoPen);
-        p.setBrush(kPaper);
+        p.setBrush(pal::paper);
         for (QPoint px : {QPoint(4, 7), QPoint(3, 8), QPoint(3, 9), QPoint(6, 7), QPoint(7, 8)})
             p.drawRect(QRect(px, QSize(1, 1)));
     } else {
@@ -124,13 +121,13 @@ const char *const kHandMap[16] = {
 QColor mapColour(char c)
 {
     switch (c) {
-    case 'o': return kInk;
-    case 's': return kSkin;
+    case 'o': return pal::ink;
+    case 's': return pal::skin;
     case 'h': return QColor(44, 32, 26);
     case 'b': return QColor(70, 50, 36);
     case 'E': return QColor(30, 24, 20);
-    case 'n': return kSkinShade;
-    case 'e': return kSkinShade;
+    case 'n': return pal::skinShade;
+    case 'e': return pal::skinShade;
     case 'M': return QColor(196, 64, 52);
     case 'l': return QColor(196, 96, 74);
     default: return Qt::transparent;
@@ -301,8 +298,10 @@ void drawPrint(QPainter &p)
 void registerPieces()
 {
     using artwork::Folder;
+    // The small icons are also drawn at three times their size.
     auto png = [](const char *name, int w, int h, std::function<void(QPainter &)> draw) {
-        artwork::add({name, Folder::Pictures, {w, h}, "png", std::move(draw), Qt::transparent});
+        artwork::add({name, Folder::Pictures, {w, h}, "png", std::move(draw), Qt::transparent,
+                      w <= 18 && h <= 18});
     };
     png("app_icon", 64, 64, [](QPainter &p) { drawAppIcon(p, 64); });
     png("app_icon_32", 32, 32, [](QPainter &p) { drawAppIcon(p, 32); });
@@ -317,6 +316,10 @@ void registerPieces()
     png("glyph_palm_start", 18, 18, drawPalmStart);
     png("menu_save", 16, 16, drawSave);
     png("menu_print", 16, 16, drawPrint);
+    // The program's icon for the desktop, laid out as an icon theme for installing.
+    for (int n : {16, 32, 48, 64, 128, 256})
+        artwork::add({QString("hicolor/%1x%1/apps/io.github.qovari.Qovari").arg(n), Folder::Icons, {n, n},
+                      "png", [n](QPainter &p) { drawAppIcon(p, n); }, Qt::transparent});
 }
 
 ARTWORK_FAMILY(registerPieces);

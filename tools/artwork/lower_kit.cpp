@@ -9,24 +9,6 @@
 
 namespace lowerkit {
 
-const QColor ink(58, 38, 28);
-const QColor inkSoft(120, 88, 70);
-const QColor paper(252, 248, 240);
-const QColor skin(246, 222, 200);
-const QColor skinShade(214, 172, 142);
-const QColor hair(44, 34, 30);
-const QColor lip(196, 92, 88);
-const QColor lipDark(128, 46, 44);
-const QColor mark(178, 24, 24);
-
-QPen pen(const QColor &c, qreal width)
-{
-    QPen p(c, width);
-    p.setCapStyle(Qt::RoundCap);
-    p.setJoinStyle(Qt::RoundJoin);
-    return p;
-}
-
 namespace {
 qreal length(QPointF v)
 {
@@ -62,36 +44,6 @@ QPainterPath roundedPolygon(const QVector<QPointF> &pts, const QVector<qreal> &r
     }
     path.closeSubpath();
     return path;
-}
-
-QPainterPath smoothPath(const QVector<QPointF> &pts, bool closed)
-{
-    QPainterPath path;
-    const int n = pts.size();
-    if (n < 2)
-        return path;
-    auto at = [&](int i) {
-        if (closed)
-            return pts[(i % n + n) % n];
-        return pts[std::clamp(i, 0, n - 1)];
-    };
-    path.moveTo(pts[0]);
-    const int segments = closed ? n : n - 1;
-    for (int i = 0; i < segments; ++i) {
-        const QPointF p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-        path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
-    }
-    if (closed)
-        path.closeSubpath();
-    return path;
-}
-
-QVector<QPointF> mirrored(const QVector<QPointF> &pts, qreal cx)
-{
-    QVector<QPointF> out;
-    for (int i = pts.size() - 1; i >= 0; --i)
-        out.append(QPointF(2 * cx - pts[i].x(), pts[i].y()));
-    return out;
 }
 
 void brow(QPainter &p, QPointF inner, QPointF outer, qreal thick, qreal arch, const QColor &c)

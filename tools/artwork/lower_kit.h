@@ -1,7 +1,10 @@
 // Drawing helpers shared by the lower-face pictures (face shapes, philtrum, folds,
-// mouth, chin, mole places, facial lines): the palette, smooth outlines, and the
+// mouth, chin, mole places, facial lines): their colours, rounded outlines, and the
 // features drawn from the front in the manner of a face-reading handbook.
 #pragma once
+
+#include "kit.h"
+#include "palette.h"
 
 #include <QColor>
 #include <QPainter>
@@ -12,27 +15,23 @@
 
 namespace lowerkit {
 
-// Palette: ink lines, skin, hair, lips, and the strong colour of a marked line.
-extern const QColor ink;       // dark brown line work
-extern const QColor inkSoft;   // lighter contour for creases and shading lines
-extern const QColor paper;     // warm paper ground of the line drawings
-extern const QColor skin;      // light skin tone
-extern const QColor skinShade; // shadow tone of the skin
-extern const QColor hair;      // dark hair and brows
-extern const QColor lip;       // lip red
-extern const QColor lipDark;   // lip line and shadow
-extern const QColor mark;      // dark red: the line a picture is about
-
-QPen pen(const QColor &c, qreal width);
+// The colours of the lower-face drawings and the shared kit's helpers.
+using artwork::palette::lower::hair;
+using artwork::palette::lower::ink;
+using artwork::palette::lower::inkSoft;
+using artwork::palette::lower::lip;
+using artwork::palette::lower::lipDark;
+using artwork::palette::lower::mark;
+using artwork::palette::lower::paper;
+using artwork::palette::lower::skin;
+using artwork::palette::lower::skinShade;
+using artwork::kit::mirrored;
+using artwork::kit::pen;
+using artwork::kit::smoothPath;
 
 // A closed outline through the vertices, each corner rounded by its own radius
 // (a radius of half the neighbouring edges gives a smooth curve, 0 a sharp corner).
 QPainterPath roundedPolygon(const QVector<QPointF> &pts, const QVector<qreal> &radii);
-// Catmull-Rom curve through the points (open or closed).
-QPainterPath smoothPath(const QVector<QPointF> &pts, bool closed = false);
-// Points of the right half reflected about x = cx, in reverse order, so that
-// right + mirrored(right) walks once round a symmetric outline.
-QVector<QPointF> mirrored(const QVector<QPointF> &pts, qreal cx);
 
 // A tapering brow from its inner end to its outer end, arched by `arch` pixels.
 void brow(QPainter &p, QPointF inner, QPointF outer, qreal thick, qreal arch,

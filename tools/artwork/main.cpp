@@ -1,7 +1,12 @@
 // Renders the registered pieces into the resource folders, and draws contact sheets.
 //
-//   artwork OUTDIR                 redraw every piece into OUTDIR/illustrations, OUTDIR/pictures
-//   artwork OUTDIR NAME...         redraw only the named pieces
+//   artwork OUTDIR                 redraw every piece into OUTDIR:
+//                                    illustrations/, pictures/      at their own size
+//                                    illustrations@2x/, pictures@2x/ the same at twice the size
+//                                    pictures@3x/                   the small icons at three times
+//                                    icons/hicolor/NxN/apps/        the program's icon, 16 to 256 px
+//                                    forms/TFrmLiuNian.spots.txt    the annual chart's spot of each age
+//   artwork OUTDIR NAME...         redraw only the named pieces (all their sizes)
 //   artwork --sheet FILE.png PREFIX...
 //                                  one PNG with every piece whose name starts with a prefix,
 //                                  each labelled with its name (for looking at them)
@@ -9,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
@@ -39,6 +45,11 @@ const std::vector<Piece> &pieces()
     return registry();
 }
 
+qreal pixelScale(const QPainter &p)
+{
+    return p.transform().m11();
+}
+
 QFont songFont(qreal pixelSize, bool bold)
 {
     QFont f("AR PL UMing CN");
@@ -62,15 +73,18 @@ namespace {
 
 using artwork::Piece;
 
-QImage render(const Piece &piece)
+// The piece drawn into an image `scale` times its size.
+QImage render(const Piece &piece, int scale = 1)
 {
     const bool alpha = piece.format == "png" && piece.background.alpha() < 255;
-    QImage img(piece.size, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage img(piece.size * scale, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     img.fill(piece.background);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (scale != 1)
+        p.scale(scale, scale);
     piece.draw(p);
     p.end();
     return img;
@@ -108,23 +122,67 @@ void writeJpeg(const QImage &image, const QString &path)
     std::fclose(out);
 }
 
+QString folderName(artwork::Folder folder)
+{
+    switch (folder) {
+    case artwork::Folder::Illustrations: return "illustrations";
+    case artwork::Folder::Pictures: return "pictures";
+    case artwork::Folder::Icons: return "icons";
+    }
+    return {};
+}
+
+void writeImage(const Piece &piece, const QString &path, int scale)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    const QImage img = render(piece, scale);
+    if (piece.format == "jpg")
+        writeJpeg(img, path);
+    else if (!img.save(path, "PNG"))
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(contents) != contents.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// Writes the piece at its own size and, for pictures and illustrations, at twice it (and
+// three times for the small icons); returns the number of files written.
+int writePiece(const Piece &piece, const QString &outDir)
+{
+    const QString folder = outDir + "/" + folderName(piece.folder);
+    const QString file = "/" + piece.name + "." + piece.format;
+    writeImage(piece, folder + file, 1);
+    int files = 1;
+    if (piece.folder != artwork::Folder::Icons) {
+        writeImage(piece, folder + "@2x" + file, 2);
+        ++files;
+        if (piece.triple) {
+            writeImage(piece, folder + "@3x" + file, 3);
+            ++files;
+        }
+    }
+    if (piece.sidecar) {
+        writeFile(outDir + "/" + piece.sidecarPath, piece.sidecar());
+        ++files;
+    }
+    return files;
+}
+
 int writeAll(const QString &outDir, const QStringList &only)
 {
-    int written = 0;
+    int written = 0, files = 0;
     for (const Piece &piece : artwork::pieces()) {
         if (!only.isEmpty() && !only.contains(piece.name, Qt::CaseInsensitive))
             continue;
-        const QString folder = piece.folder == artwork::Folder::Illustrations ? "illustrations" : "pictures";
-        QDir().mkpath(outDir + "/" + folder);
-        const QString path = outDir + "/" + folder + "/" + piece.name + "." + piece.format;
-        const QImage img = render(piece);
-        if (piece.format == "jpg")
-            writeJpeg(img, path);
-        else if (!img.save(path, "PNG"))
-            throw std::runtime_error("cannot write " + path.toStdString());
+        files += writePiece(piece, outDir);
         ++written;
     }
-    std::printf("%d pieces written\n", written);
+    std::printf("%d pieces written (%d files)\n", written, files);
     return written > 0 ? 0 : 1;
 }
 
@@ -185,7 +243,9 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: artwork OUTDIR [NAME...] | artwork --sheet FILE.png PREFIX...\n");
+        std::fprintf(stderr, "usage: artwork OUTDIR [NAME...] | artwork --sheet FILE.png PREFIX...\n"
+                             "  redraws the pieces into OUTDIR (1x, @2x, @3x, the icon theme and the\n"
+                             "  annual chart's spots), or draws a contact sheet of the named families\n");
         return 2;
     }
     try {

@@ -1,7 +1,9 @@
 // The two diagrams of the main window: the face of a man with the three zones and the
-// places of the face lettered on it (face tab), and the palm of a right hand with the
+// places of the face lettered on it (face tab), and the palm of a left hand with the
 // nine mounts and the lines of the palm (palm tab).
 #include "artwork.h"
+#include "kit.h"
+#include "palette.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -12,50 +14,10 @@
 
 namespace {
 
-const QColor kInk(46, 32, 22);
-const QColor kInkSoft(122, 94, 70);
-const QColor kPaper(243, 234, 212);
-const QColor kWash(248, 230, 204);
-const QColor kHair(38, 30, 26);
-const QColor kLip(186, 84, 70);
-const QColor kVermilion(178, 40, 26);
-
-QPen pen(const QColor &c, qreal w, Qt::PenCapStyle cap = Qt::RoundCap)
-{
-    return QPen(c, w, Qt::SolidLine, cap, Qt::RoundJoin);
-}
-
-// Catmull-Rom curve through the points, as cubic segments.
-QPainterPath smooth(const QVector<QPointF> &pts, bool closed = false)
-{
-    QPainterPath path;
-    const int n = pts.size();
-    if (n < 2)
-        return path;
-    auto at = [&](int i) {
-        if (closed)
-            return pts[(i % n + n) % n];
-        return pts[std::clamp(i, 0, n - 1)];
-    };
-    path.moveTo(pts[0]);
-    const int segs = closed ? n : n - 1;
-    for (int i = 0; i < segs; ++i) {
-        const QPointF p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-        path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
-    }
-    if (closed)
-        path.closeSubpath();
-    return path;
-}
-
-// Points of one side mirrored about x = cx, in reverse order.
-QVector<QPointF> mirror(const QVector<QPointF> &pts, qreal cx)
-{
-    QVector<QPointF> out;
-    for (int i = pts.size() - 1; i >= 0; --i)
-        out << QPointF(2 * cx - pts[i].x(), pts[i].y());
-    return out;
-}
+namespace pal = artwork::palette::mainwin;
+using artwork::kit::mirrored;
+using artwork::kit::pen;
+using artwork::kit::smoothPath;
 
 // Text centred on a point.
 void centredText(QPainter &p, QPointF c, const QString &text)
@@ -93,7 +55,7 @@ void drawBrow(QPainter &p, QPointF inner, QPointF outer, qreal arch)
     band.quadTo(mid + QPointF(0, -2.2), outer);
     band.quadTo(mid + QPointF(0, 2.6), inner + QPointF(0, 2.4));
     band.closeSubpath();
-    p.setPen(pen(kHair, 0.6));
+    p.setPen(pen(pal::hair, 0.6));
     p.setBrush(QColor(52, 40, 32));
     p.drawPath(band);
     p.setPen(pen(QColor(52, 40, 32), 0.6));
@@ -127,17 +89,17 @@ void drawEye(QPainter &p, QPointF c, qreal w, qreal h, bool leftSide)
     p.setBrush(Qt::white);
     p.drawEllipse(c + QPointF(-1.2, -2.0), 0.9, 0.9);
     p.setBrush(Qt::NoBrush);
-    p.setPen(pen(kInk, 1.3));
+    p.setPen(pen(pal::ink, 1.3));
     QPainterPath upper;
     upper.moveTo(inner);
     upper.cubicTo(inner + QPointF(s * w * 0.25, -h * 0.95), outer + QPointF(-s * w * 0.3, -h * 0.8), outer);
     p.drawPath(upper);
-    p.setPen(pen(kInk, 0.8));
+    p.setPen(pen(pal::ink, 0.8));
     QPainterPath lower;
     lower.moveTo(outer);
     lower.cubicTo(outer + QPointF(-s * w * 0.3, h * 0.6), inner + QPointF(s * w * 0.3, h * 0.6), inner);
     p.drawPath(lower);
-    p.setPen(pen(kInkSoft, 0.7));
+    p.setPen(pen(pal::inkSoft, 0.7));
     QPainterPath crease;
     crease.moveTo(inner + QPointF(s * w * 0.18, -h * 0.55));
     crease.cubicTo(inner + QPointF(s * w * 0.35, -h * 1.25), outer + QPointF(-s * w * 0.3, -h * 1.15),
@@ -152,28 +114,27 @@ void drawEar(QPainter &p, qreal side)
     QVector<QPointF> rim = {{x0, 118}, {x0 + side * 9, 110}, {x0 + side * 16, 118},
                             {x0 + side * 16, 140}, {x0 + side * 12, 162}, {x0 + side * 9, 178},
                             {x0 + side * 3, 186}, {x0 - side * 1, 182}};
-    QPainterPath ear = smooth(rim);
+    QPainterPath ear = smoothPath(rim);
     QPainterPath fill = ear;
     fill.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(kWash);
+    p.setBrush(pal::wash);
     p.drawPath(fill);
-    p.setPen(pen(kInk, 1.2));
+    p.setPen(pen(pal::ink, 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(ear);
-    p.setPen(pen(kInkSoft, 0.8));
-    p.drawPath(smooth({{x0 + side * 3, 124}, {x0 + side * 9, 120}, {x0 + side * 11, 134},
+    p.setPen(pen(pal::inkSoft, 0.8));
+    p.drawPath(smoothPath({{x0 + side * 3, 124}, {x0 + side * 9, 120}, {x0 + side * 11, 134},
                        {x0 + side * 8, 152}, {x0 + side * 4, 160}}));
-    p.drawPath(smooth({{x0 + side * 3, 168}, {x0 + side * 6, 174}, {x0 + side * 4, 180}}));
+    p.drawPath(smoothPath({{x0 + side * 3, 168}, {x0 + side * 6, 174}, {x0 + side * 4, 180}}));
 }
 
-void drawFaceDiagram(QPainter &p)
+// Paper, neck, shoulders and the crossed collar of a robe, the left panel over the right.
+void drawFaceRobe(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 236, 300), kPaper);
-
-    // Neck, shoulders and the crossed collar of a robe, the left panel over the right.
-    p.setPen(pen(kInk, 1.2));
-    p.setBrush(kWash);
+    p.fillRect(QRectF(0, 0, 236, 300), pal::paper);
+    p.setPen(pen(pal::ink, 1.2));
+    p.setBrush(pal::wash);
     QPainterPath neck;
     neck.moveTo(kCx - 36, 236);
     neck.cubicTo(kCx - 35, 256, kCx - 37, 268, kCx - 40, 278);
@@ -204,7 +165,11 @@ void drawFaceDiagram(QPainter &p)
     bandL << QPointF(kCx - 38, 268) << QPointF(kCx - 48, 270) << QPointF(kCx + 16, 300) << QPointF(kCx + 30, 300);
     p.setBrush(band);
     p.drawPolygon(bandL);
+}
 
+// The ears, the face with a light wash and soft shading, the hair, and the contour.
+void drawFaceHead(QPainter &p)
+{
     // Ears behind the face outline.
     drawEar(p, -1);
     drawEar(p, 1);
@@ -216,11 +181,11 @@ void drawFaceDiagram(QPainter &p)
                                     {kCx + 16, kChin - 1}};
     QVector<QPointF> outline = right;
     outline << QPointF(kCx, kChin);
-    outline << mirror(right, kCx);
+    outline << mirrored(right, kCx);
     outline.removeLast();
-    const QPainterPath face = smooth(outline, true);
+    const QPainterPath face = smoothPath(outline, true);
     p.setPen(Qt::NoPen);
-    p.setBrush(kWash);
+    p.setBrush(pal::wash);
     p.drawPath(face);
     // Soft shading towards the sides of the face.
     QRadialGradient shade(QPointF(kCx, 150), 80);
@@ -240,22 +205,26 @@ void drawFaceDiagram(QPainter &p)
     hair.cubicTo(kCx + 16, kHairline - 2, kCx - 16, kHairline - 2, kCx - 34, kHairline + 2);
     hair.cubicTo(kCx - 54, 54, kCx - 60, 80, kCx - 62, 112);
     hair.closeSubpath();
-    p.setBrush(kHair);
+    p.setBrush(pal::hair);
     p.drawPath(hair);
     p.setPen(pen(QColor(96, 84, 74), 0.7));
     for (int i = -4; i <= 4; ++i) {
         const qreal x = kCx + i * 13;
-        p.drawPath(smooth({{x * 0.2 + kCx * 0.8, 8}, {x, 20}, {x * 1.08 - kCx * 0.08, kHairline - 2}}));
+        p.drawPath(smoothPath({{x * 0.2 + kCx * 0.8, 8}, {x, 20}, {x * 1.08 - kCx * 0.08, kHairline - 2}}));
     }
     // The topknot.
-    p.setPen(pen(kHair, 1));
-    p.setBrush(kHair);
+    p.setPen(pen(pal::hair, 1));
+    p.setBrush(pal::hair);
     p.drawEllipse(QPointF(kCx, 6), 12, 6);
 
     p.setBrush(Qt::NoBrush);
-    p.setPen(pen(kInk, 1.4));
-    p.drawPath(smooth(QVector<QPointF>(outline.begin() + 3, outline.end() - 2)));
+    p.setPen(pen(pal::ink, 1.4));
+    p.drawPath(smoothPath(QVector<QPointF>(outline.begin() + 3, outline.end() - 2)));
+}
 
+// Brows, eyes, cheekbones, nose, folds, mouth and chin.
+void drawFaceFeatures(QPainter &p)
+{
     // Brows and eyes.
     drawBrow(p, {kCx - 17, 111}, {kCx - 54, 104}, 6);
     drawBrow(p, {kCx + 17, 111}, {kCx + 54, 104}, 6);
@@ -263,18 +232,18 @@ void drawFaceDiagram(QPainter &p)
     drawEye(p, {kCx + 33, 128}, 30, 9, false);
 
     // Cheekbones: a soft arc under each outer eye corner.
-    p.setPen(pen(kInkSoft, 0.8));
-    p.drawPath(smooth({{kCx - 58, 136}, {kCx - 52, 146}, {kCx - 42, 150}}));
-    p.drawPath(smooth({{kCx + 58, 136}, {kCx + 52, 146}, {kCx + 42, 150}}));
+    p.setPen(pen(pal::inkSoft, 0.8));
+    p.drawPath(smoothPath({{kCx - 58, 136}, {kCx - 52, 146}, {kCx - 42, 150}}));
+    p.drawPath(smoothPath({{kCx + 58, 136}, {kCx + 52, 146}, {kCx + 42, 150}}));
 
     // Nose: bridge lines running down from the brows, the round tip and the wings.
-    p.setPen(pen(kInkSoft, 0.8));
-    p.drawPath(smooth({{kCx - 14, 118}, {kCx - 13, 136}, {kCx - 14, 160}, {kCx - 17, 172}}));
-    p.drawPath(smooth({{kCx + 14, 118}, {kCx + 13, 136}, {kCx + 14, 160}, {kCx + 17, 172}}));
-    p.setPen(pen(kInk, 1.2));
-    p.drawPath(smooth({{kCx - 15, 172}, {kCx - 21, 178}, {kCx - 18, 184}, {kCx - 10, 183}}));
-    p.drawPath(smooth({{kCx + 15, 172}, {kCx + 21, 178}, {kCx + 18, 184}, {kCx + 10, 183}}));
-    p.drawPath(smooth({{kCx - 8, 185}, {kCx, 182}, {kCx + 8, 185}}));
+    p.setPen(pen(pal::inkSoft, 0.8));
+    p.drawPath(smoothPath({{kCx - 14, 118}, {kCx - 13, 136}, {kCx - 14, 160}, {kCx - 17, 172}}));
+    p.drawPath(smoothPath({{kCx + 14, 118}, {kCx + 13, 136}, {kCx + 14, 160}, {kCx + 17, 172}}));
+    p.setPen(pen(pal::ink, 1.2));
+    p.drawPath(smoothPath({{kCx - 15, 172}, {kCx - 21, 178}, {kCx - 18, 184}, {kCx - 10, 183}}));
+    p.drawPath(smoothPath({{kCx + 15, 172}, {kCx + 21, 178}, {kCx + 18, 184}, {kCx + 10, 183}}));
+    p.drawPath(smoothPath({{kCx - 8, 185}, {kCx, 182}, {kCx + 8, 185}}));
     p.setBrush(QColor(90, 62, 46));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(kCx - 8, 184.5), 3, 1.3);
@@ -282,9 +251,9 @@ void drawFaceDiagram(QPainter &p)
     p.setBrush(Qt::NoBrush);
 
     // Folds from the nose wings past the mouth.
-    p.setPen(pen(kInkSoft, 0.8));
-    p.drawPath(smooth({{kCx - 22, 182}, {kCx - 32, 200}, {kCx - 36, 220}}));
-    p.drawPath(smooth({{kCx + 22, 182}, {kCx + 32, 200}, {kCx + 36, 220}}));
+    p.setPen(pen(pal::inkSoft, 0.8));
+    p.drawPath(smoothPath({{kCx - 22, 182}, {kCx - 32, 200}, {kCx - 36, 220}}));
+    p.drawPath(smoothPath({{kCx + 22, 182}, {kCx + 32, 200}, {kCx + 36, 220}}));
 
     // Mouth.
     QPainterPath lips;
@@ -296,16 +265,19 @@ void drawFaceDiagram(QPainter &p)
     p.setBrush(QColor(218, 150, 132));
     p.drawPath(lips);
     p.setBrush(Qt::NoBrush);
-    p.setPen(pen(kLip.darker(130), 1.2));
-    p.drawPath(smooth({{kCx - 23, 209}, {kCx - 10, 210}, {kCx, 211}, {kCx + 10, 210}, {kCx + 23, 209}}));
-    p.setPen(pen(kInkSoft, 0.7));
+    p.setPen(pen(pal::lip.darker(130), 1.2));
+    p.drawPath(smoothPath({{kCx - 23, 209}, {kCx - 10, 210}, {kCx, 211}, {kCx + 10, 210}, {kCx + 23, 209}}));
+    p.setPen(pen(pal::inkSoft, 0.7));
     p.drawPath(lips);
 
     // Chin crease.
-    p.setPen(pen(kInkSoft, 0.7));
-    p.drawPath(smooth({{kCx - 10, 236}, {kCx, 238}, {kCx + 10, 236}}));
+    p.setPen(pen(pal::inkSoft, 0.7));
+    p.drawPath(smoothPath({{kCx - 10, 236}, {kCx, 238}, {kCx + 10, 236}}));
+}
 
-    // The three zones: brackets at the left with dotted guides to the face.
+// The three zones: brackets at the left with dotted guides to the face.
+void drawFaceZones(QPainter &p)
+{
     const qreal bx = 22;
     const QColor zone(150, 44, 30);
     QPen dotted(QColor(150, 44, 30, 150), 0.7, Qt::DotLine);
@@ -325,10 +297,14 @@ void drawFaceDiagram(QPainter &p)
     const char *zones[3] = {"上停", "中停", "下停"};
     for (int i = 0; i < 3; ++i)
         verticalText(p, QPointF(bx - 11, (ys[i] + ys[i + 1]) / 2), QString::fromUtf8(zones[i]), 14);
+}
 
+// The names of the places.
+void drawFacePlaceNames(QPainter &p)
+{
     // The places on the centre line, lettered where they lie.
     p.setFont(artwork::songFont(12));
-    p.setPen(kInk);
+    p.setPen(pal::ink);
     struct Place {
         const char *name;
         qreal y;
@@ -341,13 +317,13 @@ void drawFaceDiagram(QPainter &p)
 
     // Places beside the centre line, with short leaders.
     auto leader = [&](QPointF from, QPointF to) {
-        p.setPen(pen(kInk, 0.6));
+        p.setPen(pen(pal::ink, 0.6));
         p.drawLine(from, to);
         p.setPen(Qt::NoPen);
-        p.setBrush(kVermilion);
+        p.setBrush(pal::vermilion);
         p.drawEllipse(to, 1.3, 1.3);
         p.setBrush(Qt::NoBrush);
-        p.setPen(kInk);
+        p.setPen(pal::ink);
     };
     centredText(p, QPointF(kCx + 86, 204), QString::fromUtf8("水星"));
     centredText(p, QPointF(kCx + 86, 217), QString::fromUtf8("(口)"));
@@ -361,15 +337,20 @@ void drawFaceDiagram(QPainter &p)
     verticalText(p, QPointF(kCx - 57, 130), QString::fromUtf8("命门"), 12);
 }
 
+void drawFaceDiagram(QPainter &p)
+{
+    drawFaceRobe(p);
+    drawFaceHead(p);
+    drawFaceFeatures(p);
+    drawFaceZones(p);
+    drawFacePlaceNames(p);
+}
+
 // ---------------------------------------------------------------------------------
 // Palm diagram, 401 x 489 (shown at natural size; the lowest 8 rows are cut off).
 
-const QColor kGround(168, 228, 232);
-const QColor kHandSkin(250, 224, 194);
-const QColor kLine(160, 36, 24);
-
-// Outline of an open right hand seen from the palm, fingers up and the thumb to the
-// right: little, ring, middle and index finger from left to right.
+// Outline of an open left hand seen from the palm (男左女右: a man's left hand), fingers
+// up and the thumb to the right: little, ring, middle and index finger from left to right.
 QPainterPath handOutline()
 {
     QPainterPath hand;
@@ -411,31 +392,35 @@ void mountMark(QPainter &p, QPointF c, int n)
     centredText(p, c + QPointF(0.3, 0.2), QString::number(n));
 }
 
-void drawPalmDiagram(QPainter &p)
+// The ground, the title, and the hand with the creases of its fingers and thumb.
+void drawPalmHand(QPainter &p)
 {
-    p.fillRect(QRectF(0, 0, 401, 489), kGround);
+    p.fillRect(QRectF(0, 0, 401, 489), pal::palmGround);
 
     // Title.
-    p.setPen(kInk);
+    p.setPen(pal::ink);
     p.setFont(artwork::songFont(24, true));
     centredText(p, QPointF(200, 22), QString::fromUtf8("图解手相术"));
-    p.setPen(pen(kInk, 1.0, Qt::FlatCap));
+    p.setPen(pen(pal::ink, 1.0, Qt::FlatCap));
     p.drawLine(QPointF(128, 40), QPointF(272, 40));
     p.drawLine(QPointF(128, 43), QPointF(272, 43));
+    // Which hand: the palm pictures of the dialogs show the same hand.
+    p.setFont(artwork::songFont(12));
+    p.drawText(QPointF(8, 20), QString::fromUtf8("左手（男左女右）"));
 
     // The hand.
     const QPainterPath hand = handOutline();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 170, 176));
     p.drawPath(hand.translated(3, 3));  // a soft shadow on the ground
-    p.setBrush(kHandSkin);
+    p.setBrush(pal::palmSkin);
     p.drawPath(hand);
     p.setBrush(Qt::NoBrush);
-    p.setPen(pen(kInk, 1.6));
+    p.setPen(pen(pal::ink, 1.6));
     p.drawPath(hand);
 
     // Creases of the finger joints and the fold of the thumb.
-    p.setPen(pen(kInkSoft, 1.0));
+    p.setPen(pen(pal::inkSoft, 1.0));
     auto crease = [&](qreal x0, qreal x1, qreal y, qreal sag) {
         QPainterPath c;
         c.moveTo(x0, y);
@@ -453,8 +438,12 @@ void drawPalmDiagram(QPainter &p)
     crease(114, 154, 196, 2);
     crease(160, 200, 190, 2);
     crease(206, 248, 200, 2);
-    p.drawPath(smooth({{303, 260}, {314, 269}, {327, 274}}));   // thumb joint
+    p.drawPath(smoothPath({{303, 260}, {314, 269}, {327, 274}}));   // thumb joint
+}
 
+// The lines of the palm, and the bracelet creases of the wrist.
+void drawPalmLines(QPainter &p)
+{
     // The lines of the palm.
     struct PalmLine {
         const char *name;
@@ -473,33 +462,37 @@ void drawPalmDiagram(QPainter &p)
     // Each line is drawn in short pieces, full width in its middle and thinning
     // towards its ends, as a line of the palm looks.
     for (const PalmLine &l : lines) {
-        const QPainterPath path = smooth(l.pts);
+        const QPainterPath path = smoothPath(l.pts);
         const int steps = 48;
         QPointF prev = path.pointAtPercent(0);
         for (int i = 1; i <= steps; ++i) {
             const qreal t = qreal(i) / steps;
             const QPointF cur = path.pointAtPercent(t);
             const qreal taper = 0.45 + 0.55 * std::sin(M_PI * std::min(1.0, (t - 0.5 / steps) * 1.0));
-            p.setPen(pen(kLine, l.width * taper));
+            p.setPen(pen(pal::palmLine, l.width * taper));
             p.drawLine(prev, cur);
             prev = cur;
         }
     }
     // Bracelet creases of the wrist.
-    p.setPen(pen(kInkSoft, 0.9));
-    p.drawPath(smooth({{126, 463}, {176, 469}, {230, 463}}));
-    p.drawPath(smooth({{132, 471}, {176, 476}, {226, 471}}));
+    p.setPen(pen(pal::inkSoft, 0.9));
+    p.drawPath(smoothPath({{126, 463}, {176, 469}, {230, 463}}));
+    p.drawPath(smoothPath({{132, 471}, {176, 476}, {226, 471}}));
+}
 
+// The names of the lines and the nine mounts, marked on the hand and listed.
+void drawPalmLabels(QPainter &p)
+{
     // Labels of the lines, on the ground, with leaders to a point of each line.
     p.setFont(artwork::songFont(14));
     auto label = [&](QPointF textCentre, QPointF from, QPointF to, const char *name) {
-        p.setPen(pen(kInk, 0.9));
+        p.setPen(pen(pal::ink, 0.9));
         p.drawLine(from, to);
         p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
+        p.setBrush(pal::ink);
         p.drawEllipse(to, 2.0, 2.0);
         p.setBrush(Qt::NoBrush);
-        p.setPen(kInk);
+        p.setPen(pal::ink);
         centredText(p, textCentre, QString::fromUtf8(name));
     };
     label({28, 212}, {46, 214}, {82, 232}, "婚姻线");
@@ -519,16 +512,23 @@ void drawPalmDiagram(QPainter &p)
     // The list of the mounts at the upper right.
     const char *names[9] = {"木星丘", "土星丘", "太阳丘", "水星丘", "第一火星丘",
                             "第二火星丘", "月丘", "金星丘", "火星平原"};
-    p.setPen(kInk);
+    p.setPen(pal::ink);
     p.setFont(artwork::songFont(14, true));
     p.drawText(QPointF(276, 64), QString::fromUtf8("手掌九丘"));
     for (int i = 0; i < 9; ++i) {
         const qreal y = 80 + i * 16.5;
         mountMark(p, QPointF(284, y), i + 1);
-        p.setPen(kInk);
+        p.setPen(pal::ink);
         p.setFont(artwork::songFont(13));
         p.drawText(QPointF(298, y + 5), QString::fromUtf8(names[i]));
     }
+}
+
+void drawPalmDiagram(QPainter &p)
+{
+    drawPalmHand(p);
+    drawPalmLines(p);
+    drawPalmLabels(p);
 }
 
 void registerPieces()

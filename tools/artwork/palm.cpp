@@ -2,10 +2,16 @@
 // the dark palm charts of the six lines (SM0n life, ZH0n head, GQ0n heart, MY0n fate,
 // SUN0n sun, HUNYIN0n marriage), each chart with the line in question drawn in blue.
 //
+// Every hand is the same hand as the main window's palm diagram: a left hand seen from
+// the palm, thumb on the viewer's right (男左女右: a man's left hand). The hands are laid
+// out with the thumb on the left and drawn mirrored; their lettering is not mirrored.
+//
 // The hand-shape and line pictures are shown stretched into boxes of another shape, so
 // they are drawn in the coordinates of the box they are shown in and squeezed into the
 // picture's own size; in the dialog they then look as drawn.
 #include "artwork.h"
+#include "kit.h"
+#include "palette.h"
 
 #include <QPainterPath>
 #include <QTransform>
@@ -19,29 +25,34 @@
 namespace {
 
 using Pts = QVector<QPointF>;
+using artwork::kit::smoothPath;
+namespace pal = artwork::palette::palm;
 
 // ---------------------------------------------------------------------------------
 // Geometry
 
-// A smooth curve through the points (Catmull-Rom, as cubic Béziers).
-QPainterPath smoothPath(const Pts &p, bool closed = false)
+// Mirrors what follows across the middle of a picture `width` wide, so that a hand laid
+// out with its thumb on the left is drawn with the thumb on the right.
+void mirrorHand(QPainter &p, qreal width)
 {
-    QPainterPath path;
-    const int n = int(p.size());
-    if (n < 2)
-        return path;
-    path.moveTo(p[0]);
-    const int segs = closed ? n : n - 1;
-    for (int i = 0; i < segs; ++i) {
-        const QPointF p0 = p[closed ? (i - 1 + n) % n : std::max(i - 1, 0)];
-        const QPointF p1 = p[i];
-        const QPointF p2 = p[(i + 1) % n];
-        const QPointF p3 = p[closed ? (i + 2) % n : std::min(i + 2, n - 1)];
-        path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
+    p.translate(width, 0);
+    p.scale(-1, 1);
+}
+
+// Text in a box that reads the right way round also where the painter mirrors the
+// drawing: the text is flipped back about the box's middle.
+void uprightText(QPainter &p, const QRectF &box, int flags, const QString &text)
+{
+    if (p.transform().m11() >= 0) {
+        p.drawText(box, flags, text);
+        return;
     }
-    if (closed)
-        path.closeSubpath();
-    return path;
+    p.save();
+    p.translate(box.center());
+    p.scale(-1, 1);
+    p.translate(-box.center());
+    p.drawText(box, flags, text);
+    p.restore();
 }
 
 // The part of a path between two fractions of its length, as a fine polyline.
@@ -274,11 +285,6 @@ void drawHand(QPainter &p, const Hand &h, const QBrush &fill, const QColor &line
 // ---------------------------------------------------------------------------------
 // Hand shapes (HEAD01 … HEAD05): drawn for the 161 × 217 box they are shown in.
 
-const QColor kPaper(247, 242, 231);
-const QColor kInk(70, 44, 28);
-const QColor kSkin(243, 221, 196);
-const QColor kSkinShade(226, 192, 160);
-
 struct HandType {
     const char *name;
     HandPlan plan;
@@ -348,16 +354,18 @@ HandType handType(int n)
 void drawHandShape(QPainter &p, int n)
 {
     p.scale(165.0 / 161, 260.0 / 217);
-    p.fillRect(QRectF(0, 0, 161, 217), kPaper);
+    p.fillRect(QRectF(0, 0, 161, 217), pal::paper);
+    p.save();
+    mirrorHand(p, 161);
     const HandType t = handType(n);
     const HandPlan &s = t.plan;
     const Hand h = buildHand(s);
 
     QLinearGradient g(s.left, 0, s.right, 0);
-    g.setColorAt(0, kSkin.lighter(103));
-    g.setColorAt(0.55, kSkin);
-    g.setColorAt(1, kSkinShade);
-    drawHand(p, h, g, kInk, 1.4, QColor(150, 110, 85), 0.8);
+    g.setColorAt(0, pal::skin.lighter(103));
+    g.setColorAt(0.55, pal::skin);
+    g.setColorAt(1, pal::skinShade);
+    drawHand(p, h, g, pal::ink, 1.4, QColor(150, 110, 85), 0.8);
 
     // The lines of the palm, in the palm's own proportions.
     const qreal L = s.left, R = s.right, T = s.top, B = s.bottom, W = R - L, H = B - T;
@@ -383,15 +391,19 @@ void drawHandShape(QPainter &p, int n)
 
     // The arm fades out below the wrist.
     QLinearGradient fade(0, s.bottom, 0, h.cutY);
-    QColor clear = kPaper;
+    QColor clear = pal::paper;
     clear.setAlpha(0);
     fade.setColorAt(0, clear);
-    fade.setColorAt(1, kPaper);
+    fade.setColorAt(1, pal::paper);
     p.fillRect(QRectF(0, s.bottom, 161, h.cutY - s.bottom + 2), fade);
+    p.restore();
 
-    p.setPen(kInk);
+    p.setPen(pal::ink);
     p.setFont(artwork::songFont(21, true));
     p.drawText(QRectF(0, 184, 161, 28), Qt::AlignCenter, QString::fromUtf8(t.name));
+    p.setPen(QColor(130, 100, 80));
+    p.setFont(artwork::songFont(11));
+    p.drawText(QRectF(4, 3, 153, 14), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("左手"));
 }
 
 // ---------------------------------------------------------------------------------
@@ -409,10 +421,10 @@ const NailType kNails[8] = {
     {"标准指甲", "身心健全，精力充沛", 36, 44, NailType::RoundTop},
     {"圆指甲", "为人圆融，人缘颇佳", 39, 39, NailType::Circle},
     {"短指甲", "性急好胜，心脏较弱", 42, 24, NailType::RoundTop},
-    {"贝形指甲", "神经敏感，易生焦虑", 42, 46, NailType::Shell},
+    {"贝形指甲", "神经过敏，须防麻痹", 42, 46, NailType::Shell},
     {"蛋形指甲", "性情温顺，富于幻想", 31, 52, NailType::Egg},
     {"长窄的指甲", "体质纤弱，宜防脊椎病", 21, 60, NailType::Oval},
-    {"扁平呈四角形", "神经过敏，宜防心脏病", 40, 38, NailType::Square},
+    {"扁平呈四角形", "多疑善虑，须防神经之疾", 40, 38, NailType::Square},
 };
 
 // The nail plate with its lower edge (the cuticle) centred at `root`.
@@ -465,7 +477,7 @@ QPainterPath nailPath(const NailType &n, QPointF root)
 void drawNail(QPainter &p, int n)
 {
     const NailType &nt = kNails[n - 1];
-    p.fillRect(QRectF(0, 0, 232, 145), kPaper);
+    p.fillRect(QRectF(0, 0, 232, 145), pal::paper);
 
     // The fingertip, seen from the back, coming up from the bottom edge; the pad of the
     // fingertip swells a little beyond the nail.
@@ -477,10 +489,10 @@ void drawNail(QPainter &p, int n)
     finger.cubicTo(cx + hw * 0.5, top, cx + hw + 0.5, 18, cx + hw + 1, 46);
     finger.cubicTo(cx + hw + 1.5, 70, cx + hw, 110, cx + hw - 1, 150);
     QLinearGradient g(cx - hw, 0, cx + hw, 0);
-    g.setColorAt(0, kSkinShade);
-    g.setColorAt(0.35, kSkin.lighter(104));
-    g.setColorAt(1, kSkinShade.darker(104));
-    p.setPen(QPen(kInk, 1.4));
+    g.setColorAt(0, pal::skinShade);
+    g.setColorAt(0.35, pal::skin.lighter(104));
+    g.setColorAt(1, pal::skinShade.darker(104));
+    p.setPen(QPen(pal::ink, 1.4));
     p.setBrush(g);
     p.drawPath(finger);
     // Wrinkles over the last joint.
@@ -525,7 +537,7 @@ void drawNail(QPainter &p, int n)
     p.drawLine(QPointF(cx - nt.width * 0.22, rootY - nt.height * 0.25),
                QPointF(cx - nt.width * 0.22, rootY - nt.height * 0.68));
     p.restore();
-    p.setPen(QPen(kInk, 1.3));
+    p.setPen(QPen(pal::ink, 1.3));
     p.setBrush(Qt::NoBrush);
     p.drawPath(nail);
 
@@ -537,29 +549,18 @@ void drawNail(QPainter &p, int n)
     p.drawText(QRectF(tx, 38, 232 - tx - 2, 28), Qt::AlignLeft | Qt::AlignVCenter, name);
     p.setPen(QPen(QColor(170, 130, 100), 1));
     p.drawLine(QPointF(tx, 70), QPointF(228, 70));
-    p.setPen(kInk);
+    p.setPen(pal::ink);
     p.setFont(artwork::songFont(13));
     p.drawText(QRectF(tx, 78, 232 - tx, 22), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8(nt.reading));
 }
 
 // ---------------------------------------------------------------------------------
-// Palm line charts: a right palm, fingers up, thumb on the left, white on black.
-// Drawn for the 185 × 225 box they are shown in.
+// Palm line charts: a palm, fingers up, white on black, laid out with the thumb on the
+// left and drawn mirrored (a left palm, thumb on the right). Drawn for the 185 × 225 box
+// they are shown in.
 
 constexpr qreal kChartW = 185, kChartH = 225;
-
-const QColor kGround(6, 6, 8);
-const QColor kPalmFill(20, 20, 24);
-const QColor kOutline(232, 232, 232);
-const QColor kCrease(120, 120, 120);
-const QColor kHatch(72, 72, 78);
-const QColor kHatchNamed(150, 150, 158);
-const QColor kLeader(140, 140, 140);
-const QColor kBlueFaint(80, 140, 215);
-const QColor kFaint(125, 125, 125);
-const QColor kBlue(40, 150, 255);
-const QColor kLabel(190, 190, 190);
 
 const Hand &chartHand()
 {
@@ -622,8 +623,9 @@ void hatchEllipse(QPainter &p, const Mount &m, const QColor &colour, qreal spaci
 struct Mark {
     QPainterPath path;
     qreal width = 3.2;
-    QColor colour = kBlue;
+    QColor colour = pal::blue;
     bool glow = true;
+    bool origin = false;  // a round dot where the line starts, to show which way it runs
 };
 
 struct Label {
@@ -649,22 +651,22 @@ void drawChartScene(QPainter &p, const Chart &c, qreal pen)
     const QPainterPath outline = handPath(h);
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(kPalmFill);
+    p.setBrush(pal::palmFill);
     p.drawPath(outline);
     p.setClipPath(outline, Qt::IntersectClip);
     for (int i = 0; i < int(std::size(kMounts)); ++i) {
         const bool named = std::find(c.mounts.begin(), c.mounts.end(), MountId(i)) != c.mounts.end();
-        hatchEllipse(p, kMounts[i], named ? kHatchNamed : kHatch, 3.4 * pen, (named ? 0.9 : 0.7) * pen);
+        hatchEllipse(p, kMounts[i], named ? pal::hatchNamed : pal::hatch, 3.4 * pen, (named ? 0.9 : 0.7) * pen);
     }
     p.restore();
 
     p.save();
     p.setClipRect(QRectF(-1000, -1000, 3000, 1000 + h.cutY), Qt::IntersectClip);
-    p.setPen(QPen(kOutline, 1.5 * pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(pal::outline, 1.5 * pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(outline);
     p.restore();
     p.save();
-    p.setPen(QPen(kCrease, 0.8 * pen, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(pal::crease, 0.8 * pen, Qt::SolidLine, Qt::RoundCap));
     for (const Finger &f : h.fingers) {
         p.drawPath(fingerCrease(f, 0.47 * f.length, 0.6, 1.2));
         p.drawPath(fingerCrease(f, 0.74 * f.length, 0.55, 1.0));
@@ -684,7 +686,7 @@ void drawChartScene(QPainter &p, const Chart &c, qreal pen)
     }
 
     p.save();
-    p.setPen(QPen(kFaint, 1.4 * pen, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(pal::faint, 1.4 * pen, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     if (c.line != Line::Life)
         p.drawPath(smoothPath(kLife));
@@ -710,6 +712,14 @@ void drawChartScene(QPainter &p, const Chart &c, qreal pen)
         p.setPen(QPen(m.colour, m.width * pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(m.path);
     }
+    for (const Mark &m : c.marks) {
+        if (!m.origin)
+            continue;
+        p.setPen(QPen(pal::ground, 1.0 * pen));
+        p.setBrush(m.colour);
+        p.drawEllipse(m.path.pointAtPercent(0), m.width * 1.15 * pen, m.width * 1.15 * pen);
+        p.setBrush(Qt::NoBrush);
+    }
     p.restore();
 }
 
@@ -727,10 +737,10 @@ void drawLabels(QPainter &p, const std::vector<Label> &labels)
             const QPointF d = l.target - l.centre;
             const qreal t = std::min(std::abs(d.x()) > 0.01 ? (w / 2 + 2) / std::abs(d.x()) : 1e9,
                                      std::abs(d.y()) > 0.01 ? (h / 2 + 2) / std::abs(d.y()) : 1e9);
-            p.setPen(QPen(kLeader, 0.7));
+            p.setPen(QPen(pal::leader, 0.7));
             p.drawLine(l.centre + d * std::min(t, 1.0), l.target);
             p.setPen(Qt::NoPen);
-            p.setBrush(kLeader);
+            p.setBrush(pal::leader);
             p.drawEllipse(l.target, 1.1, 1.1);
         }
         // A dark patch under the letters keeps them clear of the hatching.
@@ -738,13 +748,13 @@ void drawLabels(QPainter &p, const std::vector<Label> &labels)
         p.setBrush(QColor(10, 10, 12, 225));
         p.drawRoundedRect(box.adjusted(-1, 0, 1, 0), 2, 2);
         p.setBrush(Qt::NoBrush);
-        p.setPen(kLabel);
+        p.setPen(pal::label);
         if (l.vertical) {
             for (int i = 0; i < text.size(); ++i)
-                p.drawText(QRectF(box.left(), box.top() + i * (px + 1), w, px + 1), Qt::AlignCenter,
-                           text.mid(i, 1));
+                uprightText(p, QRectF(box.left(), box.top() + i * (px + 1), w, px + 1), Qt::AlignCenter,
+                            text.mid(i, 1));
         } else {
-            p.drawText(box, Qt::AlignCenter, text);
+            uprightText(p, box, Qt::AlignCenter, text);
         }
     }
 }
@@ -753,11 +763,22 @@ void drawLabels(QPainter &p, const std::vector<Label> &labels)
 // have the same margin.
 constexpr qreal kChartShift = 5;
 
-void drawChart(QPainter &p, const Chart &c)
+// The chart's ground, mirrored so that the hand shows its thumb on the right, with a
+// small "左手" in the free top corner.
+void startChart(QPainter &p)
 {
     p.scale(146.0 / kChartW, 227.0 / kChartH);
-    p.fillRect(QRectF(0, 0, kChartW, kChartH), kGround);
+    p.fillRect(QRectF(0, 0, kChartW, kChartH), pal::ground);
+    p.setPen(pal::label);
+    p.setFont(artwork::songFont(11));
+    p.drawText(QRectF(6, 4, 40, 14), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("左手"));
+    mirrorHand(p, kChartW);
     p.translate(kChartShift, 0);
+}
+
+void drawChart(QPainter &p, const Chart &c)
+{
+    startChart(p);
     drawChartScene(p, c, 1.0);
     drawLabels(p, c.labels);
 }
@@ -777,12 +798,20 @@ qreal outerEdge(qreal y)
 
 Mark mark(const Pts &pts, qreal width = 3.2)
 {
-    return Mark{smoothPath(pts), width, kBlue};
+    return Mark{smoothPath(pts), width, pal::blue};
 }
 
 Mark markPath(const QPainterPath &path, qreal width = 3.2)
 {
-    return Mark{path, width, kBlue};
+    return Mark{path, width, pal::blue};
+}
+
+// A line whose start matters to the reading: it begins with a dot.
+Mark markFrom(const Pts &pts, qreal width = 3.2)
+{
+    Mark m = mark(pts, width);
+    m.origin = true;
+    return m;
 }
 
 // Names lettered in the black margin, with leaders to their mounts.
@@ -790,6 +819,7 @@ const Label kJupiterLabel{kMounts[Jupiter].name, {27, 90}, false, {64, 108}};
 const Label kMoonLabel{kMounts[Moon].name, {172, 186}, true, {148, 186}};
 const Label kMercuryLabel{kMounts[Mercury].name, {172, 126}, true, {144, 116}};
 const Label kMarsLabel{kMounts[Mars].name, {108, 184}};
+const Label kSaturnLabel{kMounts[Saturn].name, {30, 62}, false, {88, 100}};
 
 Chart lifeChart(int n)
 {
@@ -880,7 +910,7 @@ Chart headChart(int n)
     }
     case 5: {  // chained at its start
         const QPainterPath head = smoothPath(kHead);
-        c.marks.push_back(Mark{chain(head, 0.0, 0.4, 5), 2.0, kBlue});
+        c.marks.push_back(Mark{chain(head, 0.0, 0.4, 5), 2.0, pal::blue});
         c.marks.push_back(markPath(subPath(head, 0.4, 1)));
         break;
     }
@@ -896,13 +926,13 @@ Chart heartChart(int n)
     Chart c;
     c.line = Line::Heart;
     switch (n) {
-    case 1:  // to the far end of the mount of Jupiter, the edge of the palm
-        c.marks.push_back(mark({{155, 122}, {132, 120}, {106, 116}, {80, 111}, {53, 105}}));
+    case 1:  // across the whole mount of Jupiter to its far end, the edge of the palm
+        c.marks.push_back(mark({{155, 122}, {132, 120}, {106, 116}, {80, 111}, {64, 108}, {53, 104}}));
         c.labels.push_back(kJupiterLabel);
         c.mounts.push_back(Jupiter);
         break;
-    case 2:  // into the mount of Jupiter
-        c.marks.push_back(mark({{155, 122}, {132, 120}, {108, 116}, {86, 111}, {70, 105}}));
+    case 2:  // reaching the mount of Jupiter and stopping at its near edge
+        c.marks.push_back(mark({{155, 122}, {132, 120}, {108, 116}, {92, 113}, {81, 111}}));
         c.labels.push_back(kJupiterLabel);
         c.mounts.push_back(Jupiter);
         break;
@@ -932,8 +962,9 @@ Chart fateChart(int n)
     Chart c;
     c.line = Line::Fate;
     switch (n) {
-    case 1:  // out of the life line, across the heart line
-        c.marks.push_back(mark({{85, 168}, {89, 148}, {91, 125}, {91, 96}}));
+    case 1:  // out of the life line at the middle of the palm, across the heart line
+        c.marks.push_back(markFrom({{84.5, 172}, {88, 152}, {90.5, 128}, {91, 108}, {91, 94}}));
+        c.labels.push_back({"生命线", {40, 204}, false, {80, 196}});
         break;
     case 2:  // from the mount of the moon toward the mount of Saturn
         c.marks.push_back(mark({{136, 198}, {121, 170}, {103, 136}, {93, 102}}));
@@ -944,8 +975,10 @@ Chart fateChart(int n)
     case 3:  // only from under the middle finger down to the heart line
         c.marks.push_back(mark({{92, 94}, {92, 102}, {92, 110}}, 3.6));
         break;
-    case 4:  // touching the life line, toward the mount of Saturn
-        c.marks.push_back(mark({{75, 214}, {79.5, 200}, {84, 186}, {88, 160}, {91, 128}, {92, 103}}));
+    case 4:  // rising beside the life line and touching it, then on toward the mount of Saturn
+        c.marks.push_back(markFrom({{96, 206}, {88, 192}, {84.5, 176}, {87, 156}, {90, 132}, {92, 106}}));
+        c.labels.push_back({"生命线", {40, 204}, false, {80, 196}});
+        c.labels.push_back(kSaturnLabel);
         c.mounts.push_back(Saturn);
         break;
     case 5:  // toward the middle finger, with branches toward the index and ring fingers
@@ -953,8 +986,9 @@ Chart fateChart(int n)
         c.marks.push_back(mark({{92, 134}, {80, 117}, {69, 100}}, 2.8));
         c.marks.push_back(mark({{92, 134}, {105, 117}, {115, 100}}, 2.8));
         break;
-    default:  // from just above the wrist toward the middle finger
-        c.marks.push_back(mark({{97, 211}, {95, 170}, {92, 130}, {91, 97}}));
+    default:  // from just above the wrist, straight up the middle toward the middle finger
+        c.marks.push_back(markFrom({{98, 213}, {96, 170}, {93, 130}, {91, 92}}));
+        c.labels.push_back({"手腕", {150, 216}, false, {112, 218}});
         break;
     }
     return c;
@@ -978,8 +1012,8 @@ Chart sunChart(int n)
         c.labels.push_back(kMarsLabel);
         c.mounts.push_back(Mars);
         break;
-    case 4:  // from the mount of Mercury, slanting under the little finger
-        c.marks.push_back(mark({{147, 121}, {133, 111}, {118, 101}}));
+    case 4:  // from the mount of Mercury under the little finger, up into the ring finger's mount
+        c.marks.push_back(markFrom({{144, 117}, {132, 113}, {122, 106}, {117, 99}, {116, 93}}));
         c.labels.push_back(kMercuryLabel);
         c.mounts.push_back(Mercury);
         break;
@@ -1030,7 +1064,7 @@ Chart marriageChart(int n)
             const qreal y = 104.5 + i * 3.6;
             const qreal len = 5 + (i % 2) * 3 + (i == 2) * 1.5;
             c.marks.push_back(Mark{smoothPath({from(y), {outerEdge(y) - len, y + 0.4 * (i - 1.5)}}),
-                                   0.7, kBlueFaint, false});
+                                   0.7, pal::blueFaint, false});
         }
         break;
     }
@@ -1039,9 +1073,7 @@ Chart marriageChart(int n)
 
 void drawMarriageChart(QPainter &p, const Chart &c)
 {
-    p.scale(146.0 / kChartW, 227.0 / kChartH);
-    p.fillRect(QRectF(0, 0, kChartW, kChartH), kGround);
-    p.translate(kChartShift, 0);
+    startChart(p);
     drawChartScene(p, c, 1.0);
 
     // The magnifier: a ring round the place on the hand, joined to a round inset.
@@ -1057,7 +1089,7 @@ void drawMarriageChart(QPainter &p, const Chart &c)
     QPainterPath disc;
     disc.addEllipse(kInsetCentre, kInsetR, kInsetR);
     p.setPen(Qt::NoPen);
-    p.setBrush(kGround);
+    p.setBrush(pal::ground);
     p.drawPath(disc);
     p.setClipPath(disc);
     p.translate(kInsetCentre);
