@@ -89,7 +89,7 @@ QString sexName(Sex sex)
 // The ring's place in the client area, given the spot in the chart picture's pixels.
 QPointF scaledSpot(AnnualChart *chart, const QPointF &spot)
 {
-    const QSize natural = chart->Image1->picture().size();
+    const QSize natural = content::kAnnualChartSize;
     return QPointF(chart->Image1->geometry().topLeft()) +
            QPointF(spot.x() * chart->Image1->width() / natural.width(), spot.y() * chart->Image1->height() / natural.height());
 }

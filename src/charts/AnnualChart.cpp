@@ -90,8 +90,9 @@ void ChartRing::clear()
 
 QPointF ChartRing::centre() const
 {
-    const QSize natural = picture_->picture().isNull() ? content::kAnnualChartSize : picture_->picture().size();
-    return QPointF(spot_.x() * picture_->width() / natural.width(), spot_.y() * picture_->height() / natural.height());
+    // Spots are in the chart's own 600 × 922 pixels, whichever resolution the box was given.
+    const QSize chart = content::kAnnualChartSize;
+    return QPointF(spot_.x() * picture_->width() / chart.width(), spot_.y() * picture_->height() / chart.height());
 }
 
 QSizeF ChartRing::radii() const
@@ -99,8 +100,7 @@ QSizeF ChartRing::radii() const
     // On the centre line the lettering sits on the place itself: a wide oval goes round it.
     // Elsewhere the place is a dot with its lettering beside it: a small circle keeps clear
     // of the lettering.
-    const qreal middle = (picture_->picture().isNull() ? content::kAnnualChartSize.width() : picture_->picture().width()) / 2.0;
-    if (qAbs(spot_.x() - middle) < 0.5)
+    if (qAbs(spot_.x() - content::kAnnualChartSize.width() / 2.0) < 0.5)
         return {27, 12};
     return {6.5, 6.5};
 }
