@@ -6,11 +6,20 @@
 #include "content/FormText.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 AnnualChart *FrmLiuNian = nullptr;
 
@@ -32,7 +41,101 @@ forms::Memo *addMemo(QWidget *parent, const char *name, const QRect &rect, forms
     return memo;
 }
 
+// The scroll value nearest to `value` that shows [lo, end) in a viewport of `extent`, and
+// with it the first of the `keep` ranges that fits in the viewport along with it.
+int scrollToShow(int value, int extent, int lo, int end, std::initializer_list<std::pair<int, int>> keep)
+{
+    int first = end - extent, last = lo;
+    if (first > last)  // the target alone is larger than the viewport: show its start
+        return lo;
+    for (const auto &[keepLo, keepEnd] : keep) {
+        const int keepFirst = std::max(first, keepEnd - extent), keepLast = std::min(last, keepLo);
+        if (keepFirst <= keepLast) {
+            first = keepFirst;
+            last = keepLast;
+            break;
+        }
+    }
+    return std::clamp(value, first, last);
+}
+
 }  // namespace
+
+// ---- ChartRing ----------------------------------------------------------------------
+
+ChartRing::ChartRing(forms::PictureBox *picture) : QWidget(picture), picture_(picture)
+{
+    setObjectName(QStringLiteral("Ring"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(picture->rect());
+    picture->installEventFilter(this);
+    hide();
+}
+
+void ChartRing::ring(const QPointF &pictureSpot)
+{
+    spot_ = pictureSpot;
+    ringed_ = true;
+    show();
+    raise();
+    update();
+}
+
+void ChartRing::clear()
+{
+    ringed_ = false;
+    hide();
+}
+
+QPointF ChartRing::centre() const
+{
+    // Spots are in the chart's own 600 × 922 pixels, whichever resolution the box was given.
+    const QSize chart = content::kAnnualChartSize;
+    return QPointF(spot_.x() * picture_->width() / chart.width(), spot_.y() * picture_->height() / chart.height());
+}
+
+QSizeF ChartRing::radii() const
+{
+    // On the centre line the lettering sits on the place itself: a wide oval goes round it.
+    // Elsewhere the place is a dot with its lettering beside it: a small circle keeps clear
+    // of the lettering.
+    if (qAbs(spot_.x() - content::kAnnualChartSize.width() / 2.0) < 0.5)
+        return {27, 12};
+    return {6.5, 6.5};
+}
+
+void ChartRing::paintEvent(QPaintEvent *)
+{
+    if (!ringed_)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = centre();
+    const QSizeF r = radii();
+    // A soft red glow makes the place stand out from afar; it tints, never hides, the drawing.
+    QRadialGradient glow(c, r.width() + 16);
+    glow.setColorAt(0, QColor(255, 0, 0, 70));
+    glow.setColorAt(1, QColor(255, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(c, r.width() + 16, r.height() + 16);
+    // The ring, on a pale halo that keeps it clear of the drawing's lines.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 220), 4.5));
+    p.drawEllipse(c, r.width(), r.height());
+    p.setPen(QPen(QColor(220, 0, 0), 2.2));
+    p.drawEllipse(c, r.width(), r.height());
+}
+
+bool ChartRing::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == picture_ && event->type() == QEvent::Resize)
+        setGeometry(picture_->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- AnnualChart --------------------------------------------------------------------
 
 AnnualChart::AnnualChart(QWidget *owner) : forms::Form(owner)
 {
@@ -62,12 +165,88 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Form(owner)
     // The verse fits its box but for the closing empty line; the wheel over it scrolls the
     // window, never the verse out of its box.
     Memo2->viewport()->installEventFilter(this);
+    Ring = new ChartRing(Image1);
+    buildFinder(content);
     scroller_->setWidget(content);
 
     fitter_ = new forms::FrameFitter(this);
     setClientSize(kOuterSize.width() - kFrameEstimate.left() - kFrameEstimate.right(),
                   kOuterSize.height() - kFrameEstimate.top() - kFrameEstimate.bottom());
-    setTabOrderList({Memo1, Memo2});
+    setTabOrderList({Memo1, Memo2, SpinEdit1, RadioButton1, RadioButton2, Memo3});
+}
+
+void AnnualChart::buildFinder(QWidget *content)
+{
+    GroupBox1 = forms::place(new QGroupBox(QStringLiteral("查流年"), content), "GroupBox1", kFinderRect.x(),
+                             kFinderRect.y(), kFinderRect.width(), kFinderRect.height());
+
+    Label1 = forms::place(new QLabel(QStringLiteral("虚岁"), GroupBox1), "Label1", 8, 24, 26, 18);
+    // The age: 0 is "none chosen" and shows as blank, so the window opens as it always has.
+    SpinEdit1 = forms::place(new QSpinBox(GroupBox1), "SpinEdit1", 36, 22, 58, 22);
+    SpinEdit1->setRange(0, content::kLastAnnualAge);
+    SpinEdit1->setSpecialValueText(QStringLiteral(" "));
+    SpinEdit1->setValue(0);
+    SpinEdit1->setAccessibleName(QStringLiteral("虚岁"));
+    Label1->setBuddy(SpinEdit1);
+
+    RadioButton1 = forms::place(new QRadioButton(QStringLiteral("男"), GroupBox1), "RadioButton1", 104, 23, 42, 20);
+    RadioButton2 = forms::place(new QRadioButton(QStringLiteral("女"), GroupBox1), "RadioButton2", 150, 23, 42, 20);
+    RadioButton1->setChecked(true);
+
+    Memo3 = forms::place(new forms::Memo(GroupBox1), "Memo3", 6, 50, 189, 134);
+    Memo3->setFlatBorder(true);
+    Memo3->setReadOnly(true);
+    Memo3->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo3->setScrollBars(forms::Memo::ScrollBars::None);
+    Memo3->setAccessibleName(QStringLiteral("流年部位解说"));
+
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { findPlace(); });
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            findPlace();
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            findPlace();
+    });
+}
+
+void AnnualChart::findPlace()
+{
+    const content::Sex sex = RadioButton2->isChecked() ? content::Sex::Woman : content::Sex::Man;
+    const content::AnnualPosition *row = content::AnnualPositionOf(SpinEdit1->value());
+    QString reading;
+    if (row) {
+        reading = row->reading(sex).toUnicode();
+        Ring->ring(row->spotFor(sex));
+        const QPoint centre = Image1->geometry().topLeft() + Ring->centre().toPoint();
+        const QSize reach = Ring->radii().toSize() + QSize(12, 12);
+        bringIntoView(QRect(centre - QPoint(reach.width(), reach.height()), centre + QPoint(reach.width(), reach.height())));
+    } else {
+        Ring->clear();
+    }
+    Memo3->setPlainText(reading);
+    Memo3->moveCursor(QTextCursor::Start);
+
+    // Announced: the text box describes the finding, and so do the finder's controls, one
+    // of which has the focus while the user chooses.
+    const QString spoken = QString(reading).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (QWidget *w : std::initializer_list<QWidget *>{Memo3, SpinEdit1, RadioButton1, RadioButton2})
+        w->setAccessibleDescription(spoken);  // sends DescriptionChanged
+}
+
+void AnnualChart::bringIntoView(const QRect &target)
+{
+    // The whole finder, or else its age and sex, in the client area's pixels.
+    const QRect finder = GroupBox1->geometry();
+    const int choiceEnd = finder.top() + SpinEdit1->geometry().bottom() + 1;
+    const QSize extent = scroller_->viewport()->size();
+    QScrollBar *v = scroller_->verticalScrollBar();
+    QScrollBar *h = scroller_->horizontalScrollBar();
+    v->setValue(scrollToShow(v->value(), extent.height(), target.top(), target.bottom() + 1,
+                             {{finder.top(), finder.bottom() + 1}, {finder.top(), choiceEnd}}));
+    h->setValue(scrollToShow(h->value(), extent.width(), target.left(), target.right() + 1,
+                             {{finder.left(), finder.right() + 1}}));
 }
 
 // Opens at its outer size, frame included, centred on the screen.

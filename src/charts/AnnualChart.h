@@ -1,13 +1,47 @@
 // The annual positions chart (面相流年图): an explanation, the chart of the ages 1 to 99 at
 // their places on the face, and the verse that lists the places in order. The content is
 // taller than the window, which scrolls.
+//
+// Below the verse, the finder "查流年": an age (虚岁) and 男/女 ring the place of that year on
+// the chart and show what it governs.
 #pragma once
 
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/FrameFitter.h"
 
+#include "content/AnnualPositions.h"
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
 class QScrollArea;
+class QSpinBox;
+
+// A red ring drawn over a stretched chart picture at a spot given in the picture's own
+// pixels; it lets every mouse event through to the picture.
+class ChartRing : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChartRing(forms::PictureBox *picture);
+    // Rings the spot; clear() takes the ring away.
+    void ring(const QPointF &pictureSpot);
+    void clear();
+    bool isRinged() const { return ringed_; }
+    // The ring's centre in the picture box's pixels.
+    QPointF centre() const;
+    // The ring's half width and half height in the box's pixels.
+    QSizeF radii() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    forms::PictureBox *picture_;
+    QPointF spot_;
+    bool ringed_ = false;
+};
 
 class AnnualChart : public forms::Form {
     Q_OBJECT
@@ -17,6 +51,19 @@ public:
     forms::Memo *Memo1 = nullptr;         // the explanation
     forms::PictureBox *Image1 = nullptr;  // the chart
     forms::Memo *Memo2 = nullptr;         // the verse
+
+    // The finder.
+    QGroupBox *GroupBox1 = nullptr;       // 查流年
+    QLabel *Label1 = nullptr;             // 虚岁
+    QSpinBox *SpinEdit1 = nullptr;        // the age, 1 to 100; empty at opening
+    QRadioButton *RadioButton1 = nullptr; // 男
+    QRadioButton *RadioButton2 = nullptr; // 女
+    forms::Memo *Memo3 = nullptr;         // the place, its zone and what it governs
+    ChartRing *Ring = nullptr;            // over Image1
+
+    // The finder's rectangle in the client area, in the free space below the verse
+    // (560, 740, up to 201 × 235).
+    static constexpr QRect kFinderRect{560, 740, 201, 190};
 
     // The scrolled client area that holds the three controls.
     QScrollArea *scrollArea() const { return scroller_; }
@@ -31,6 +78,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Rings the place of the chosen age and sex and shows its reading; with no age chosen
+    // the ring and the text are cleared.
+    void findPlace();
+    // Scrolls so the ring is in view, keeping the finder's age and sex in view too where
+    // the window is tall enough for both.
+    void bringIntoView(const QRect &target);
+    void buildFinder(QWidget *content);
+
     QScrollArea *scroller_ = nullptr;
     forms::FrameFitter *fitter_ = nullptr;
     bool placed_ = false;

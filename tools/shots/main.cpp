@@ -12,6 +12,11 @@
 #include "readings/FeatureTable.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -26,7 +31,19 @@ void save(QWidget *w, const QString &name)
     w->show();
     QCoreApplication::processEvents();
     const QString file = QStringLiteral("%1/%2_%3.png").arg(outDir).arg(counter++, 2, 10, QLatin1Char('0')).arg(name);
-    w->grab().save(file, "PNG");
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        w->grab().save(file, "PNG");
+    } else {
+        // On a real display: the screen as it shows the window, frame included, once the
+        // window manager has framed and drawn it.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        w->screen()->grabWindow(0, w->frameGeometry().x(), w->frameGeometry().y(), w->frameGeometry().width(),
+                                w->frameGeometry().height())
+            .save(file, "PNG");
+    }
     std::printf("%s\n", qPrintable(file));
 }
 
@@ -63,6 +80,14 @@ int main(int argc, char **argv)
     save(&gong, QStringLiteral("TFrmGong12"));
     AnnualChart liunian;
     save(&liunian, QStringLiteral("TFrmLiuNian"));
+    // The finder at a few ages, for both sexes.
+    const struct { int age; bool woman; const char *name; } finds[] = {
+        {28, false, "TFrmLiuNian_28_man"}, {46, false, "TFrmLiuNian_46_man"}, {46, true, "TFrmLiuNian_46_woman"}};
+    for (const auto &f : finds) {
+        liunian.SpinEdit1->setValue(f.age);
+        (f.woman ? liunian.RadioButton2 : liunian.RadioButton1)->setChecked(true);
+        save(&liunian, QString::fromLatin1(f.name));
+    }
     PeopleGuide yong;
     save(&yong, QStringLiteral("TFrmo_yong"));
     return 0;
