@@ -20,7 +20,7 @@ fail() { echo "FAIL: $1"; failed=$((failed + 1)); }
 check() {
   local what=$1
   shift
-  if "$@"; then ok "$what"; else fail "$what"; fi
+  if "$@" >"$root/check.log" 2>&1; then ok "$what"; else cat "$root/check.log"; fail "$what"; fi
 }
 
 root=$(realpath "$(mktemp -d)")
@@ -50,9 +50,9 @@ for file in "${expected[@]}"; do
   check "installed $file" test -f "$prefix/$file"
 done
 check "bin/qovari is executable" test -x "$prefix/bin/qovari"
-# Nothing lands outside the program's own places (no set.ini, no build leftovers).
+# Nothing lands outside the program's own places (no set.ini, no hidden or build leftovers).
 stray=$(cd "$prefix" && find . -type f | sed 's|^\./||' |
-  grep -Ev "^(bin/qovari|share/(applications|metainfo)/$id\.[a-z.]+|share/qovari/.+|share/man/man1/qovari\.1\.gz|share/doc/qovari/.+|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png)$" || true)
+  grep -Ev "^(bin/qovari|share/(applications|metainfo)/$id\.[a-z.]+|share/qovari/[^.].*|share/man/man1/qovari\.1\.gz|share/doc/qovari/.+|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png)$" || true)
 check "no stray files${stray:+: $stray}" test -z "$stray"
 
 # An icon is a PNG of the size its folder names: the width and height of its IHDR chunk.
