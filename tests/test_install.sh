@@ -55,11 +55,14 @@ stray=$(cd "$prefix" && find . -type f | sed 's|^\./||' |
   grep -Ev "^(bin/qovari|share/(applications|metainfo)/$id\.[a-z.]+|share/qovari/[^.].*|share/man/man1/qovari\.1\.gz|share/doc/qovari/.+|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png)$" || true)
 check "no stray files${stray:+: $stray}" test -z "$stray"
 
-# An icon is a PNG of the size its folder names: the width and height of its IHDR chunk.
+# An icon is a PNG of the size its folder names: the PNG signature, then the width and
+# height of its IHDR chunk.
 for size in 16 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
   [ -f "$icon" ] || continue
-  dims=$(od -An -tu1 -j16 -N8 "$icon" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4 "x" $5*16777216 + $6*65536 + $7*256 + $8 }')
+  dims=$(od -An -tu1 -v -N24 "$icon" | tr -s ' \n' '  ' | awk '{
+    if ($1 != 137 || $2 != 80 || $3 != 78 || $4 != 71) { print "not a PNG"; exit }
+    print $17*16777216 + $18*65536 + $19*256 + $20 "x" $21*16777216 + $22*65536 + $23*256 + $24 }')
   check "icon ${size}x${size} is $dims" test "$dims" = "${size}x${size}"
 done
 
