@@ -5,7 +5,7 @@ set -euo pipefail
 
 # qt6-base-private-dev: a test switches the platform's accessibility on, as a screen reader does.
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config dpkg-dev
   qt6-base-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev
   qt6-base-private-dev
   fonts-arphic-uming fonts-dejavu-core
@@ -13,9 +13,11 @@ packages=(
 )
 # Test-only packages, installed when QOVARI_TEST_PACKAGES=1 (scripts/test.sh sets it): the
 # result pane tests read printed PDFs back with poppler's pdftotext and pdfinfo, and open
-# saved RTF reports in LibreOffice Writer. The program itself needs none of them.
+# saved RTF reports in LibreOffice Writer; the installation test validates the desktop entry
+# and the AppStream metainfo. The program itself needs none of them.
 test_packages=(
   poppler-utils libreoffice-writer-nogui
+  desktop-file-utils appstream
 )
 if [ "${QOVARI_TEST_PACKAGES:-}" = "1" ]; then
   packages+=("${test_packages[@]}")

@@ -3,6 +3,7 @@
 // blocked in their modal loops.
 #pragma once
 
+#include "app/DataPaths.h"
 #include "forms/Application.h"
 
 #include <QAbstractButton>
@@ -121,6 +122,7 @@ private:
             qputenv("QT_QPA_PLATFORM", "offscreen");                                  \
         forms::Application app(argc, argv);                                           \
         forms::Application::setTitle(QStringLiteral("Qovari面相手相V1.0"));           \
+        app::setIdentity();                                                           \
         TestObject tc;                                                                \
         QTEST_SET_MAIN_SOURCE_PATH                                                    \
         return QTest::qExec(&tc, argc, argv);                                         \

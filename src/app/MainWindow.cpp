@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "app/DataPaths.h"
 #include "base/Constants.h"
 #include "charts/AnnualChart.h"
 #include "charts/PalaceChart.h"
@@ -211,7 +212,7 @@ void MainWindow::buildHelpMenu()
 // window restored from maximised or minimised returns to the stored normal bounds.
 void MainWindow::restorePlacement()
 {
-    PlacementIni = std::make_unique<forms::IniFile>(AppDir + QStringLiteral("dat/set.ini"));
+    PlacementIni = std::make_unique<forms::IniFile>(app::settingsFile(AppDir));
     const int left = PlacementIni->readInteger(kSection, QStringLiteral("left"), 10);
     const int top = PlacementIni->readInteger(kSection, QStringLiteral("top"), 10);
     const int width = PlacementIni->readInteger(kSection, QStringLiteral("width"), 400);
@@ -248,7 +249,7 @@ void MainWindow::savePlacement()
 // a shell command line. A missing page does nothing.
 void MainWindow::showHelp()
 {
-    const QString path = AppDir + QStringLiteral("dat/help.html");
+    const QString path = app::helpPage(AppDir);
     if (!QFile::exists(path))
         return;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))

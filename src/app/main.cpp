@@ -1,4 +1,5 @@
 // Program start: the application object with its title, the main window, the message loop.
+#include "app/DataPaths.h"
 #include "app/MainWindow.h"
 #include "base/Constants.h"
 #include "forms/Application.h"
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
 {
     forms::Application app(argc, argv);
     forms::Application::setTitle(base::appTitle());
+    app::setIdentity();  // after the title, which also names the application
     std::unique_ptr<MainWindow> window;
     try {
         window = std::make_unique<MainWindow>();
