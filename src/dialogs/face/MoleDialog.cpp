@@ -8,7 +8,8 @@ MoleDialog::MoleDialog(QWidget *owner) : FeatureDialog(owner)
     setCaption(QStringLiteral("面上的痣与墨"));
     setClientSize(361, 359);
 
-    Image1 = addPicture("Image1", {8, 8, 209, 217}, QStringLiteral("TFrmo_zhi.Image1"));
+    Image1 = addPicture("Image1", {8, 8, 209, 217}, QStringLiteral("TFrmo_zhi.Image1"),
+                         QStringLiteral("痣的位置图"));
     Memo1 = addMemo("Memo1", {8, 240, 209, 105}, false, false);
     Chk1 = forms::place(new forms::CheckList(this), "Chk1", 232, 24, 121, 297);
     Chk1->setLineHeight(12);
