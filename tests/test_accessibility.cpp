@@ -115,8 +115,8 @@ private slots:
     }
     void init() { heard.clear(); }
 
-    // The moles check list is a list of its 24 places, each a checkable item with the
-    // line's text and place; ticking a line by mouse is heard and read as checked.
+    // The moles check list is a list of its 24 places, each a check box with the line's text
+    // and place; ticking a line by mouse is heard and read as checked.
     void moleListItems()
     {
         MoleDialog d;
@@ -125,12 +125,13 @@ private slots:
         QAccessibleInterface *iface = accessible(list);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::List);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("痣的位置"));  // its caption
         QCOMPARE(iface->childCount(), 24);
         for (int i = 0; i < 24; ++i) {
             QAccessibleInterface *item = iface->child(i);
             QVERIFY(item && item->isValid());
             QCOMPARE(item, iface->child(i));  // the same item every time
-            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->role(), QAccessible::CheckBox);
             QCOMPARE(item->text(QAccessible::Name), list->lines().at(i));
             QCOMPARE(item->parent(), iface);
             QCOMPARE(iface->indexOfChild(item), i);
@@ -175,6 +176,16 @@ private slots:
         QVERIFY(list->isChecked(3));
         QVERIFY(iface->child(3)->state().checked);
         QVERIFY(wasHeard(list, QAccessible::StateChanged, 3));
+
+        // Coming back to the list, the reader lands on the highlighted line after the list.
+        d.BitBtn1->setFocus();
+        heard.clear();
+        QTest::keyClick(d.BitBtn1, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(list->hasFocus());
+        QTRY_VERIFY(wasHeard(list, QAccessible::Focus, 3));
+        QVERIFY(wasHeard(list, QAccessible::Focus, -1));
+        QCOMPARE(heard.last().child, 3);
+        QCOMPARE(iface->focusChild(), iface->child(3));
     }
 
     // The toggle action ticks and unticks a line as the space bar does: the highlight stays
@@ -213,6 +224,7 @@ private slots:
         QVERIFY(showActive(&d));
         QAccessibleInterface *picture = accessible(d.Image1);
         QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("示意图"));
+        QCOMPARE(accessible(d.Chk1)->text(QAccessible::Name), QStringLiteral("面上纹线"));
         QAccessibleInterface *item = accessible(d.Chk1)->child(3);
         actions(item)->doAction(QAccessibleActionInterface::setFocusAction());
         QCOMPARE(d.Chk1->itemIndex(), 3);

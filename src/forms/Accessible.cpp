@@ -32,9 +32,11 @@ void clickLater(W *widget)
 
 // ---- CheckList ----------------------------------------------------------------------
 
-// One line of a check list: its text, checkable and ticked or not, selected and focused when
-// highlighted; "Toggle" ticks or unticks it as the space bar does, "SetFocus" highlights it
-// as a click on its text does.
+// One line of a check list: a check box with the line's text, ticked or not, selected and
+// focused when highlighted; "Toggle" ticks or unticks it as the space bar does, "SetFocus"
+// highlights it as a click on its text does. A check box rather than a list item, so that a
+// screen reader says "not checked" too: Qt 6.4 does not pass the checkable state of a list
+// item on to AT-SPI.
 class CheckListItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     CheckListItemAccessible(CheckList *list, int line) : list_(list), line_(line) {}
@@ -65,7 +67,7 @@ public:
         return {list_->mapToGlobal(line.topLeft()), line.size()};
     }
 
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
 
     QAccessible::State state() const override
     {

@@ -172,6 +172,15 @@ void CheckList::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
     update();
+    // The screen reader hears the list take the focus after this handler; the highlighted
+    // line is announced after that, so that the reader lands on it.
+    if (QAccessible::isActive() && index_ >= 0)
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (hasFocus())
+                    announce(this, index_, QAccessible::Focus);
+            },
+            Qt::QueuedConnection);
 }
 
 void CheckList::focusOutEvent(QFocusEvent *event)

@@ -7,7 +7,7 @@
 // highlighted line. onClick runs when the user highlights a line, with the mouse or the
 // arrow keys, never when the space bar ticks nor when the code changes the list.
 //
-// A screen reader sees a list whose items are the lines, each checkable, with a toggle
+// A screen reader sees a list whose items are the lines, each a check box with a toggle
 // action; it hears when the highlight moves and when a tick changes (Accessible.h).
 #pragma once
 

@@ -22,6 +22,7 @@ FacialLineDialog::FacialLineDialog(QWidget *owner) : FeatureDialog(owner)
                     QStringLiteral("横纹插颧"), QStringLiteral("井纹"), QStringLiteral("罗网纹"),
                     QStringLiteral("双法令")});
     Chk1->onClick = [this] { Chk1Click(); };
+    Chk1->setAccessibleName(windowTitle());  // the list has no caption of its own
     BitBtn1 = addOkButton({128, 283, 65, 25});
     BitBtn1->onClick = [this] { BitBtn1Click(); };
     BitBtn2 = addCancelButton({208, 283, 65, 25});

@@ -22,6 +22,7 @@ MoleDialog::MoleDialog(QWidget *owner) : FeatureDialog(owner)
                     QStringLiteral("田宅有墨"), QStringLiteral("地馈有墨"), QStringLiteral("颧骨有墨"),
                     QStringLiteral("驿马有墨"), QStringLiteral("边城有墨"), QStringLiteral("承浆有墨")});
     Label1 = addCaption("Label1", {232, 8, 48, 12}, QStringLiteral("痣的位置"), 12);
+    Label1->setBuddy(Chk1);  // a screen reader names the list after its caption
     BitBtn1 = addOkButton({224, 328, 57, 25});
     BitBtn1->onClick = [this] { BitBtn1Click(); };
     BitBtn2 = addCancelButton({288, 328, 57, 25});
