@@ -265,6 +265,12 @@ private slots:
             walked << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(walked, QStringList({"Label3", "Label1", "Label2"}));
+        walked.clear();
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, QStringList({"Label1", "Label3", "RedtMian", "BtnStart"}));
 
         auto *label = w->findChild<forms::LinkLabel *>(link);
         QVERIFY(label);
