@@ -93,14 +93,16 @@ const Link kLinks[] = {
 MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
 {
     static const Tab kTabs[] = {
-        {&MainWindow::TabSheet1, "TabSheet1", "面相识别", "tab_face", "TFrmMain.Image1", "面相部位图", forms::PictureBox::Mode::Stretch,
-         {0, 3, 401, 478}, "面相部位", {421, 16, 52, 16}, {472, 12, 97, 20}, {574, 9, 57, 25},
+        {&MainWindow::TabSheet1, "TabSheet1", "面相识别", "tab_face", "TFrmMain.Image1", "面相部位图",
+         forms::PictureBox::Mode::Stretch, {0, 3, 401, 478},
+         "面相部位", {421, 16, 52, 16}, {472, 12, 97, 20}, {574, 9, 57, 25},
          panes::PaneKind::Face, "面相鉴别", "glyph_face_start", "面相综合分析：", FaceFeatures,
          &MainWindow::Image1, &MainWindow::StaticText1, &MainWindow::CboSel, &MainWindow::BtoSel,
          &MainWindow::RedtMian, &MainWindow::BtnStart,
          {"Image1", "StaticText1", "CboSel", "BtoSel", "BtnStart"}, {"BtoSel", "CboSel", "BtnStart", "RedtMian"}},
-        {&MainWindow::TabSheet2, "TabSheet2", "手相识别", "tab_palm", "TFrmMain.Image2", "图解手相术", forms::PictureBox::Mode::Clip,
-         {0, 0, 401, 481}, "手相部位", {416, 16, 52, 16}, {467, 11, 89, 20}, {560, 9, 57, 25},
+        {&MainWindow::TabSheet2, "TabSheet2", "手相识别", "tab_palm", "TFrmMain.Image2", "图解手相术",
+         forms::PictureBox::Mode::Clip, {0, 0, 401, 481},
+         "手相部位", {416, 16, 52, 16}, {467, 11, 89, 20}, {560, 9, 57, 25},
          panes::PaneKind::Palm, "手相鉴别", "glyph_palm_start", "手相综合分析：", PalmFeatures,
          &MainWindow::Image2, &MainWindow::StaticText2, &MainWindow::CbohSel, &MainWindow::BtohSel,
          &MainWindow::RedtPalm, &MainWindow::BtnhStart,

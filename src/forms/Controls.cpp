@@ -137,7 +137,7 @@ void PictureBox::setOnClick(std::function<void()> handler)
 {
     onClick_ = std::move(handler);
     setCursor(onClick_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    setFocusPolicy(onClick_ ? Qt::StrongFocus : Qt::NoFocus);
+    setFocusPolicy(onClick_ ? Qt::TabFocus : Qt::NoFocus);  // by the keyboard only, as a link
 }
 
 void PictureBox::click()

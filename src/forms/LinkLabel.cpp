@@ -17,7 +17,7 @@ LinkLabel::LinkLabel(QWidget *parent, const QString &caption, int pixelSize) : L
     setFont(f);
     setColor(Qt::blue);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);  // by the keyboard; a click opens without taking the focus
 }
 
 void LinkLabel::click()
