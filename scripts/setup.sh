@@ -3,11 +3,10 @@
 # Installs only what is missing, so a second run is quick.
 set -euo pipefail
 
-# qt6-base-private-dev: a test switches the platform's accessibility on, as a screen reader does.
+# qt6-base-private-dev: two tests switch the platform's accessibility on, as a screen reader does.
 packages=(
   cmake ninja-build g++ pkg-config dpkg-dev
-  qt6-base-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev
-  qt6-base-private-dev
+  qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev
   fonts-arphic-uming fonts-dejavu-core
   xvfb xauth openbox
 )

@@ -44,7 +44,8 @@ struct MainWindow::Tab {
     const char *sheetName;
     const char *caption;
     const char *icon;
-    const char *diagramPicture;  // the picture and how the box shows it
+    const char *diagramPicture;  // the picture, what a screen reader calls it, how the box shows it
+    const char *diagramTitle;
     forms::PictureBox::Mode diagramMode;
     QRect diagramAt;
     const char *chooserCaption;  // "面相部位", blue, left of the chooser
@@ -93,14 +94,16 @@ const Link kLinks[] = {
 MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
 {
     static const Tab kTabs[] = {
-        {&MainWindow::TabSheet1, "TabSheet1", "面相识别", "tab_face", "TFrmMain.Image1", forms::PictureBox::Mode::Stretch,
-         {0, 3, 401, 478}, "面相部位", {421, 16, 52, 16}, {472, 12, 97, 20}, {574, 9, 57, 25},
+        {&MainWindow::TabSheet1, "TabSheet1", "面相识别", "tab_face", "TFrmMain.Image1", "面相部位图",
+         forms::PictureBox::Mode::Stretch, {0, 3, 401, 478},
+         "面相部位", {421, 16, 52, 16}, {472, 12, 97, 20}, {574, 9, 57, 25},
          panes::PaneKind::Face, "面相鉴别", "glyph_face_start", "面相综合分析：", FaceFeatures,
          &MainWindow::Image1, &MainWindow::StaticText1, &MainWindow::CboSel, &MainWindow::BtoSel,
          &MainWindow::RedtMian, &MainWindow::BtnStart,
          {"Image1", "StaticText1", "CboSel", "BtoSel", "BtnStart"}, {"BtoSel", "CboSel", "BtnStart", "RedtMian"}},
-        {&MainWindow::TabSheet2, "TabSheet2", "手相识别", "tab_palm", "TFrmMain.Image2", forms::PictureBox::Mode::Clip,
-         {0, 0, 401, 481}, "手相部位", {416, 16, 52, 16}, {467, 11, 89, 20}, {560, 9, 57, 25},
+        {&MainWindow::TabSheet2, "TabSheet2", "手相识别", "tab_palm", "TFrmMain.Image2", "图解手相术",
+         forms::PictureBox::Mode::Clip, {0, 0, 401, 481},
+         "手相部位", {416, 16, 52, 16}, {467, 11, 89, 20}, {560, 9, 57, 25},
          panes::PaneKind::Palm, "手相鉴别", "glyph_palm_start", "手相综合分析：", PalmFeatures,
          &MainWindow::Image2, &MainWindow::StaticText2, &MainWindow::CbohSel, &MainWindow::BtohSel,
          &MainWindow::RedtPalm, &MainWindow::BtnhStart,
@@ -146,6 +149,7 @@ void MainWindow::buildTab(const Tab &t)
     auto *diagram = forms::place(new forms::PictureBox(sheet, t.diagramMode), t.names[0], t.diagramAt.x(),
                                  t.diagramAt.y(), t.diagramAt.width(), t.diagramAt.height());
     diagram->setPicture(content::LoadPicture(QString::fromLatin1(t.diagramPicture)));
+    diagram->setAccessibleName(QString::fromUtf8(t.diagramTitle));
     auto *caption = forms::place(new forms::Label(sheet, QString::fromUtf8(t.chooserCaption)), t.names[1],
                                  t.chooserCaptionAt.x(), t.chooserCaptionAt.y(), t.chooserCaptionAt.width(),
                                  t.chooserCaptionAt.height());
@@ -158,6 +162,7 @@ void MainWindow::buildTab(const Tab &t)
     for (const FeatureRow &row : t.features())
         chooser->addItem(row.chooserItem);
     chooser->setCurrentIndex(0);
+    caption->setBuddy(chooser);  // a screen reader names the chooser after its caption
     auto *lookUp = forms::place(new QPushButton(QStringLiteral("鉴别"), sheet), t.names[3], t.lookUpAt.x(),
                                 t.lookUpAt.y(), t.lookUpAt.width(), t.lookUpAt.height());
     auto *pane = new panes::ResultPane(sheet, t.pane, *dlgsave, *dlgprint);
@@ -189,11 +194,14 @@ void MainWindow::buildTab(const Tab &t)
 
 void MainWindow::buildLinks()
 {
+    QWidget *previous = RedtMian;
     for (const Link &link : kLinks) {
         auto *label = forms::place(new forms::LinkLabel(TabSheet1, QString::fromUtf8(link.caption), 14), link.name,
                                    336, link.top, 56, 14);
         label->onClick = link.open;
         this->*link.member = label;
+        QWidget::setTabOrder(previous, label);
+        previous = label;
     }
 }
 

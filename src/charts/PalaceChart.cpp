@@ -53,6 +53,7 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
 
     Imagea = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Clip), "Imagea", 368, 1, 233, 281);
     Imagea->setPicture(content::LoadPicture(QStringLiteral("TFrmGong12.Imagea")));
+    Imagea->setAccessibleName(QStringLiteral("十二命宫图"));
 
     for (int n = 1; n <= 12; ++n) {
         const Palace &palace = kPalaces[n - 1];
@@ -61,6 +62,7 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
                                    palace.imageAt.x(), palace.imageAt.y(), 97, 105);
         image->setPicture(content::LoadPicture(QStringLiteral("TFrmGong12.Image%1").arg(n)));
         image->setOnClick([this, n] { ShowPalaceReading(n); });
+        image->setAccessibleName(QString::fromUtf8(palace.caption));
         this->*palace.image = image;
     }
 
@@ -78,6 +80,9 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
         this->*palace.label = forms::place(new forms::Label(this, caption), name.constData(), palace.captionAt.x(),
                                            palace.captionAt.y(), 12 * int(caption.size()), 12);
     }
+    // Tab and the arrow keys walk the small diagrams in palace order, from 命宫 on.
+    setTabOrderList({Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10, Image11,
+                     Image12});
 }
 
 void PalaceChart::ShowPalaceReading(int n)

@@ -18,6 +18,7 @@ PeopleGuide::PeopleGuide(QWidget *owner) : forms::Form(owner)
     Memo1->setFlatBorder(false);
     Memo1->setScrollBars(forms::Memo::ScrollBars::Vertical);
     Memo1->setLines(content::FormText(QStringLiteral("TFrmo_yong"), QStringLiteral("Memo1")));
+    Memo1->setAccessibleName(windowTitle() + QStringLiteral(" 说明"));
     setTabOrderList({Memo1});
 }
 

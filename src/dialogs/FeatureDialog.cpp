@@ -13,14 +13,17 @@ forms::Memo *FeatureDialog::addMemo(const char *name, const QRect &rect, bool re
     memo->setReadOnly(readOnly);
     memo->setScrollBars(verticalScrollBar ? forms::Memo::ScrollBars::Vertical : forms::Memo::ScrollBars::None);
     memo->setLines(content::FormText(objectName(), QString::fromLatin1(name)));
+    memo->setAccessibleName(windowTitle() + QStringLiteral(" 说明"));
     return memo;
 }
 
-forms::PictureBox *FeatureDialog::addPicture(const char *name, const QRect &rect, const QString &picture)
+forms::PictureBox *FeatureDialog::addPicture(const char *name, const QRect &rect, const QString &picture,
+                                             const QString &title)
 {
     auto *box = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Stretch), name, rect.x(),
                              rect.y(), rect.width(), rect.height());
     box->setPicture(content::LoadPicture(picture));
+    box->setAccessibleName(title);
     return box;
 }
 

@@ -17,10 +17,12 @@ public:
     bool GuidedMode = false;  // true: a guided reading opened the dialog; false: browse mode
 
 protected:
-    // Loads the lines of a description memo from the window's definition.
+    // Loads the lines of a description memo from the window's definition. A screen reader
+    // calls it after the window: "<caption> 说明".
     forms::Memo *addMemo(const char *name, const QRect &rect, bool readOnly, bool verticalScrollBar);
-    // A fixed picture of the window, stretched to its box.
-    forms::PictureBox *addPicture(const char *name, const QRect &rect, const QString &picture);
+    // A fixed picture of the window, stretched to its box, with what a screen reader calls it.
+    forms::PictureBox *addPicture(const char *name, const QRect &rect, const QString &picture,
+                                  const QString &title);
     // A blue caption in 宋体 of the given height, e.g. above a picture or a list.
     forms::Label *addCaption(const char *name, const QRect &rect, const QString &caption, int pixelSize);
     // The "示意图" caption above the illustration, blue, 14 pixels.

@@ -30,6 +30,12 @@ OptionDialog::OptionDialog(const OptionDef &def, QWidget *owner) : FeatureDialog
     const GbText name = PictureName(def.defaultOption);
     if (!name.empty() && content::LoadIllustration(opening, name))
         Image1->setPicture(opening);
+    namePicture(Image1->isEmpty() ? 0 : def.defaultOption);
+}
+
+void OptionDialog::namePicture(int k)
+{
+    Image1->setAccessibleName(k > 0 ? QStringLiteral("示意图：") + def_.options.value(k) : QStringLiteral("示意图"));
 }
 
 GbText OptionDialog::PictureName(int k) const
@@ -46,8 +52,10 @@ void OptionDialog::RdoClick()
         QImage bitmap;
         content::LoadIllustration(bitmap, PictureName(k));
         Image1->setPicture(bitmap);
+        namePicture(k);
     } else {
         Image1->clear();
+        namePicture(0);
     }
 }
 

@@ -48,5 +48,8 @@ protected:
     void BitBtn1Click();
 
 private:
+    // The picture's accessible name: "示意图：" and the option it shows, or "示意图" alone.
+    void namePicture(int k);
+
     const OptionDef &def_;
 };

@@ -1,7 +1,9 @@
 #include "CheckList.h"
 
+#include "Accessible.h"
 #include "Controls.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,10 +15,22 @@ namespace forms {
 namespace {
 constexpr int kBoxLeft = 2;   // box's left edge within a line
 constexpr int kTextGap = 4;   // between the box and the text
+
+// Tells a screen reader about something that happened to one line of the list.
+void announce(CheckList *list, int line, QAccessible::Event type)
+{
+    if (!QAccessible::isActive() || line < 0 || line >= list->count())
+        return;
+    QAccessibleEvent event(list, type);
+    event.setChild(line);
+    QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
 
 CheckList::CheckList(QWidget *parent) : QFrame(parent)
 {
+    installAccessibleFactory();
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
@@ -38,16 +52,30 @@ bool CheckList::isChecked(int line) const
 
 void CheckList::setChecked(int line, bool on)
 {
-    if (line < 0 || line >= count())
+    if (line < 0 || line >= count() || checked_[size_t(line)] == on)
         return;
     checked_[size_t(line)] = on;
     update();
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        event.setChild(line);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CheckList::setItemIndex(int line)
 {
+    const int old = index_;
     index_ = line >= 0 && line < count() ? line : -1;
     update();
+    if (index_ == old)
+        return;
+    announce(this, old, QAccessible::SelectionRemove);
+    announce(this, index_, QAccessible::SelectionAdd);
+    if (hasFocus())
+        announce(this, index_, QAccessible::Focus);
 }
 
 void CheckList::setLineHeight(int height)
@@ -144,6 +172,15 @@ void CheckList::focusInEvent(QFocusEvent *event)
 {
     QFrame::focusInEvent(event);
     update();
+    // The screen reader hears the list take the focus after this handler; the highlighted
+    // line is announced after that, so that the reader lands on it.
+    if (QAccessible::isActive() && index_ >= 0)
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (hasFocus())
+                    announce(this, index_, QAccessible::Focus);
+            },
+            Qt::QueuedConnection);
 }
 
 void CheckList::focusOutEvent(QFocusEvent *event)

@@ -6,6 +6,9 @@
 // a click on a line's box also toggles its tick, and the space bar toggles the tick of the
 // highlighted line. onClick runs when the user highlights a line, with the mouse or the
 // arrow keys, never when the space bar ticks nor when the code changes the list.
+//
+// A screen reader sees a list whose items are the lines, each a check box with a toggle
+// action; it hears when the highlight moves and when a tick changes (Accessible.h).
 #pragma once
 
 #include <QFrame>
@@ -49,6 +52,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    friend class CheckListItemAccessible;
+
     int lineAt(const QPoint &pos) const;
     void highlightByUser(int line);
 

@@ -1,8 +1,10 @@
 #include "Controls.h"
 
+#include "Accessible.h"
 #include "Application.h"
 #include "Form.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -122,7 +124,10 @@ void RadioGroup::arrange()
 
 // ---- PictureBox ---------------------------------------------------------------------
 
-PictureBox::PictureBox(QWidget *parent, Mode mode) : QWidget(parent), mode_(mode) {}
+PictureBox::PictureBox(QWidget *parent, Mode mode) : QWidget(parent), mode_(mode)
+{
+    installAccessibleFactory();
+}
 
 void PictureBox::setPicture(const QImage &picture)
 {
@@ -142,18 +147,67 @@ void PictureBox::setOnClick(std::function<void()> handler)
 {
     onClick_ = std::move(handler);
     setCursor(onClick_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(onClick_ ? Qt::TabFocus : Qt::NoFocus);  // by the keyboard only, as a link
+}
+
+void PictureBox::click()
+{
+    runHandler(onClick_);
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (picture_.isNull())
-        return;
     QPainter p(this);
-    if (mode_ == Mode::Stretch) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), picture_);
-    } else {
-        p.drawImage(0, 0, picture_);  // clipped by the box
+    if (!picture_.isNull()) {
+        if (mode_ == Mode::Stretch) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(rect(), picture_);
+        } else {
+            p.drawImage(0, 0, picture_);  // clipped by the box
+        }
+    }
+    if (hasFocus()) {
+        // A plain frame in the highlight colour: the style's focus rectangle would tint the
+        // whole picture.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!onClick_ || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+        // The clickable pictures beside this one, in the order that Tab walks them.
+        QList<PictureBox *> ring;
+        for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            auto *box = qobject_cast<PictureBox *>(w);
+            if (box && box->parentWidget() == parentWidget() && box->isClickable() && box->isVisible() &&
+                box->isEnabled())
+                ring << box;
+        }
+        if (!ring.isEmpty()) {
+            const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+            (forward ? ring.first() : ring.last())->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        return;
+    }
+    default:
+        QWidget::keyPressEvent(event);
     }
 }
 

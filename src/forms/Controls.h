@@ -65,6 +65,9 @@ private:
 
 // A picture box. It holds its own copy of a bitmap and shows it stretched to the box, at
 // its natural size clipped by the box, or at its natural size with the box sized to it.
+// Its accessible name says what it shows. A box with a click handler also takes the
+// keyboard focus: Enter or Space clicks it, and the arrow keys move to the next or previous
+// clickable picture of the same window.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -77,10 +80,14 @@ public:
     bool isEmpty() const { return picture_.isNull(); }
     // Click handler, and the pointing-hand cursor that announces it.
     void setOnClick(std::function<void()> handler);
+    bool isClickable() const { return bool(onClick_); }
+    // Runs the click handler, as a click with the mouse does.
+    void click();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QImage picture_;

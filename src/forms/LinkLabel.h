@@ -1,4 +1,6 @@
 // A link label: blue, underlined, with the pointing-hand cursor; a click runs its handler.
+// It takes the keyboard focus (Tab), shows a focus frame, and Enter or Space opens it as a
+// click does; a screen reader hears it as a link.
 #pragma once
 
 #include "Controls.h"
@@ -10,9 +12,13 @@ class LinkLabel : public Label {
 public:
     LinkLabel(QWidget *parent, const QString &caption, int pixelSize);
     std::function<void()> onClick;
+    // Runs the click handler, as a click with the mouse does.
+    void click();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 }  // namespace forms

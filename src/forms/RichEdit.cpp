@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
@@ -127,6 +128,25 @@ void RichEdit::contextMenuEvent(QContextMenuEvent *event)
     }
     event->accept();
     popupMenu_->exec(event->globalPos());
+}
+
+// Shift+F10 asks for the pop-up menu from the keyboard, as the Menu key does: the menu
+// opens at the caret, or at the nearest edge of the text area when the caret is scrolled
+// out of sight.
+void RichEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        const QRect area = viewport()->rect();
+        QPoint caret = cursorRect().center();
+        caret.setX(std::clamp(caret.x(), area.left(), area.right()));
+        caret.setY(std::clamp(caret.y(), area.top(), area.bottom()));
+        const QPoint pos = viewport()->mapTo(this, caret);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, pos, mapToGlobal(pos), event->modifiers());
+        contextMenuEvent(&menuEvent);
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 namespace {

@@ -40,7 +40,8 @@ public:
     void setSelStart(int start);
     void setSelLength(int length);
 
-    // The menu shown on a right click instead of Qt's own context menu (not owned).
+    // The menu shown on a right click instead of Qt's own context menu (not owned). The
+    // Menu key and Shift+F10 show it at the caret.
     void setPopupMenu(QMenu *menu) { popupMenu_ = menu; }
     QMenu *popupMenu() const { return popupMenu_; }
 
@@ -62,6 +63,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QTextCharFormat defaultFormat_;

@@ -50,6 +50,7 @@ ResultPane::ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveC
 {
     const bool face = kind == PaneKind::Face;
     setObjectName(face ? QStringLiteral("RedtMian") : QStringLiteral("RedtPalm"));
+    setAccessibleName(face ? QStringLiteral("面相鉴别结果") : QStringLiteral("手相鉴别结果"));
     // The menu belongs to the window, as the window's other menus do; no item is ever disabled.
     auto *menu = new QMenu(parent);
     menu->setObjectName(face ? QStringLiteral("PopMian") : QStringLiteral("PopPalm"));

@@ -29,6 +29,7 @@ const OptionDef &CheekboneDialog::Definition()
 CheekboneDialog::CheekboneDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
     Memo1 = addMemo("Memo1", {184, 8, 345, 105}, false, true);
-    Imagea = addPicture("Imagea", {8, 16, 169, 89}, QStringLiteral("TFrm2_quan.Imagea"));
+    Imagea = addPicture("Imagea", {8, 16, 169, 89}, QStringLiteral("TFrm2_quan.Imagea"),
+                        QStringLiteral("颧骨部位图"));
     setTabOrderList({Memo1, Rdo, BitBtn1, BitBtn2});
 }

@@ -27,7 +27,8 @@ const OptionDef &EarDialog::Definition()
 
 EarDialog::EarDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    Imagea = addPicture("Imagea", {8, 8, 161, 233}, QStringLiteral("TFrm1_er.Imagea"));
+    Imagea = addPicture("Imagea", {8, 8, 161, 233}, QStringLiteral("TFrm1_er.Imagea"),
+                        QStringLiteral("耳朵各部位图"));
     Memo1 = addMemo("Memo1", {176, 8, 417, 233}, true, true);
     setTabOrderList({Memo1, BitBtn1, BitBtn2, Rdo});
 }

@@ -12,6 +12,7 @@ FacialLineDialog::FacialLineDialog(QWidget *owner) : FeatureDialog(owner)
 
     Memo1 = addMemo("Memo1", {8, 0, 297, 113}, false, false);
     Image1 = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::AutoSize), "Image1", 104, 160, 200, 95);
+    Image1->setAccessibleName(QStringLiteral("示意图"));
     Chk1 = forms::place(new forms::CheckList(this), "Chk1", 8, 120, 89, 201);
     Chk1->setLineHeight(12);
     Chk1->setLines({QStringLiteral("横三纹"), QStringLiteral("折曲纹"), QStringLiteral("仰月纹"),
@@ -21,6 +22,7 @@ FacialLineDialog::FacialLineDialog(QWidget *owner) : FeatureDialog(owner)
                     QStringLiteral("横纹插颧"), QStringLiteral("井纹"), QStringLiteral("罗网纹"),
                     QStringLiteral("双法令")});
     Chk1->onClick = [this] { Chk1Click(); };
+    Chk1->setAccessibleName(windowTitle());  // the list has no caption of its own
     BitBtn1 = addOkButton({128, 283, 65, 25});
     BitBtn1->onClick = [this] { BitBtn1Click(); };
     BitBtn2 = addCancelButton({208, 283, 65, 25});
@@ -35,6 +37,8 @@ void FacialLineDialog::Chk1Click()
     QImage bitmap;
     content::LoadIllustration(bitmap, GbText::fromBytes("fo_" + std::to_string(Chk1->itemIndex() + 1)));
     Image1->setPicture(bitmap);
+    const int line = Chk1->itemIndex();
+    Image1->setAccessibleName(line >= 0 ? QStringLiteral("示意图：") + Chk1->lines().at(line) : QStringLiteral("示意图"));
 }
 
 void FacialLineDialog::BitBtn1Click()

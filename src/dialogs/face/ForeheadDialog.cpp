@@ -29,7 +29,9 @@ const OptionDef &ForeheadDialog::Definition()
 ForeheadDialog::ForeheadDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
     Memo1 = addMemo("Memo1", {8, 1, 633, 56}, false, false);
-    Image87 = addPicture("Image87", {8, 64, 281, 145}, QStringLiteral("TFrm1_e.Image87"));
+    Image87 = addPicture("Image87", {8, 64, 281, 145}, QStringLiteral("TFrm1_e.Image87"),
+                         QStringLiteral("额头流年部位图"));
     Memo2 = addMemo("Memo2", {296, 64, 345, 145}, true, true);
+    Memo2->setAccessibleName(windowTitle() + QStringLiteral(" 流年部位"));
     setTabOrderList({Memo1, Memo2, Rdo, BitBtn1, BitBtn2});
 }

@@ -8,7 +8,8 @@ MoleDialog::MoleDialog(QWidget *owner) : FeatureDialog(owner)
     setCaption(QStringLiteral("面上的痣与墨"));
     setClientSize(361, 359);
 
-    Image1 = addPicture("Image1", {8, 8, 209, 217}, QStringLiteral("TFrmo_zhi.Image1"));
+    Image1 = addPicture("Image1", {8, 8, 209, 217}, QStringLiteral("TFrmo_zhi.Image1"),
+                         QStringLiteral("痣的位置图"));
     Memo1 = addMemo("Memo1", {8, 240, 209, 105}, false, false);
     Chk1 = forms::place(new forms::CheckList(this), "Chk1", 232, 24, 121, 297);
     Chk1->setLineHeight(12);
@@ -21,6 +22,7 @@ MoleDialog::MoleDialog(QWidget *owner) : FeatureDialog(owner)
                     QStringLiteral("田宅有墨"), QStringLiteral("地馈有墨"), QStringLiteral("颧骨有墨"),
                     QStringLiteral("驿马有墨"), QStringLiteral("边城有墨"), QStringLiteral("承浆有墨")});
     Label1 = addCaption("Label1", {232, 8, 48, 12}, QStringLiteral("痣的位置"), 12);
+    Label1->setBuddy(Chk1);  // a screen reader names the list after its caption
     BitBtn1 = addOkButton({224, 328, 57, 25});
     BitBtn1->onClick = [this] { BitBtn1Click(); };
     BitBtn2 = addCancelButton({288, 328, 57, 25});

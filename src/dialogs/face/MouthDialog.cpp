@@ -27,7 +27,8 @@ const OptionDef &MouthDialog::Definition()
 
 MouthDialog::MouthDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    Imagea = addPicture("Imagea", {8, 8, 137, 97}, QStringLiteral("TFrm3_kou.Imagea"));
+    Imagea = addPicture("Imagea", {8, 8, 137, 97}, QStringLiteral("TFrm3_kou.Imagea"),
+                        QStringLiteral("口唇图"));
     Memo1 = addMemo("Memo1", {152, 8, 297, 113}, true, true);
     setTabOrderList({Memo1, BitBtn1, BitBtn2, Rdo});
 }

@@ -28,6 +28,7 @@ const OptionDef &NasolabialDialog::Definition()
 NasolabialDialog::NasolabialDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
     Memo1 = addMemo("Memo1", {184, 8, 209, 121}, false, false);
-    Imagea = addPicture("Imagea", {8, 8, 169, 121}, QStringLiteral("TFrm3_fa.Imagea"));
+    Imagea = addPicture("Imagea", {8, 8, 169, 121}, QStringLiteral("TFrm3_fa.Imagea"),
+                        QStringLiteral("法令纹部位图"));
     setTabOrderList({Memo1, BitBtn1, BitBtn2, Rdo});
 }

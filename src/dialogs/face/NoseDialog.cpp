@@ -29,6 +29,7 @@ const OptionDef &NoseDialog::Definition()
 NoseDialog::NoseDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
     Memo1 = addMemo("Memo1", {208, 0, 353, 233}, true, true);
-    Imagea = addPicture("Imagea", {8, 8, 193, 225}, QStringLiteral("TFrm2_bi.Imagea"));
+    Imagea = addPicture("Imagea", {8, 8, 193, 225}, QStringLiteral("TFrm2_bi.Imagea"),
+                        QStringLiteral("鼻子部位图"));
     setTabOrderList({Memo1, BitBtn1, BitBtn2, Rdo});
 }

@@ -29,7 +29,8 @@ const OptionDef &PhiltrumDialog::Definition()
 
 PhiltrumDialog::PhiltrumDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    Imagea = addPicture("Imagea", {8, 8, 121, 113}, QStringLiteral("TFrm3_ren.Imagea"));
+    Imagea = addPicture("Imagea", {8, 8, 121, 113}, QStringLiteral("TFrm3_ren.Imagea"),
+                        QStringLiteral("人中部位图"));
     Memo1 = addMemo("Memo1", {136, 8, 393, 113}, false, false);
     setTabOrderList({Memo1, BitBtn2, BitBtn1, Rdo});
 }
