@@ -11,7 +11,6 @@
 #include "forms/Fonts.h"
 #include "forms/IniFile.h"
 #include "forms/LinkLabel.h"
-#include "forms/MessageBox.h"
 #include "panes/ResultPane.h"
 #include "readings/FeatureTable.h"
 #include "readings/GuidedReading.h"
@@ -19,12 +18,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QUrl>
 
 QString AppDir;
 MainWindow *FrmMain = nullptr;
@@ -244,14 +241,26 @@ void MainWindow::savePlacement()
     PlacementIni.reset();
 }
 
-// Opens the help page with the desktop's program for it, without waiting for it and without
-// a shell command line. A missing page does nothing.
+// Where the help page lies: dat/help.html beside the executable.
+QString helpPagePath()
+{
+    return AppDir + QStringLiteral("dat/help.html");
+}
+
+// Opens the help page in the program's own help window, or brings the open one to the
+// front. A missing page does nothing.
 void MainWindow::showHelp()
 {
-    const QString path = AppDir + QStringLiteral("dat/help.html");
+    if (helpWindow_) {
+        helpWindow_->show();
+        helpWindow_->raise();
+        helpWindow_->activateWindow();
+        return;
+    }
+    const QString path = helpPagePath();
     if (!QFile::exists(path))
         return;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        forms::messageBox(nullptr, QStringLiteral("无法打开帮助文件：%1").arg(path), forms::Application::title(),
-                          forms::MsgIcon::None, forms::MsgButtons::Ok);
+    helpWindow_ = new HelpWindow(path, this);
+    helpWindow_->show();
+    helpWindow_->activateWindow();
 }
