@@ -159,8 +159,9 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // A narrow inner margin, so that a line as wide as the box's text area fits unwrapped.
-    document()->setDocumentMargin(2);
+    // A one-pixel inner margin, as the memo control that the windows were laid out for
+    // keeps: Qt's default of 4 pixels would push a memo's last line out of its box.
+    document()->setDocumentMargin(1);
     setScrollBars(ScrollBars::None);
     setTabChangesFocus(true);
 }
