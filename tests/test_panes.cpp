@@ -631,8 +631,8 @@ private slots:
         QCOMPARE(chooserRuns, 0);
     }
 
-    // Qt's print dialog offers the printer and the copies only; Cancel prints nothing and
-    // shows nothing.
+    // Qt's print dialog offers the printers, printing to a PDF file and the copies, and no
+    // page range; Cancel prints nothing and shows nothing.
     void printDialogCancelled()
     {
         QTemporaryDir dir;
@@ -642,9 +642,9 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
         dlgprint.printer().setOutputFileName(pdf);
         ModalDriver driver;
-        bool offersOnlyPrinterAndCopies = false;
+        bool offersPrinterFileAndCopies = false;
         driver.then<QMessageBox>(answer(QMessageBox::YesRole, nullptr)).then<QPrintDialog>([&](QPrintDialog *d) {
-            offersOnlyPrinterAndCopies = !d->testOption(QAbstractPrintDialog::PrintToFile) &&
+            offersPrinterFileAndCopies = d->testOption(QAbstractPrintDialog::PrintToFile) &&
                                          !d->testOption(QAbstractPrintDialog::PrintSelection) &&
                                          !d->testOption(QAbstractPrintDialog::PrintPageRange) &&
                                          !d->testOption(QAbstractPrintDialog::PrintCurrentPage);
@@ -653,8 +653,108 @@ private slots:
         panes::Print(nullptr, &pane, dlgprint);
         QVERIFY(driver.done());
         QVERIFY(driver.unexpectedMessages().isEmpty());
-        QVERIFY(offersOnlyPrinterAndCopies);
+        QVERIFY(offersPrinterFileAndCopies);
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // Printing to a PDF file through Qt's own print dialog, as a user does on a machine
+    // without a printer: the PDF entry of its printer list, the file name typed into its
+    // field, 打印. The file holds the report, in an embedded Chinese font.
+    void printToPdfThroughDialog()
+    {
+        if (tool("pdftotext").isEmpty() || tool("pdffonts").isEmpty())
+            QSKIP("pdftotext and pdffonts (poppler-utils) are not installed");
+        QTemporaryDir dir;
+        const QStringList report = {QStringLiteral("手相综合分析："), QStringLiteral("★手型：方形手：做事踏实。"),
+                                    QStringLiteral("★生命线：线长而深，身体健康。")};
+        forms::RichEdit pane;
+        pane.setReport(report.join(QLatin1Char('\n')));
+        forms::PrintChooser dlgprint;
+        const QString pdf = dir.filePath(QStringLiteral("报告.pdf"));
+        QString problem = QStringLiteral("the print dialog did not open");
+        bool rangeShown = true;
+        ModalDriver driver;
+        driver.then<QMessageBox>(answer(QMessageBox::YesRole, nullptr)).then<QPrintDialog>([&](QPrintDialog *d) {
+            auto *printers = d->findChild<QComboBox *>(QStringLiteral("printers"));
+            auto *file = d->findChild<QLineEdit *>(QStringLiteral("filename"));
+            auto *buttons = d->findChild<QDialogButtonBox *>();
+            if (!printers || !file || !buttons) {
+                problem = QStringLiteral("the print dialog's widgets are not found");
+                d->reject();
+                return;
+            }
+            if (auto *range = d->findChild<QWidget *>(QStringLiteral("gbPrintRange")))
+                rangeShown = range->isVisible();
+            else
+                rangeShown = false;
+            // The PDF entry, named as Qt names it in the user's language, after any printers.
+            const int entry = printers->findText(QPrintDialog::tr("Print to File (PDF)"));
+            if (entry < 0 || entry != printers->count() - 1) {
+                problem = QStringLiteral("no PDF entry among: %1").arg(printers->count());
+                d->reject();
+                return;
+            }
+            printers->setFocus();
+            while (printers->currentIndex() != entry)
+                QTest::keyClick(printers, Qt::Key_Down);
+            if (!file->isEnabled()) {
+                problem = QStringLiteral("the file name field is not enabled");
+                d->reject();
+                return;
+            }
+            file->selectAll();
+            typeText(file, pdf);
+            QPushButton *print = buttons->button(QDialogButtonBox::Ok);
+            if (!print || !print->isEnabled()) {
+                problem = QStringLiteral("the print button is not enabled");
+                d->reject();
+                return;
+            }
+            problem.clear();
+            print->click();
+        });
+        panes::Print(nullptr, &pane, dlgprint);
+        QVERIFY(driver.done());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
+        QVERIFY(!rangeShown);
+        QCOMPARE(dlgprint.printer().outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(dlgprint.printer().outputFileName(), pdf);
+        QVERIFY(QFile::exists(pdf));
+
+        const QString text = run(tool("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QStringList printedLines;
+        for (const QString &l : text.split(QRegularExpression(QStringLiteral("[\\n\\f]"))))
+            if (!withoutSpace(l).isEmpty())
+                printedLines << withoutSpace(l);
+        QStringList expectedLines;
+        for (const QString &l : report)
+            expectedLines << withoutSpace(l);
+        QCOMPARE(printedLines, expectedLines);
+
+        // pdffonts: a header line, a line of dashes that marks each column's span, then one
+        // font a line (name, type, encoding, embedded, subset, Unicode map, object).
+        const QFontInfo paneFont(pane.font());
+        const QString fontName = QString(paneFont.family()).remove(QLatin1Char(' '));
+        const QStringList fonts = run(tool("pdffonts"), {pdf}).split(QLatin1Char('\n'));
+        QList<std::pair<int, int>> spans;  // start and length of each column
+        if (fonts.size() > 1)
+            for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("-+")).globalMatch(fonts.at(1)))
+                spans << std::pair{int(m.capturedStart()), int(m.capturedLength())};
+        QVERIFY(spans.size() >= 6);
+        const auto column = [&spans](const QString &line, int i) {
+            return line.mid(spans[i].first, spans[i].second).trimmed();
+        };
+        // The pane's face (AR PL UMing CN is named UMingCN in the file), embedded; a subset
+        // carries a tag before a "+".
+        bool chineseEmbedded = false;
+        for (const QString &line : fonts.mid(2)) {
+            const QString name = column(line, 0).section(QLatin1Char('+'), -1);
+            if (!name.isEmpty() && (fontName.contains(name) || name.contains(fontName)) &&
+                column(line, 3) == QLatin1String("yes"))
+                chineseEmbedded = true;
+        }
+        QVERIFY2(chineseEmbedded, qPrintable(fontName + QLatin1Char('\n') + fonts.join(QLatin1Char('\n'))));
     }
 
     // Printing to a PDF file: the whole report, on as many pages as it needs, in order,

@@ -165,7 +165,10 @@ bool PrintChooser::execute(QWidget *owner)
         return testHook()(printer());
     QPrintDialog dialog(&printer(), owner);
     dialog.setObjectName(objectName());
-    dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies);
+    // The printers and, beside them, Qt's "print to file (PDF)" with the file name chosen in
+    // the dialog (the only entry when no printer is installed); the copies; no page range,
+    // since the whole report is printed.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     return dialog.exec() == QDialog::Accepted;
 }
