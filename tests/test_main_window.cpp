@@ -206,6 +206,14 @@ private slots:
         QCOMPARE(w->Image2->mode(), forms::PictureBox::Mode::Clip);
         QCOMPARE(w->Image2->picture().size(), QSize(401, 489));
         QCOMPARE(w->Image2->size(), QSize(401, 481));
+        // Both diagrams also come drawn at twice their size, for scaled screens and for the
+        // stretched face diagram; the icons at 16, 32 and 48 pixels.
+        QCOMPARE(w->Image1->sharpPicture().size(), QSize(472, 600));
+        QCOMPARE(w->Image2->sharpPicture().size(), QSize(802, 978));
+        for (int tab = 0; tab < 2; ++tab)
+            QCOMPARE(w->PageControl1->tabIcon(tab).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+        for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)})
+            QVERIFY(w->windowIcon().availableSizes().contains(size));
     }
 
     // A missing help page does nothing and shows nothing.

@@ -106,9 +106,8 @@ MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(forms::Application::title());
     // The program's icon, at the sizes the desktop asks for.
-    QIcon icon;
-    for (const char *name : {"app_icon_16", "app_icon_32", "app_icon"})
-        icon.addPixmap(QPixmap::fromImage(content::LoadPicture(QString::fromLatin1(name))));
+    const QIcon icon = content::LoadIcon(
+        {QStringLiteral("app_icon_16"), QStringLiteral("app_icon_32"), QStringLiteral("app_icon")});
     setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
     setFont(forms::songFont(base::kDefaultFontPixels));
@@ -141,7 +140,8 @@ void MainWindow::buildTab(const Tab &t)
 
     auto *diagram = forms::place(new forms::PictureBox(sheet, t.diagramMode), t.names[0], t.diagramAt.x(),
                                  t.diagramAt.y(), t.diagramAt.width(), t.diagramAt.height());
-    diagram->setPicture(content::LoadPicture(QString::fromLatin1(t.diagramPicture)));
+    const QString picture = QString::fromLatin1(t.diagramPicture);
+    diagram->setPicture(content::LoadPicture(picture), content::LoadPicture2x(picture));
     auto *caption = forms::place(new forms::Label(sheet, QString::fromUtf8(t.chooserCaption)), t.names[1],
                                  t.chooserCaptionAt.x(), t.chooserCaptionAt.y(), t.chooserCaptionAt.width(),
                                  t.chooserCaptionAt.height());

@@ -20,7 +20,7 @@ forms::PictureBox *FeatureDialog::addPicture(const char *name, const QRect &rect
 {
     auto *box = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Stretch), name, rect.x(),
                              rect.y(), rect.width(), rect.height());
-    box->setPicture(content::LoadPicture(picture));
+    box->setPicture(content::LoadPicture(picture), content::LoadPicture2x(picture));
     return box;
 }
 

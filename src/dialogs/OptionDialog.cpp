@@ -26,10 +26,12 @@ OptionDialog::OptionDialog(const OptionDef &def, QWidget *owner) : FeatureDialog
     BitBtn2 = addCancelButton(def.cancel);
 
     // The definition carries the picture of the default option.
-    QImage opening;
+    QImage opening, sharp;
     const GbText name = PictureName(def.defaultOption);
-    if (!name.empty() && content::LoadIllustration(opening, name))
-        Image1->setPicture(opening);
+    if (!name.empty() && content::LoadIllustration(opening, name)) {
+        content::LoadIllustration2x(sharp, name);
+        Image1->setPicture(opening, sharp);
+    }
 }
 
 GbText OptionDialog::PictureName(int k) const
@@ -43,9 +45,10 @@ void OptionDialog::RdoClick()
 {
     const int k = Rdo->itemIndex();
     if (k >= def_.firstPictured && k > 0) {
-        QImage bitmap;
+        QImage bitmap, sharp;
         content::LoadIllustration(bitmap, PictureName(k));
-        Image1->setPicture(bitmap);
+        content::LoadIllustration2x(sharp, PictureName(k));
+        Image1->setPicture(bitmap, sharp);
     } else {
         Image1->clear();
     }

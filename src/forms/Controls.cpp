@@ -114,9 +114,14 @@ void RadioGroup::arrange()
 
 PictureBox::PictureBox(QWidget *parent, Mode mode) : QWidget(parent), mode_(mode) {}
 
-void PictureBox::setPicture(const QImage &picture)
+void PictureBox::setPicture(const QImage &picture, const QImage &sharp)
 {
     picture_ = picture.copy();
+    sharp_ = QImage();
+    if (!picture_.isNull() && !sharp.isNull() && sharp.width() > picture_.width()) {
+        sharp_ = sharp.copy();
+        sharp_.setDevicePixelRatio(qreal(sharp_.width()) / picture_.width());
+    }
     if (mode_ == Mode::AutoSize && !picture_.isNull())
         resize(picture_.size());
     update();
@@ -125,7 +130,16 @@ void PictureBox::setPicture(const QImage &picture)
 void PictureBox::clear()
 {
     picture_ = QImage();
+    sharp_ = QImage();
     update();
+}
+
+const QImage &PictureBox::imageFor(qreal devicePixelRatio) const
+{
+    if (sharp_.isNull())
+        return picture_;
+    const bool enlarged = mode_ == Mode::Stretch && (width() > picture_.width() || height() > picture_.height());
+    return devicePixelRatio > 1 || enlarged ? sharp_ : picture_;
 }
 
 void PictureBox::setOnClick(std::function<void()> handler)
@@ -139,12 +153,12 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (picture_.isNull())
         return;
     QPainter p(this);
-    if (mode_ == Mode::Stretch) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), picture_);
-    } else {
-        p.drawImage(0, 0, picture_);  // clipped by the box
-    }
+    const QImage &image = imageFor(p.device()->devicePixelRatioF());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (mode_ == Mode::Stretch)
+        p.drawImage(rect(), image);
+    else
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_.size())), image);  // clipped by the box
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)

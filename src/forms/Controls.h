@@ -65,15 +65,23 @@ private:
 
 // A picture box. It holds its own copy of a bitmap and shows it stretched to the box, at
 // its natural size clipped by the box, or at its natural size with the box sized to it.
+//
+// Beside the picture it may hold the same drawing at twice its size (the sharp picture),
+// which it shows in its place wherever the picture would be enlarged: on a screen scaled
+// above 1, or when it stretches the picture beyond its natural size. Its natural size and
+// everything else stay those of the picture.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
     enum class Mode { Stretch, Clip, AutoSize };
     explicit PictureBox(QWidget *parent, Mode mode = Mode::Stretch);
     Mode mode() const { return mode_; }
-    void setPicture(const QImage &picture);
+    // Takes a copy of `picture` and of its sharp drawing, if given (a null image otherwise).
+    void setPicture(const QImage &picture, const QImage &sharp = QImage());
     void clear();
     const QImage &picture() const { return picture_; }
+    // The sharp drawing, with its devicePixelRatio set to its scale over the picture.
+    const QImage &sharpPicture() const { return sharp_; }
     bool isEmpty() const { return picture_.isNull(); }
     // Click handler, and the pointing-hand cursor that announces it.
     void setOnClick(std::function<void()> handler);
@@ -83,7 +91,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The image to draw on a device of this pixel ratio.
+    const QImage &imageFor(qreal devicePixelRatio) const;
+
     QImage picture_;
+    QImage sharp_;
     Mode mode_;
     std::function<void()> onClick_;
 };

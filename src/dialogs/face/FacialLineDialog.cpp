@@ -32,9 +32,11 @@ FacialLineDialog::FacialLineDialog(QWidget *owner) : FeatureDialog(owner)
 // ends in 0, which the store lacks, and the box empties.
 void FacialLineDialog::Chk1Click()
 {
-    QImage bitmap;
-    content::LoadIllustration(bitmap, GbText::fromBytes("fo_" + std::to_string(Chk1->itemIndex() + 1)));
-    Image1->setPicture(bitmap);
+    const GbText name = GbText::fromBytes("fo_" + std::to_string(Chk1->itemIndex() + 1));
+    QImage bitmap, sharp;
+    content::LoadIllustration(bitmap, name);
+    content::LoadIllustration2x(sharp, name);
+    Image1->setPicture(bitmap, sharp);
 }
 
 void FacialLineDialog::BitBtn1Click()
