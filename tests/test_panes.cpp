@@ -4,6 +4,7 @@
 #include "TestKit.h"
 
 #include "forms/Choosers.h"
+#include "forms/MessageBox.h"
 #include "base/Error.h"
 #include "forms/RichEdit.h"
 #include "panes/ResultPane.h"
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTreeView>
+#include <QHeaderView>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -435,6 +438,70 @@ private slots:
         QVERIFY(driver.done());
         QCOMPARE(offered, (QStringList{QStringLiteral("Rtf格式"), QStringLiteral("Txt格式")}));
         QCOMPARE(title, QStringLiteral("另存为"));
+    }
+
+    // The chooser speaks Chinese throughout: its sizes and dates in the program's language
+    // whatever the system's, each column wide enough for what it shows.
+    void saveChooserColumns()
+    {
+        QCOMPARE(QLocale().language(), QLocale::Chinese);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("报告.rtf")), "{\\rtf1}");
+        const QDateTime modified(QDate(2024, 3, 5), QTime(14, 7));
+        {
+            QFile f(dir.filePath(QStringLiteral("报告.rtf")));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+        forms::SaveChooser dlgsave;
+        dlgsave.setFilter(QStringLiteral("Rtf格式|*.rtf|Txt格式|*.txt"));
+        dlgsave.setFileName(dir.filePath(QStringLiteral("新报告")));
+        QStringList shown, cut;
+        ModalDriver driver;
+        driver.then<QFileDialog>([&](QFileDialog *d) {
+            auto *view = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+            if (!view) {
+                cancelDialog(d);
+                return;
+            }
+            QAbstractItemModel *model = view->model();
+            QTRY_VERIFY(model->rowCount(view->rootIndex()) == 1);
+            for (int column = 0; column < 4; ++column)
+                shown << model->index(0, column, view->rootIndex()).data().toString();
+            for (int column = 0; column < 4; ++column)
+                if (view->header()->sectionSize(column) < static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column))
+                    cut << model->headerData(column, Qt::Horizontal).toString();
+            cancelDialog(d);
+        });
+        QVERIFY(!dlgsave.execute(nullptr));
+        QVERIFY(driver.done());
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        QCOMPARE(shown.value(0), QStringLiteral("报告.rtf"));
+        QCOMPARE(shown.value(1), chinese.formattedDataSize(7));
+        QCOMPARE(shown.value(3), chinese.toString(modified, QLocale::ShortFormat));
+        QCOMPARE(shown.value(3), QStringLiteral("2024/3/5 14:07"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char(' '))));
+    }
+
+    // The "已保存！" box is wide enough for its title bar to show the whole title.
+    void savedBoxShowsItsTitle()
+    {
+        int width = 0;
+        ModalDriver driver;
+        driver.then<QMessageBox>([&](QMessageBox *box) {
+            width = box->width();
+            box->buttons().first()->click();
+        });
+        forms::messageBox(nullptr, QStringLiteral("已保存！"), forms::Application::title(), forms::MsgIcon::None,
+                          forms::MsgButtons::Ok);
+        QVERIFY(driver.done());
+        // A title bar shows its title in a bold face of about 13 pixels, beside an icon and
+        // three buttons of some 24 pixels each.
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        titleFont.setPixelSize(13);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(forms::Application::title());
+        QVERIFY2(width >= titleWidth + 4 * 24, qPrintable(QStringLiteral("%1 for %2").arg(width).arg(titleWidth)));
     }
 
     // A file in a folder that does not exist is refused in the dialog, which stays open.
