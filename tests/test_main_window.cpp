@@ -368,6 +368,28 @@ private slots:
         QTRY_VERIFY(!w->helpWindow());
     }
 
+    // After a link has moved the view, finding starts in the view, not above it.
+    void helpFindStartsInView()
+    {
+        QTemporaryDir tmp;
+        OpenedMainWindow w(withHelpPage(tmp));
+        w->HmnuRhelp->trigger();
+        HelpWindow *help = w->helpWindow();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTextBrowser *browser = help->Browser;
+        const QTextCursor entry = linkIn(browser->document(), QStringLiteral("#keys"));
+        QVERIFY(!entry.isNull());
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(entry).center());
+        const QTextBlock heading = blockWithText(browser->document(), QStringLiteral("12. 键盘操作"));
+        QTRY_VERIFY(qAbs(shownAt(browser, heading)) <= 40);
+
+        QTest::keyClick(browser, Qt::Key_F, Qt::ControlModifier);
+        typeText(help->FindEdit, QStringLiteral("查找"));
+        QCOMPARE(browser->textCursor().selectedText(), QStringLiteral("查找"));
+        QVERIFY(browser->textCursor().selectionStart() > heading.position());
+    }
+
     // "在浏览器中打开" hands the page to the desktop; where the desktop cannot open it, a
     // message says so and the help window stays.
     void helpOpenInBrowser_data()

@@ -104,9 +104,12 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     connect(BtnBrowser, &QToolButton::clicked, this, &HelpWindow::openInBrowser);
     connect(FindEdit, &QLineEdit::returnPressed, this, [this] { findNext(); });
     connect(FindEdit, &QLineEdit::textEdited, this, [this] {
-        // Finding as one types starts again where the last match began.
+        // Finding as one types starts again where the last match began, or at the top of
+        // the view when that lies out of sight (after a link or a scroll).
         QTextCursor c = Browser->textCursor();
         c.setPosition(c.selectionStart());
+        if (!Browser->viewport()->rect().intersects(Browser->cursorRect(c)))
+            c = Browser->cursorForPosition(QPoint(0, 0));
         Browser->setTextCursor(c);
         findNext();
     });
