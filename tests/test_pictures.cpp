@@ -193,6 +193,50 @@ private slots:
         QVERIFY(pictureBox->sharpPicture().isNull());
     }
 
+    // Given as a source, the sharp drawing is read once, and only when the box first draws
+    // an enlarged picture; a source that fails leaves the picture shown.
+    void pictureBoxReadsSharpDrawingWhenNeeded_data()
+    {
+        using M = forms::PictureBox::Mode;
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("enlarged");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("stretched larger") << int(M::Stretch) << QSize(70, 35) << true << false;
+        QTest::newRow("clipped") << int(M::Clip) << QSize(30, 16) << false << false;
+        QTest::newRow("sized to its picture") << int(M::AutoSize) << QSize(10, 10) << false << false;
+        QTest::newRow("stretched larger, source fails") << int(M::Stretch) << QSize(70, 35) << true << true;
+    }
+    void pictureBoxReadsSharpDrawingWhenNeeded()
+    {
+        QFETCH(int, mode);
+        QFETCH(QSize, box);
+        QFETCH(bool, enlarged);
+        QFETCH(bool, fails);
+        QWidget window;
+        auto *pictureBox = new forms::PictureBox(&window, forms::PictureBox::Mode(mode));
+        pictureBox->resize(box);
+        window.show();
+        int reads = 0;
+        pictureBox->setPicture(solid({40, 20}, Qt::red), [&reads, fails]() -> QImage {
+            ++reads;
+            if (fails)
+                throw std::runtime_error("damaged");
+            return solid({80, 40}, Qt::blue);
+        });
+        QCOMPARE(reads, 0);
+        const bool needed = enlarged || pictureBox->devicePixelRatioF() > 1;
+        for (int i = 0; i < 3; ++i) {
+            const QImage shown = drawn(pictureBox);
+            const QColor middle = shown.pixelColor(shown.width() / 4, shown.height() / 4);
+            QCOMPARE(middle.blue() > 200, needed && !fails);
+        }
+        QCOMPARE(reads, needed ? 1 : 0);
+        QCOMPARE(pictureBox->sharpPicture().isNull(), fails);
+        QCOMPARE(reads, 1);
+        QCOMPARE(pictureBox->picture(), solid({40, 20}, Qt::red));
+    }
+
     // A sharp drawing that is not larger than its picture is no sharp drawing at all, and
     // a sharp drawing without a picture shows nothing.
     void pictureBoxIgnoresUselessSharpDrawing()

@@ -141,7 +141,7 @@ void MainWindow::buildTab(const Tab &t)
     auto *diagram = forms::place(new forms::PictureBox(sheet, t.diagramMode), t.names[0], t.diagramAt.x(),
                                  t.diagramAt.y(), t.diagramAt.width(), t.diagramAt.height());
     const QString picture = QString::fromLatin1(t.diagramPicture);
-    diagram->setPicture(content::LoadPicture(picture), content::LoadPicture2x(picture));
+    diagram->setPicture(content::LoadPicture(picture), [picture] { return content::LoadPicture2x(picture); });
     auto *caption = forms::place(new forms::Label(sheet, QString::fromUtf8(t.chooserCaption)), t.names[1],
                                  t.chooserCaptionAt.x(), t.chooserCaptionAt.y(), t.chooserCaptionAt.width(),
                                  t.chooserCaptionAt.height());

@@ -54,7 +54,7 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
 
     Imagea = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Clip), "Imagea", 368, 1, 233, 281);
     Imagea->setPicture(content::LoadPicture(QStringLiteral("TFrmGong12.Imagea")),
-                       content::LoadPicture2x(QStringLiteral("TFrmGong12.Imagea")));
+                       [] { return content::LoadPicture2x(QStringLiteral("TFrmGong12.Imagea")); });
 
     for (int n = 1; n <= 12; ++n) {
         const Palace &palace = kPalaces[n - 1];
@@ -62,7 +62,7 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
         auto *image = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Clip), name.constData(),
                                    palace.imageAt.x(), palace.imageAt.y(), 97, 105);
         const QString picture = QStringLiteral("TFrmGong12.Image%1").arg(n);
-        image->setPicture(content::LoadPicture(picture), content::LoadPicture2x(picture));
+        image->setPicture(content::LoadPicture(picture), [picture] { return content::LoadPicture2x(picture); });
         image->setOnClick([this, n] { ShowPalaceReading(n); });
         this->*palace.image = image;
     }

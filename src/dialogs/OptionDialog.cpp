@@ -26,12 +26,10 @@ OptionDialog::OptionDialog(const OptionDef &def, QWidget *owner) : FeatureDialog
     BitBtn2 = addCancelButton(def.cancel);
 
     // The definition carries the picture of the default option.
-    QImage opening, sharp;
+    QImage opening;
     const GbText name = PictureName(def.defaultOption);
-    if (!name.empty() && content::LoadIllustration(opening, name)) {
-        content::LoadIllustration2x(sharp, name);
-        Image1->setPicture(opening, sharp);
-    }
+    if (!name.empty() && content::LoadIllustration(opening, name))
+        Image1->setPicture(opening, sharpIllustration(name));
 }
 
 GbText OptionDialog::PictureName(int k) const
@@ -45,10 +43,9 @@ void OptionDialog::RdoClick()
 {
     const int k = Rdo->itemIndex();
     if (k >= def_.firstPictured && k > 0) {
-        QImage bitmap, sharp;
+        QImage bitmap;
         content::LoadIllustration(bitmap, PictureName(k));
-        content::LoadIllustration2x(sharp, PictureName(k));
-        Image1->setPicture(bitmap, sharp);
+        Image1->setPicture(bitmap, sharpIllustration(PictureName(k)));
     } else {
         Image1->clear();
     }

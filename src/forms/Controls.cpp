@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace forms {
 
 void runHandler(const std::function<void()> &handler)
@@ -116,12 +118,15 @@ PictureBox::PictureBox(QWidget *parent, Mode mode) : QWidget(parent), mode_(mode
 
 void PictureBox::setPicture(const QImage &picture, const QImage &sharp)
 {
+    setPicture(picture, sharp.isNull() ? std::function<QImage()>() : [sharp] { return sharp; });
+    sharpPicture();  // copied now, as the picture is
+}
+
+void PictureBox::setPicture(const QImage &picture, std::function<QImage()> sharp)
+{
     picture_ = picture.copy();
     sharp_ = QImage();
-    if (!picture_.isNull() && !sharp.isNull() && sharp.width() > picture_.width()) {
-        sharp_ = sharp.copy();
-        sharp_.setDevicePixelRatio(qreal(sharp_.width()) / picture_.width());
-    }
+    sharpSource_ = picture_.isNull() ? nullptr : std::move(sharp);
     if (mode_ == Mode::AutoSize && !picture_.isNull())
         resize(picture_.size());
     update();
@@ -131,15 +136,35 @@ void PictureBox::clear()
 {
     picture_ = QImage();
     sharp_ = QImage();
+    sharpSource_ = nullptr;
     update();
+}
+
+const QImage &PictureBox::sharpPicture() const
+{
+    if (sharpSource_) {
+        const std::function<QImage()> source = std::exchange(sharpSource_, nullptr);
+        QImage sharp;
+        try {
+            sharp = source();
+        } catch (...) {
+            // The sharp drawing is an extra: one that cannot be read is simply not shown.
+        }
+        // Only a drawing larger than the picture is a sharper one.
+        if (!sharp.isNull() && sharp.width() > picture_.width()) {
+            sharp_ = sharp.copy();
+            sharp_.setDevicePixelRatio(qreal(sharp_.width()) / picture_.width());
+        }
+    }
+    return sharp_;
 }
 
 const QImage &PictureBox::imageFor(qreal devicePixelRatio) const
 {
-    if (sharp_.isNull())
-        return picture_;
     const bool enlarged = mode_ == Mode::Stretch && (width() > picture_.width() || height() > picture_.height());
-    return devicePixelRatio > 1 || enlarged ? sharp_ : picture_;
+    if (devicePixelRatio <= 1 && !enlarged)
+        return picture_;
+    return sharpPicture().isNull() ? picture_ : sharp_;
 }
 
 void PictureBox::setOnClick(std::function<void()> handler)

@@ -69,7 +69,9 @@ private:
 // Beside the picture it may hold the same drawing at twice its size (the sharp picture),
 // which it shows in its place wherever the picture would be enlarged: on a screen scaled
 // above 1, or when it stretches the picture beyond its natural size. Its natural size and
-// everything else stay those of the picture.
+// everything else stay those of the picture. The sharp drawing may be given as a source
+// that the box reads only when it first needs it, so that a box that never enlarges its
+// picture never decodes it.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -78,10 +80,14 @@ public:
     Mode mode() const { return mode_; }
     // Takes a copy of `picture` and of its sharp drawing, if given (a null image otherwise).
     void setPicture(const QImage &picture, const QImage &sharp = QImage());
+    // Takes a copy of `picture`, and `sharp` to read its sharp drawing from when needed; a
+    // source that gives a null image or fails gives none.
+    void setPicture(const QImage &picture, std::function<QImage()> sharp);
     void clear();
     const QImage &picture() const { return picture_; }
-    // The sharp drawing, with its devicePixelRatio set to its scale over the picture.
-    const QImage &sharpPicture() const { return sharp_; }
+    // The sharp drawing, with its devicePixelRatio set to its scale over the picture (read
+    // from its source now if it has not been yet); a null image when there is none.
+    const QImage &sharpPicture() const;
     bool isEmpty() const { return picture_.isNull(); }
     // Click handler, and the pointing-hand cursor that announces it.
     void setOnClick(std::function<void()> handler);
@@ -95,7 +101,8 @@ private:
     const QImage &imageFor(qreal devicePixelRatio) const;
 
     QImage picture_;
-    QImage sharp_;
+    mutable QImage sharp_;
+    mutable std::function<QImage()> sharpSource_;  // until read
     Mode mode_;
     std::function<void()> onClick_;
 };

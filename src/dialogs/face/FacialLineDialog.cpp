@@ -33,10 +33,9 @@ FacialLineDialog::FacialLineDialog(QWidget *owner) : FeatureDialog(owner)
 void FacialLineDialog::Chk1Click()
 {
     const GbText name = GbText::fromBytes("fo_" + std::to_string(Chk1->itemIndex() + 1));
-    QImage bitmap, sharp;
+    QImage bitmap;
     content::LoadIllustration(bitmap, name);
-    content::LoadIllustration2x(sharp, name);
-    Image1->setPicture(bitmap, sharp);
+    Image1->setPicture(bitmap, sharpIllustration(name));
 }
 
 void FacialLineDialog::BitBtn1Click()
