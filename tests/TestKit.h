@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -114,6 +115,15 @@ private:
     QPointer<QWidget> lastTarget_;
     bool lastDone_ = true;
 };
+
+// Types text into a widget as an input method commits it, so that Chinese can be typed
+// too (QTest::keyClicks takes Latin-1 only).
+inline void typeText(QWidget *widget, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(widget, &event);
+}
 
 #define QOVARI_TEST_MAIN(TestObject)                                                  \
     int main(int argc, char **argv)                                                   \

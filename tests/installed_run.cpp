@@ -3,10 +3,11 @@
 // running executable is the real one, and runs it as an ordinary user with a fresh home.
 // The script names what it expects in two variables:
 //   QOVARI_EXPECT_SETTINGS  the placement file the window reads and writes
-//   QOVARI_EXPECT_HELP      the help page the help command opens
+//   QOVARI_EXPECT_HELP      the help page the help command shows
 #include "TestKit.h"
 
 #include "app/DataPaths.h"
+#include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "base/Constants.h"
 #include "forms/IniFile.h"
@@ -77,7 +78,8 @@ private slots:
         }
     }
 
-    // Help → 软件帮助 hands the expected page to the desktop.
+    // Help → 软件帮助 shows the expected page in the help window, and its browser button
+    // hands that page to the desktop.
     void helpCommandFindsPage()
     {
         const QString help = QFileInfo(expected("QOVARI_EXPECT_HELP")).canonicalFilePath();
@@ -87,6 +89,11 @@ private slots:
         {
             StartedWindow started;
             started.window.HmnuRhelp->trigger();
+            auto *helpWindow = started.window.findChild<HelpWindow *>(QStringLiteral("HelpWindow"));
+            QVERIFY(helpWindow);
+            QCOMPARE(QFileInfo(helpWindow->pagePath()).canonicalFilePath(), help);
+            QVERIFY(!helpWindow->Browser->toPlainText().isEmpty());
+            helpWindow->openInBrowser();
         }
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(recorder.opened.size(), 1);

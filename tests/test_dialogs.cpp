@@ -479,7 +479,12 @@ private slots:
         step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
             select(dlg, option == 1 ? 2 : 1);  // away first, so the option is a change
             select(dlg, option);
-            QCOMPARE(dlg->findChild<forms::PictureBox *>(QStringLiteral("Image1"))->picture(), want);
+            const auto *box = dlg->findChild<forms::PictureBox *>(QStringLiteral("Image1"));
+            QCOMPARE(box->picture(), want);
+            // and the same drawing at twice its size, for a scaled screen
+            QImage wantSharp;
+            QVERIFY(content::LoadIllustration2x(wantSharp, GbText::fromUnicode(shows)));
+            QCOMPARE(box->sharpPicture(), wantSharp);
             clickButton(dlg->findChild<forms::BitBtn *>(QStringLiteral("BitBtn1")));
         });
         QCOMPARE(d->showModal(), int(forms::mrOk));

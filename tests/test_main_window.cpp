@@ -1,5 +1,5 @@
-// The main window: start-up state, AppDir, the help command, the window placement kept in
-// dat/set.ini, and the single feature lookup.
+// The main window: start-up state, AppDir, the help command and its window, the window
+// placement kept in dat/set.ini, and the single feature lookup.
 #include "DialogKit.h"
 
 #include "app/MainWindow.h"
@@ -10,11 +10,18 @@
 #include "forms/LinkLabel.h"
 #include "forms/RichEdit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 #include <QWindow>
 
@@ -51,6 +58,82 @@ QString folderWithDat(QTemporaryDir &dir)
 {
     QDir(dir.path()).mkpath(QStringLiteral("dat"));
     return dir.path() + QLatin1Char('/');
+}
+
+// A folder with dat/help.html, the program's own help page.
+QString withHelpPage(QTemporaryDir &dir)
+{
+    const QString appDir = folderWithDat(dir);
+    QFile::copy(QStringLiteral(":/dat/help.html"), appDir + QStringLiteral("dat/help.html"));
+    return appDir;
+}
+
+// While one lives, the desktop has no program to open a page with: no program on the path
+// and no BROWSER.
+class NoBrowser {
+public:
+    NoBrowser() : path_(qgetenv("PATH")), browser_(qgetenv("BROWSER"))
+    {
+        qputenv("PATH", empty_.path().toLocal8Bit());
+        qunsetenv("BROWSER");
+    }
+    ~NoBrowser()
+    {
+        qputenv("PATH", path_);
+        if (!browser_.isEmpty())
+            qputenv("BROWSER", browser_);
+    }
+
+private:
+    QTemporaryDir empty_;
+    QByteArray path_, browser_;
+};
+
+QList<HelpWindow *> helpWindows()
+{
+    QList<HelpWindow *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *help = qobject_cast<HelpWindow *>(w))
+            found << help;
+    return found;
+}
+
+QTextBlock firstHeading(QTextDocument *doc)
+{
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().headingLevel() > 0)
+            return b;
+    return {};
+}
+
+QTextBlock blockWithText(QTextDocument *doc, const QString &text)
+{
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.text().trimmed() == text)
+            return b;
+    return {};
+}
+
+// A cursor inside the text of the first link to `href`.
+QTextCursor linkIn(QTextDocument *doc, const QString &href)
+{
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().isAnchor() && f.charFormat().anchorHref() == href && f.length() > 1) {
+                QTextCursor c(doc);
+                c.setPosition(f.position() + f.length() / 2);
+                return c;
+            }
+        }
+    return {};
+}
+
+// Where a block's top lies in the browser's view, in pixels from the view's top.
+qreal shownAt(QTextBrowser *browser, const QTextBlock &block)
+{
+    const QRectF r = browser->document()->documentLayout()->blockBoundingRect(block);
+    return r.top() - browser->verticalScrollBar()->value();
 }
 
 void writeSettings(const QString &appDir, const QByteArray &text)
@@ -123,31 +206,226 @@ private slots:
         QCOMPARE(w->Image2->mode(), forms::PictureBox::Mode::Clip);
         QCOMPARE(w->Image2->picture().size(), QSize(401, 489));
         QCOMPARE(w->Image2->size(), QSize(401, 481));
+        // Both diagrams also come drawn at twice their size, for scaled screens and for the
+        // stretched face diagram; the icons at 16, 32 and 48 pixels.
+        QCOMPARE(w->Image1->sharpPicture().size(), QSize(472, 600));
+        QCOMPARE(w->Image2->sharpPicture().size(), QSize(802, 978));
+        for (int tab = 0; tab < 2; ++tab)
+            QCOMPARE(w->PageControl1->tabIcon(tab).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+        for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)})
+            QVERIFY(w->windowIcon().availableSizes().contains(size));
     }
 
-    // A missing help page does nothing and shows nothing; a present one is handed to the
-    // desktop to open.
-    void helpCommand()
+    // A missing help page does nothing and shows nothing.
+    void helpPageMissing()
     {
-        OpenRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         QTemporaryDir tmp;
         OpenedMainWindow w(tmp.path() + QLatin1Char('/'));  // no dat folder at all
+        QCOMPARE(helpPagePath(), tmp.filePath(QStringLiteral("dat/help.html")));
         ModalDriver driver;
         w->HmnuRhelp->trigger();
-        QCoreApplication::processEvents();
-        QVERIFY(recorder.opened.isEmpty());
+        QTest::qWait(50);
+        QVERIFY(!w->helpWindow());
+        QVERIFY(helpWindows().isEmpty());
+        QVERIFY(driver.unexpectedMessages().isEmpty());
+    }
 
-        folderWithDat(tmp);
-        QFile help(tmp.filePath(QStringLiteral("dat/help.html")));
-        QVERIFY(help.open(QIODevice::WriteOnly));
-        help.close();
+    // 软件帮助 shows the page in the program's own window, with no browser on the machine:
+    // the page's first heading at the top, the page's title as the window's. The main window
+    // stays usable, and a second 软件帮助 brings the same window to the front.
+    void helpWindowShowsPage()
+    {
+        NoBrowser noBrowser;
+        QTemporaryDir tmp;
+        OpenedMainWindow w(withHelpPage(tmp));
+        w->show();
+        ModalDriver driver;
         w->HmnuRhelp->trigger();
-        QCOMPARE(recorder.opened.size(), 1);
-        QCOMPARE(recorder.opened.first(), QUrl::fromLocalFile(tmp.filePath(QStringLiteral("dat/help.html"))));
+        HelpWindow *help = w->helpWindow();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QVERIFY(help->isWindow());
+        QVERIFY(!help->isModal());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(help->objectName(), QStringLiteral("HelpWindow"));
+        QCOMPARE(help->Browser->source(), QUrl::fromLocalFile(helpPagePath()));
+        QCOMPARE(help->windowTitle(), QStringLiteral("Qovari面相手相V1.0 软件帮助"));
+
+        const QTextBlock heading = firstHeading(help->Browser->document());
+        QCOMPARE(heading.text(), QStringLiteral("Qovari面相手相V1.0"));
+        QCOMPARE(heading.blockFormat().headingLevel(), 1);
+        QCOMPARE(help->Browser->verticalScrollBar()->value(), 0);
+        QVERIFY(shownAt(help->Browser, heading) >= 0);
+        QVERIFY(shownAt(help->Browser, heading) < help->Browser->viewport()->height() / 4);
+
+        // Scrolled away, a second 软件帮助 brings the same window back as it was.
+        help->Browser->verticalScrollBar()->setValue(400);
+        w->activateWindow();
+        w->HmnuRhelp->trigger();
+        QCOMPARE(w->helpWindow(), help);
+        QCOMPARE(helpWindows().size(), 1);
+        QCOMPARE(help->Browser->verticalScrollBar()->value(), 400);
+        QTRY_VERIFY(help->isActiveWindow());
+
+        // Once closed, the next 软件帮助 opens a new window at the top of the page.
+        help->close();
+        QTRY_VERIFY(!w->helpWindow());
+        w->HmnuRhelp->trigger();
+        QVERIFY(w->helpWindow());
+        QCOMPARE(w->helpWindow()->Browser->verticalScrollBar()->value(), 0);
+        QCOMPARE(helpWindows().size(), 1);
+        QVERIFY(driver.unexpectedMessages().isEmpty());
+    }
+
+    // A link of the contents, clicked, scrolls its section's heading to the top of the view;
+    // back returns to the top of the page and forward to the section again.
+    void helpContentsLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("first section") << "#intro" << "1. 软件简介";
+        QTest::newRow("sub-section") << "#pdf" << "8.3 打印成 PDF 文件";
+        QTest::newRow("help window") << "#helpwin" << "10. 帮助窗口";
+    }
+    void helpContentsLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, section);
+        QTemporaryDir tmp;
+        OpenedMainWindow w(withHelpPage(tmp));
+        w->HmnuRhelp->trigger();
+        HelpWindow *help = w->helpWindow();
+        QVERIFY(help);
+        QTextBrowser *browser = help->Browser;
+        QVERIFY(!help->BtnBack->isEnabled());
+
+        const QTextCursor entry = linkIn(browser->document(), link);
+        QVERIFY(!entry.isNull());
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(entry).center());
+        const QTextBlock heading = blockWithText(browser->document(), section);
+        QVERIFY(heading.isValid());
+        QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
+        QVERIFY2(qAbs(shownAt(browser, heading)) <= 40, qPrintable(QString::number(shownAt(browser, heading))));
+        QCOMPARE(browser->source().fragment(), link.mid(1));
+
+        QVERIFY(help->BtnBack->isEnabled());
+        QTest::mouseClick(help->BtnBack, Qt::LeftButton);
+        QTRY_COMPARE(browser->verticalScrollBar()->value(), 0);
+        QVERIFY(help->BtnForward->isEnabled());
+        QTest::mouseClick(help->BtnForward, Qt::LeftButton);
+        QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
+        QVERIFY(qAbs(shownAt(browser, heading)) <= 40);
+    }
+
+    // Ctrl+F opens the find bar; what is typed is found and scrolled into view, Enter finds
+    // the next one, starting over at the top after the last; a word the page lacks is told.
+    // Esc closes the find bar, and then the window.
+    void helpFind()
+    {
+        QTemporaryDir tmp;
+        OpenedMainWindow w(withHelpPage(tmp));
+        w->HmnuRhelp->trigger();
+        HelpWindow *help = w->helpWindow();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTextBrowser *browser = help->Browser;
+        QVERIFY(!help->FindBar->isVisible());
+
+        QTest::keyClick(browser, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(help->FindBar->isVisible());
+        QVERIFY(help->FindEdit->hasFocus());
+        const QString word = QStringLiteral("查找");
+        typeText(help->FindEdit, word);
+        QCOMPARE(browser->textCursor().selectedText(), word);
+        const int first = browser->textCursor().selectionStart();
+        QVERIFY(browser->verticalScrollBar()->value() > 0);
+        const QRect shown = browser->cursorRect();
+        QVERIFY(shown.top() >= 0 && shown.bottom() < browser->viewport()->height());
+
+        // Enter: the next one, until the search starts over at the first.
+        QList<int> found{first};
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(help->FindEdit, Qt::Key_Return);
+            QCOMPARE(browser->textCursor().selectedText(), word);
+            if (browser->textCursor().selectionStart() == first)
+                break;
+            QVERIFY(browser->textCursor().selectionStart() > found.last());
+            found << browser->textCursor().selectionStart();
+        }
+        QCOMPARE(browser->textCursor().selectionStart(), first);
+        QVERIFY(found.size() >= 2);
+        QVERIFY(help->FindStatus->text().isEmpty());
+
+        help->FindEdit->clear();
+        typeText(help->FindEdit, QStringLiteral("没有这个词语"));
+        QVERIFY(help->FindStatus->text().contains(QStringLiteral("找不到")));
+        QCOMPARE(browser->textCursor().selectionStart(), first);
+
+        QTest::keyClick(help->FindEdit, Qt::Key_Escape);
+        QVERIFY(!help->FindBar->isVisible());
+        QVERIFY(help->isVisible());
+        QTest::keyClick(browser, Qt::Key_Escape);
+        QTRY_VERIFY(!w->helpWindow());
+    }
+
+    // After a link has moved the view, finding starts in the view, not above it.
+    void helpFindStartsInView()
+    {
+        QTemporaryDir tmp;
+        OpenedMainWindow w(withHelpPage(tmp));
+        w->HmnuRhelp->trigger();
+        HelpWindow *help = w->helpWindow();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTextBrowser *browser = help->Browser;
+        const QTextCursor entry = linkIn(browser->document(), QStringLiteral("#keys"));
+        QVERIFY(!entry.isNull());
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(entry).center());
+        const QTextBlock heading = blockWithText(browser->document(), QStringLiteral("12. 键盘操作"));
+        QTRY_VERIFY(qAbs(shownAt(browser, heading)) <= 40);
+
+        QTest::keyClick(browser, Qt::Key_F, Qt::ControlModifier);
+        typeText(help->FindEdit, QStringLiteral("查找"));
+        QCOMPARE(browser->textCursor().selectedText(), QStringLiteral("查找"));
+        QVERIFY(browser->textCursor().selectionStart() > heading.position());
+    }
+
+    // "在浏览器中打开" hands the page to the desktop; where the desktop cannot open it, a
+    // message says so and the help window stays.
+    void helpOpenInBrowser_data()
+    {
+        QTest::addColumn<bool>("browser");
+        QTest::newRow("a browser") << true;
+        QTest::newRow("no browser") << false;
+    }
+    void helpOpenInBrowser()
+    {
+        QFETCH(bool, browser);
+        NoBrowser noBrowser;
+        OpenRecorder recorder;
+        if (browser)
+            QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        QTemporaryDir tmp;
+        OpenedMainWindow w(withHelpPage(tmp));
+        w->HmnuRhelp->trigger();
+        HelpWindow *help = w->helpWindow();
+        QVERIFY(help);
+        QString text;
+        ModalDriver driver;
+        if (!browser)
+            driver.acceptMessage(&text);
+        QTest::mouseClick(help->BtnBrowser, Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QVERIFY(driver.done());
         QTest::qWait(50);
         QVERIFY(driver.unexpectedMessages().isEmpty());
+        if (browser) {
+            QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(helpPagePath())});
+        } else {
+            QVERIFY(recorder.opened.isEmpty());
+            QVERIFY2(text.contains(QStringLiteral("无法在浏览器中打开")) && text.contains(helpPagePath()), qPrintable(text));
+        }
+        QVERIFY(help->isVisible());
     }
 
     void firstStartDefaults()

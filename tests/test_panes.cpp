@@ -4,6 +4,7 @@
 #include "TestKit.h"
 
 #include "forms/Choosers.h"
+#include "forms/MessageBox.h"
 #include "base/Error.h"
 #include "forms/RichEdit.h"
 #include "panes/ResultPane.h"
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTreeView>
+#include <QHeaderView>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -479,6 +482,70 @@ private slots:
         QCOMPARE(title, QStringLiteral("另存为"));
     }
 
+    // The chooser speaks Chinese throughout: its sizes and dates in the program's language
+    // whatever the system's, each column wide enough for what it shows.
+    void saveChooserColumns()
+    {
+        QCOMPARE(QLocale().language(), QLocale::Chinese);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("报告.rtf")), "{\\rtf1}");
+        const QDateTime modified(QDate(2024, 3, 5), QTime(14, 7));
+        {
+            QFile f(dir.filePath(QStringLiteral("报告.rtf")));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+        forms::SaveChooser dlgsave;
+        dlgsave.setFilter(QStringLiteral("Rtf格式|*.rtf|Txt格式|*.txt"));
+        dlgsave.setFileName(dir.filePath(QStringLiteral("新报告")));
+        QStringList shown, cut;
+        ModalDriver driver;
+        driver.then<QFileDialog>([&](QFileDialog *d) {
+            auto *view = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+            if (!view) {
+                cancelDialog(d);
+                return;
+            }
+            QAbstractItemModel *model = view->model();
+            QTRY_VERIFY(model->rowCount(view->rootIndex()) == 1);
+            for (int column = 0; column < 4; ++column)
+                shown << model->index(0, column, view->rootIndex()).data().toString();
+            for (int column = 0; column < 4; ++column)
+                if (view->header()->sectionSize(column) < static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column))
+                    cut << model->headerData(column, Qt::Horizontal).toString();
+            cancelDialog(d);
+        });
+        QVERIFY(!dlgsave.execute(nullptr));
+        QVERIFY(driver.done());
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        QCOMPARE(shown.value(0), QStringLiteral("报告.rtf"));
+        QCOMPARE(shown.value(1), chinese.formattedDataSize(7));
+        QCOMPARE(shown.value(3), chinese.toString(modified, QLocale::ShortFormat));
+        QCOMPARE(shown.value(3), QStringLiteral("2024/3/5 14:07"));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char(' '))));
+    }
+
+    // The "已保存！" box is wide enough for its title bar to show the whole title.
+    void savedBoxShowsItsTitle()
+    {
+        int width = 0;
+        ModalDriver driver;
+        driver.then<QMessageBox>([&](QMessageBox *box) {
+            width = box->width();
+            box->buttons().first()->click();
+        });
+        forms::messageBox(nullptr, QStringLiteral("已保存！"), forms::Application::title(), forms::MsgIcon::None,
+                          forms::MsgButtons::Ok);
+        QVERIFY(driver.done());
+        // A title bar shows its title in a bold face of about 13 pixels, beside an icon and
+        // three buttons of some 24 pixels each.
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        titleFont.setPixelSize(13);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(forms::Application::title());
+        QVERIFY2(width >= titleWidth + 4 * 24, qPrintable(QStringLiteral("%1 for %2").arg(width).arg(titleWidth)));
+    }
+
     // A file in a folder that does not exist is refused in the dialog, which stays open.
     void missingFolderIsRefused()
     {
@@ -671,8 +738,8 @@ private slots:
         QCOMPARE(chooserRuns, 0);
     }
 
-    // Qt's print dialog offers the printer and the copies only; Cancel prints nothing and
-    // shows nothing.
+    // Qt's print dialog offers the printers, printing to a PDF file and the copies, and no
+    // page range; Cancel prints nothing and shows nothing.
     void printDialogCancelled()
     {
         QTemporaryDir dir;
@@ -682,9 +749,9 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
         dlgprint.printer().setOutputFileName(pdf);
         ModalDriver driver;
-        bool offersOnlyPrinterAndCopies = false;
+        bool offersPrinterFileAndCopies = false;
         driver.then<QMessageBox>(answer(QMessageBox::YesRole, nullptr)).then<QPrintDialog>([&](QPrintDialog *d) {
-            offersOnlyPrinterAndCopies = !d->testOption(QAbstractPrintDialog::PrintToFile) &&
+            offersPrinterFileAndCopies = d->testOption(QAbstractPrintDialog::PrintToFile) &&
                                          !d->testOption(QAbstractPrintDialog::PrintSelection) &&
                                          !d->testOption(QAbstractPrintDialog::PrintPageRange) &&
                                          !d->testOption(QAbstractPrintDialog::PrintCurrentPage);
@@ -693,8 +760,108 @@ private slots:
         panes::Print(nullptr, &pane, dlgprint);
         QVERIFY(driver.done());
         QVERIFY(driver.unexpectedMessages().isEmpty());
-        QVERIFY(offersOnlyPrinterAndCopies);
+        QVERIFY(offersPrinterFileAndCopies);
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // Printing to a PDF file through Qt's own print dialog, as a user does on a machine
+    // without a printer: the PDF entry of its printer list, the file name typed into its
+    // field, 打印. The file holds the report, in an embedded Chinese font.
+    void printToPdfThroughDialog()
+    {
+        if (tool("pdftotext").isEmpty() || tool("pdffonts").isEmpty())
+            QSKIP("pdftotext and pdffonts (poppler-utils) are not installed");
+        QTemporaryDir dir;
+        const QStringList report = {QStringLiteral("手相综合分析："), QStringLiteral("★手型：方形手：做事踏实。"),
+                                    QStringLiteral("★生命线：线长而深，身体健康。")};
+        forms::RichEdit pane;
+        pane.setReport(report.join(QLatin1Char('\n')));
+        forms::PrintChooser dlgprint;
+        const QString pdf = dir.filePath(QStringLiteral("报告.pdf"));
+        QString problem = QStringLiteral("the print dialog did not open");
+        bool rangeShown = true;
+        ModalDriver driver;
+        driver.then<QMessageBox>(answer(QMessageBox::YesRole, nullptr)).then<QPrintDialog>([&](QPrintDialog *d) {
+            auto *printers = d->findChild<QComboBox *>(QStringLiteral("printers"));
+            auto *file = d->findChild<QLineEdit *>(QStringLiteral("filename"));
+            auto *buttons = d->findChild<QDialogButtonBox *>();
+            if (!printers || !file || !buttons) {
+                problem = QStringLiteral("the print dialog's widgets are not found");
+                d->reject();
+                return;
+            }
+            if (auto *range = d->findChild<QWidget *>(QStringLiteral("gbPrintRange")))
+                rangeShown = range->isVisible();
+            else
+                rangeShown = false;
+            // The PDF entry, named as Qt names it in the user's language, after any printers.
+            const int entry = printers->findText(QPrintDialog::tr("Print to File (PDF)"));
+            if (entry < 0 || entry != printers->count() - 1) {
+                problem = QStringLiteral("no PDF entry among: %1").arg(printers->count());
+                d->reject();
+                return;
+            }
+            printers->setFocus();
+            while (printers->currentIndex() != entry)
+                QTest::keyClick(printers, Qt::Key_Down);
+            if (!file->isEnabled()) {
+                problem = QStringLiteral("the file name field is not enabled");
+                d->reject();
+                return;
+            }
+            file->selectAll();
+            typeText(file, pdf);
+            QPushButton *print = buttons->button(QDialogButtonBox::Ok);
+            if (!print || !print->isEnabled()) {
+                problem = QStringLiteral("the print button is not enabled");
+                d->reject();
+                return;
+            }
+            problem.clear();
+            print->click();
+        });
+        panes::Print(nullptr, &pane, dlgprint);
+        QVERIFY(driver.done());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
+        QVERIFY(!rangeShown);
+        QCOMPARE(dlgprint.printer().outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(dlgprint.printer().outputFileName(), pdf);
+        QVERIFY(QFile::exists(pdf));
+
+        const QString text = run(tool("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QStringList printedLines;
+        for (const QString &l : text.split(QRegularExpression(QStringLiteral("[\\n\\f]"))))
+            if (!withoutSpace(l).isEmpty())
+                printedLines << withoutSpace(l);
+        QStringList expectedLines;
+        for (const QString &l : report)
+            expectedLines << withoutSpace(l);
+        QCOMPARE(printedLines, expectedLines);
+
+        // pdffonts: a header line, a line of dashes that marks each column's span, then one
+        // font a line (name, type, encoding, embedded, subset, Unicode map, object).
+        const QFontInfo paneFont(pane.font());
+        const QString fontName = QString(paneFont.family()).remove(QLatin1Char(' '));
+        const QStringList fonts = run(tool("pdffonts"), {pdf}).split(QLatin1Char('\n'));
+        QList<std::pair<int, int>> spans;  // start and length of each column
+        if (fonts.size() > 1)
+            for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("-+")).globalMatch(fonts.at(1)))
+                spans << std::pair{int(m.capturedStart()), int(m.capturedLength())};
+        QVERIFY(spans.size() >= 6);
+        const auto column = [&spans](const QString &line, int i) {
+            return line.mid(spans[i].first, spans[i].second).trimmed();
+        };
+        // The pane's face (AR PL UMing CN is named UMingCN in the file), embedded; a subset
+        // carries a tag before a "+".
+        bool chineseEmbedded = false;
+        for (const QString &line : fonts.mid(2)) {
+            const QString name = column(line, 0).section(QLatin1Char('+'), -1);
+            if (!name.isEmpty() && (fontName.contains(name) || name.contains(fontName)) &&
+                column(line, 3) == QLatin1String("yes"))
+                chineseEmbedded = true;
+        }
+        QVERIFY2(chineseEmbedded, qPrintable(fontName + QLatin1Char('\n') + fonts.join(QLatin1Char('\n'))));
     }
 
     // Printing to a PDF file: the whole report, on as many pages as it needs, in order,

@@ -12,7 +12,6 @@
 #include "forms/Fonts.h"
 #include "forms/IniFile.h"
 #include "forms/LinkLabel.h"
-#include "forms/MessageBox.h"
 #include "panes/ResultPane.h"
 #include "readings/FeatureTable.h"
 #include "readings/GuidedReading.h"
@@ -20,12 +19,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QUrl>
 
 QString AppDir;
 MainWindow *FrmMain = nullptr;
@@ -113,9 +110,8 @@ MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(forms::Application::title());
     // The program's icon, at the sizes the desktop asks for.
-    QIcon icon;
-    for (const char *name : {"app_icon_16", "app_icon_32", "app_icon"})
-        icon.addPixmap(QPixmap::fromImage(content::LoadPicture(QString::fromLatin1(name))));
+    const QIcon icon = content::LoadIcon(
+        {QStringLiteral("app_icon_16"), QStringLiteral("app_icon_32"), QStringLiteral("app_icon")});
     setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
     setFont(forms::songFont(base::kDefaultFontPixels));
@@ -148,7 +144,8 @@ void MainWindow::buildTab(const Tab &t)
 
     auto *diagram = forms::place(new forms::PictureBox(sheet, t.diagramMode), t.names[0], t.diagramAt.x(),
                                  t.diagramAt.y(), t.diagramAt.width(), t.diagramAt.height());
-    diagram->setPicture(content::LoadPicture(QString::fromLatin1(t.diagramPicture)));
+    const QString picture = QString::fromLatin1(t.diagramPicture);
+    diagram->setPicture(content::LoadPicture(picture), [picture] { return content::LoadPicture2x(picture); });
     diagram->setAccessibleName(QString::fromUtf8(t.diagramTitle));
     auto *caption = forms::place(new forms::Label(sheet, QString::fromUtf8(t.chooserCaption)), t.names[1],
                                  t.chooserCaptionAt.x(), t.chooserCaptionAt.y(), t.chooserCaptionAt.width(),
@@ -253,14 +250,26 @@ void MainWindow::savePlacement()
     PlacementIni.reset();
 }
 
-// Opens the help page with the desktop's program for it, without waiting for it and without
-// a shell command line. A missing page does nothing.
+// Where the help page lies: dat/help.html beside the executable, or the installed page.
+QString helpPagePath()
+{
+    return app::helpPage(AppDir);
+}
+
+// Opens the help page in the program's own help window, or brings the open one to the
+// front. A missing page does nothing.
 void MainWindow::showHelp()
 {
-    const QString path = app::helpPage(AppDir);
+    if (helpWindow_) {
+        helpWindow_->show();
+        helpWindow_->raise();
+        helpWindow_->activateWindow();
+        return;
+    }
+    const QString path = helpPagePath();
     if (!QFile::exists(path))
         return;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        forms::messageBox(nullptr, QStringLiteral("无法打开帮助文件：%1").arg(path), forms::Application::title(),
-                          forms::MsgIcon::None, forms::MsgButtons::Ok);
+    helpWindow_ = new HelpWindow(path, this);
+    helpWindow_->show();
+    helpWindow_->activateWindow();
 }

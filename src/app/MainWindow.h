@@ -2,8 +2,10 @@
 // readings and result panes; the reference links; the Help menu; the window's placement.
 #pragma once
 
+#include "HelpWindow.h"
 #include "forms/MainForm.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -35,6 +37,9 @@ extern QString AppDir;
 // The folder part of an executable's path: everything up to and including its last "/",
 // with a "/" appended if it does not end in one.
 QString AppDirOf(const QString &executablePath);
+
+// The help page that 软件帮助 opens.
+QString helpPagePath();
 
 class MainWindow : public forms::MainForm {
     Q_OBJECT
@@ -75,8 +80,10 @@ public:
     // The open settings file, from show to close.
     std::unique_ptr<forms::IniFile> PlacementIni;
 
-    // Help → 软件帮助: opens the help page.
+    // Help → 软件帮助: opens the help page in the help window, one at a time.
     void showHelp();
+    // The open help window, or null.
+    HelpWindow *helpWindow() const { return helpWindow_; }
 
 private:
     struct Tab;
@@ -85,6 +92,8 @@ private:
     void buildHelpMenu();
     void restorePlacement();
     void savePlacement();
+
+    QPointer<HelpWindow> helpWindow_;
 };
 
 extern MainWindow *FrmMain;

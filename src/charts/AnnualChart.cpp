@@ -160,7 +160,8 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Form(owner)
 
     Memo1 = addMemo(content, "Memo1", {8, 8, 704, 177}, forms::Memo::ScrollBars::Vertical);
     Image1 = forms::place(new forms::PictureBox(content, forms::PictureBox::Mode::Stretch), "Image1", 3, 192, 553, 787);
-    Image1->setPicture(content::LoadPicture(QStringLiteral("TFrmLiuNian.Image1")));
+    Image1->setPicture(content::LoadPicture(QStringLiteral("TFrmLiuNian.Image1")),
+                       [] { return content::LoadPicture2x(QStringLiteral("TFrmLiuNian.Image1")); });
     Image1->setAccessibleName(QStringLiteral("流年运气图"));
     Memo2 = addMemo(content, "Memo2", {560, 192, 201, 540}, forms::Memo::ScrollBars::None);
     Memo1->setAccessibleName(windowTitle() + QStringLiteral(" 说明"));

@@ -52,7 +52,8 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
     setPalette(pal);
 
     Imagea = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Clip), "Imagea", 368, 1, 233, 281);
-    Imagea->setPicture(content::LoadPicture(QStringLiteral("TFrmGong12.Imagea")));
+    Imagea->setPicture(content::LoadPicture(QStringLiteral("TFrmGong12.Imagea")),
+                       [] { return content::LoadPicture2x(QStringLiteral("TFrmGong12.Imagea")); });
     Imagea->setAccessibleName(QStringLiteral("十二命宫图"));
 
     for (int n = 1; n <= 12; ++n) {
@@ -60,7 +61,8 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
         const QByteArray name = "Image" + QByteArray::number(n);
         auto *image = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Clip), name.constData(),
                                    palace.imageAt.x(), palace.imageAt.y(), 97, 105);
-        image->setPicture(content::LoadPicture(QStringLiteral("TFrmGong12.Image%1").arg(n)));
+        const QString picture = QStringLiteral("TFrmGong12.Image%1").arg(n);
+        image->setPicture(content::LoadPicture(picture), [picture] { return content::LoadPicture2x(picture); });
         image->setOnClick([this, n] { ShowPalaceReading(n); });
         image->setAccessibleName(QString::fromUtf8(palace.caption));
         this->*palace.image = image;

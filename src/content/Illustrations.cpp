@@ -10,6 +10,7 @@ namespace content {
 
 namespace {
 const QString kFolder = QStringLiteral(":/illustrations/");
+const QString kFolder2x = QStringLiteral(":/illustrations@2x/");
 
 bool isStoreName(const std::string &name)
 {
@@ -20,19 +21,35 @@ bool isStoreName(const std::string &name)
             return false;
     return true;
 }
-}  // namespace
 
-bool LoadIllustration(QImage &bitmap, const GbText &name)
+// Decodes NAME.jpg of a folder into `bitmap`; false when the folder has no such picture.
+bool loadFrom(const QString &folder, QImage &bitmap, const GbText &name)
 {
     // Names are letters, digits and underscores; anything else is simply not in the store.
     if (!isStoreName(name.bytes()))
         return false;
-    QFile file(kFolder + QString::fromLatin1(name.bytes()).toUpper() + QStringLiteral(".jpg"));
+    QFile file(folder + QString::fromLatin1(name.bytes()).toUpper() + QStringLiteral(".jpg"));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = file.readAll();
     file.close();
     bitmap = DecodeJpeg(data);
+    return true;
+}
+}  // namespace
+
+bool LoadIllustration(QImage &bitmap, const GbText &name)
+{
+    return loadFrom(kFolder, bitmap, name);
+}
+
+bool LoadIllustration2x(QImage &bitmap, const GbText &name)
+{
+    QImage sharp;
+    if (!loadFrom(kFolder2x, sharp, name))
+        return false;
+    sharp.setDevicePixelRatio(2);
+    bitmap = sharp;
     return true;
 }
 

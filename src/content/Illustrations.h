@@ -13,6 +13,12 @@ namespace content {
 // picture. A picture that is present but cannot be decoded raises base::Error.
 bool LoadIllustration(QImage &bitmap, const GbText &name);
 
+// The same illustration drawn at twice its size, for scaled screens and stretched boxes:
+// fills `bitmap` with it (devicePixelRatio 2) and returns true, or returns false and leaves
+// `bitmap` untouched when the program has no 2x drawing of that name. A 2x drawing that
+// cannot be decoded raises base::Error.
+bool LoadIllustration2x(QImage &bitmap, const GbText &name);
+
 // The names the store holds, in capitals.
 QStringList IllustrationNames();
 

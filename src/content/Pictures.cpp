@@ -9,33 +9,76 @@ namespace content {
 
 namespace {
 
-QString picturePath(const QString &name, const char *extension)
+const QString kPictures = QStringLiteral(":/pictures/");
+const QString kPictures2x = QStringLiteral(":/pictures@2x/");
+const QString kPictures3x = QStringLiteral(":/pictures@3x/");
+
+// The picture NAME.jpg or NAME.png in a folder of the resources; a null image when the
+// folder has neither.
+QImage loadFrom(const QString &folder, const QString &name)
 {
-    return QStringLiteral(":/pictures/") + name + QLatin1String(extension);
+    QFile jpg(folder + name + QStringLiteral(".jpg"));
+    if (jpg.open(QIODevice::ReadOnly))
+        return DecodeJpeg(jpg.readAll());
+    QImage png;
+    const QString pngPath = folder + name + QStringLiteral(".png");
+    if (QFile::exists(pngPath))
+        png.load(pngPath, "PNG");
+    return png;
+}
+
+bool existsIn(const QString &folder, const QString &name)
+{
+    return QFile::exists(folder + name + QStringLiteral(".jpg")) || QFile::exists(folder + name + QStringLiteral(".png"));
+}
+
+// Adds the picture and its larger drawings to an icon, for one mode.
+void addSizes(QIcon &icon, const QImage &normal, const QString &name, QIcon::Mode mode)
+{
+    icon.addPixmap(QPixmap::fromImage(normal), mode);
+    for (const QString &folder : {kPictures2x, kPictures3x}) {
+        const QImage larger = loadFrom(folder, name);
+        if (!larger.isNull())
+            icon.addPixmap(QPixmap::fromImage(larger), mode);
+    }
 }
 
 }  // namespace
 
 bool HasPicture(const QString &name)
 {
-    return QFile::exists(picturePath(name, ".jpg")) || QFile::exists(picturePath(name, ".png"));
+    return existsIn(kPictures, name);
 }
 
 QImage LoadPicture(const QString &name)
 {
-    QFile jpg(picturePath(name, ".jpg"));
-    if (jpg.open(QIODevice::ReadOnly))
-        return DecodeJpeg(jpg.readAll());
-    QImage png;
-    if (!QFile::exists(picturePath(name, ".png")) || !png.load(picturePath(name, ".png"), "PNG"))
+    const QImage picture = loadFrom(kPictures, name);
+    if (picture.isNull())
         qWarning("Qovari: the built-in picture \"%s\" is missing", qUtf8Printable(name));
-    return png;
+    return picture;
+}
+
+QImage LoadPicture2x(const QString &name)
+{
+    QImage picture = loadFrom(kPictures2x, name);
+    picture.setDevicePixelRatio(2);
+    return picture;
 }
 
 QIcon LoadIcon(const QString &name)
 {
-    const QImage image = LoadPicture(name);
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    return LoadIcon(QStringList{name});
+}
+
+QIcon LoadIcon(const QStringList &names)
+{
+    QIcon icon;
+    for (const QString &name : names) {
+        const QImage image = LoadPicture(name);
+        if (!image.isNull())
+            addSizes(icon, image, name, QIcon::Normal);
+    }
+    return icon;
 }
 
 QIcon LoadGlyph(const QString &name)
@@ -43,10 +86,10 @@ QIcon LoadGlyph(const QString &name)
     QIcon icon;
     const QImage normal = LoadPicture(name);
     if (!normal.isNull())
-        icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
+        addSizes(icon, normal, name, QIcon::Normal);
     const QString disabled = name + QStringLiteral("_disabled");
     if (HasPicture(disabled))
-        icon.addPixmap(QPixmap::fromImage(LoadPicture(disabled)), QIcon::Disabled);
+        addSizes(icon, LoadPicture(disabled), disabled, QIcon::Disabled);
     return icon;
 }
 

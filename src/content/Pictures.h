@@ -1,10 +1,15 @@
 // The fixed pictures of the windows (header pictures, diagrams, icons, glyphs), built into
 // the program under resources/pictures. They are part of the windows' definitions.
+//
+// Beside them the program may carry the same drawings at twice their size
+// (resources/pictures@2x) and, for icons and glyphs, at three times (pictures@3x), for
+// scaled screens and stretched boxes. These are optional: without one the 1x is shown.
 #pragma once
 
 #include <QIcon>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace content {
 
@@ -14,11 +19,18 @@ QImage LoadPicture(const QString &name);
 // Whether the program has a picture of that name.
 bool HasPicture(const QString &name);
 
-// The named picture as an icon; an empty icon when there is none.
+// The named picture drawn at twice its size, with devicePixelRatio 2, or a null image
+// when the program has none (silently). A damaged JPEG raises base::Error.
+QImage LoadPicture2x(const QString &name);
+
+// The named picture as an icon, with its 2x and 3x drawings as larger sizes where there
+// are any; an empty icon when there is none.
 QIcon LoadIcon(const QString &name);
+// One icon of several pictures, each of its own size, with their larger drawings.
+QIcon LoadIcon(const QStringList &names);
 
 // A button's glyph: the named picture, with its "_disabled" twin for the disabled state
-// where there is one.
+// where there is one, each with its 2x and 3x drawings where there are any.
 QIcon LoadGlyph(const QString &name);
 
 }  // namespace content

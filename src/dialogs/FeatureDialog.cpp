@@ -1,6 +1,7 @@
 #include "FeatureDialog.h"
 
 #include "content/FormText.h"
+#include "content/Illustrations.h"
 #include "content/Pictures.h"
 #include "content/ReadingText.h"
 #include "forms/Fonts.h"
@@ -22,7 +23,7 @@ forms::PictureBox *FeatureDialog::addPicture(const char *name, const QRect &rect
 {
     auto *box = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Stretch), name, rect.x(),
                              rect.y(), rect.width(), rect.height());
-    box->setPicture(content::LoadPicture(picture));
+    box->setPicture(content::LoadPicture(picture), [picture] { return content::LoadPicture2x(picture); });
     box->setAccessibleName(title);
     return box;
 }
@@ -62,6 +63,15 @@ void FeatureDialog::setOwnFont(QWidget *control, int pixelSize, const QColor &co
     pal.setColor(QPalette::WindowText, color);
     pal.setColor(QPalette::Text, color);
     control->setPalette(pal);
+}
+
+std::function<QImage()> FeatureDialog::sharpIllustration(const GbText &name)
+{
+    return [name] {
+        QImage sharp;
+        content::LoadIllustration2x(sharp, name);
+        return sharp;
+    };
 }
 
 void FeatureDialog::showReading(const GbText &text)

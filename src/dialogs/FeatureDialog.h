@@ -34,6 +34,8 @@ protected:
     static void setOwnFont(QWidget *control, int pixelSize, const QColor &color);
     // Shows a reading in the box titled "解释".
     void showReading(const GbText &text);
+    // Where a picture box reads the illustration's 2x drawing from when it needs it.
+    static std::function<QImage()> sharpIllustration(const GbText &name);
 };
 
 // The readings of the ticked lines of a check list in list order, the line at position i

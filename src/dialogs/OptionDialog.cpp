@@ -29,7 +29,7 @@ OptionDialog::OptionDialog(const OptionDef &def, QWidget *owner) : FeatureDialog
     QImage opening;
     const GbText name = PictureName(def.defaultOption);
     if (!name.empty() && content::LoadIllustration(opening, name))
-        Image1->setPicture(opening);
+        Image1->setPicture(opening, sharpIllustration(name));
     namePicture(Image1->isEmpty() ? 0 : def.defaultOption);
 }
 
@@ -51,7 +51,7 @@ void OptionDialog::RdoClick()
     if (k >= def_.firstPictured && k > 0) {
         QImage bitmap;
         content::LoadIllustration(bitmap, PictureName(k));
-        Image1->setPicture(bitmap);
+        Image1->setPicture(bitmap, sharpIllustration(PictureName(k)));
         namePicture(k);
     } else {
         Image1->clear();

@@ -24,9 +24,12 @@ QString &titleStore()
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     installFonts();
-    // Qt's own dialogs (file and print choosers, message box buttons) speak Chinese too.
+    // Qt's own dialogs (file and print choosers, message box buttons) speak Chinese too,
+    // and show dates and sizes the Chinese way, whatever the desktop's language.
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
     auto *translator = new QTranslator(this);
-    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(translator);
     else

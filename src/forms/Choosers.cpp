@@ -5,8 +5,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTreeView>
 
 namespace forms {
 
@@ -52,6 +57,44 @@ public:
         QFileDialog::accept();
     }
 };
+
+// Qt's file model writes sizes and dates in the system's language whatever the program's;
+// the chooser shows them in the program's (Chinese, as the rest of the dialog).
+class FileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
+        if (files && role == Qt::DisplayRole && (index.column() == kSize || index.column() == kModified)) {
+            const QModelIndex source = mapToSource(index);
+            if (index.column() == kModified)
+                return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+            if (!files->isDir(source))
+                return QLocale().formattedDataSize(files->size(source));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int kSize = 1;
+    static constexpr int kModified = 3;
+};
+
+// The detail view's columns: size, type and date as wide as their contents, the name taking
+// the rest, so that none is cut.
+void fitColumns(QFileDialog &dialog)
+{
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    QHeaderView *header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
 
 struct NextFileName {
     bool set = false;
@@ -100,6 +143,8 @@ bool SaveChooser::execute(QWidget *owner)
     SaveDialog dialog(owner, title_);
     dialog.setObjectName(objectName());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setProxyModel(new FileColumns(&dialog));
+    fitColumns(dialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -165,7 +210,10 @@ bool PrintChooser::execute(QWidget *owner)
         return testHook()(printer());
     QPrintDialog dialog(&printer(), owner);
     dialog.setObjectName(objectName());
-    dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies);
+    // The printers and, beside them, Qt's "print to file (PDF)" with the file name chosen in
+    // the dialog (the only entry when no printer is installed); the copies; no page range,
+    // since the whole report is printed.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -3,7 +3,8 @@
 // The save chooser is Qt's own file dialog (never the desktop's native one), so that tests
 // drive its real widgets: the dialog is a QFileDialog (its object name is the chooser's,
 // "dlgsave" by default) whose QLineEdit "fileNameEdit" takes the file name. The print
-// chooser is Qt's print dialog with the choice of printer and number of copies only.
+// chooser is Qt's print dialog with the choice of printer (or a PDF file) and number of
+// copies only.
 #pragma once
 
 #include <QObject>
@@ -64,14 +65,14 @@ public:
     // The printer that the chooser configures and that the caller prints on.
     QPrinter &printer();
 
-    // Runs Qt's print dialog modally over `owner`, offering the printer and the number of
-    // copies only (no page range, no selection, no printing to a file); true on OK.
+    // Runs Qt's print dialog modally over `owner`, offering the printers, printing to a PDF
+    // file (also when no printer is installed) and the number of copies (no page range, no
+    // selection); true on OK.
     bool execute(QWidget *owner);
 
     // Test seam: while set, execute() does not show the dialog but calls the hook with the
     // printer, which configures it (e.g. as a PDF file) and returns the dialog's result.
-    // Qt's print dialog cannot be made to choose a PDF file when printing to a file is not
-    // offered, and a test machine may have no printer; tests set this, the program never.
+    // Tests that are not about the dialog set this, the program never.
     using TestHook = std::function<bool(QPrinter &)>;
     static void setTestHook(TestHook hook);
 

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace forms {
 
 void runHandler(const std::function<void()> &handler)
@@ -129,9 +131,17 @@ PictureBox::PictureBox(QWidget *parent, Mode mode) : QWidget(parent), mode_(mode
     installAccessibleFactory();
 }
 
-void PictureBox::setPicture(const QImage &picture)
+void PictureBox::setPicture(const QImage &picture, const QImage &sharp)
+{
+    setPicture(picture, sharp.isNull() ? std::function<QImage()>() : [sharp] { return sharp; });
+    sharpPicture();  // copied now, as the picture is
+}
+
+void PictureBox::setPicture(const QImage &picture, std::function<QImage()> sharp)
 {
     picture_ = picture.copy();
+    sharp_ = QImage();
+    sharpSource_ = picture_.isNull() ? nullptr : std::move(sharp);
     if (mode_ == Mode::AutoSize && !picture_.isNull())
         resize(picture_.size());
     update();
@@ -140,7 +150,36 @@ void PictureBox::setPicture(const QImage &picture)
 void PictureBox::clear()
 {
     picture_ = QImage();
+    sharp_ = QImage();
+    sharpSource_ = nullptr;
     update();
+}
+
+const QImage &PictureBox::sharpPicture() const
+{
+    if (sharpSource_) {
+        const std::function<QImage()> source = std::exchange(sharpSource_, nullptr);
+        QImage sharp;
+        try {
+            sharp = source();
+        } catch (...) {
+            // The sharp drawing is an extra: one that cannot be read is simply not shown.
+        }
+        // Only a drawing larger than the picture is a sharper one.
+        if (!sharp.isNull() && sharp.width() > picture_.width()) {
+            sharp_ = sharp.copy();
+            sharp_.setDevicePixelRatio(qreal(sharp_.width()) / picture_.width());
+        }
+    }
+    return sharp_;
+}
+
+const QImage &PictureBox::imageFor(qreal devicePixelRatio) const
+{
+    const bool enlarged = mode_ == Mode::Stretch && (width() > picture_.width() || height() > picture_.height());
+    if (devicePixelRatio <= 1 && !enlarged)
+        return picture_;
+    return sharpPicture().isNull() ? picture_ : sharp_;
 }
 
 void PictureBox::setOnClick(std::function<void()> handler)
@@ -159,12 +198,12 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     if (!picture_.isNull()) {
-        if (mode_ == Mode::Stretch) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(rect(), picture_);
-        } else {
-            p.drawImage(0, 0, picture_);  // clipped by the box
-        }
+        const QImage &image = imageFor(p.device()->devicePixelRatioF());
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (mode_ == Mode::Stretch)
+            p.drawImage(rect(), image);
+        else
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_.size())), image);  // clipped by the box
     }
     if (hasFocus()) {
         // A plain frame in the highlight colour: the style's focus rectangle would tint the
@@ -223,8 +262,9 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // A narrow inner margin, so that a line as wide as the box's text area fits unwrapped.
-    document()->setDocumentMargin(2);
+    // A one-pixel inner margin, as the memo control that the windows were laid out for
+    // keeps: Qt's default of 4 pixels would push a memo's last line out of its box.
+    document()->setDocumentMargin(1);
     setScrollBars(ScrollBars::None);
     setTabChangesFocus(true);
 }

@@ -68,15 +68,29 @@ private:
 // Its accessible name says what it shows. A box with a click handler also takes the
 // keyboard focus: Enter or Space clicks it, and the arrow keys move to the next or previous
 // clickable picture of the same window.
+//
+// Beside the picture it may hold the same drawing at twice its size (the sharp picture),
+// which it shows in its place wherever the picture would be enlarged: on a screen scaled
+// above 1, or when it stretches the picture beyond its natural size. Its natural size and
+// everything else stay those of the picture. The sharp drawing may be given as a source
+// that the box reads only when it first needs it, so that a box that never enlarges its
+// picture never decodes it.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
     enum class Mode { Stretch, Clip, AutoSize };
     explicit PictureBox(QWidget *parent, Mode mode = Mode::Stretch);
     Mode mode() const { return mode_; }
-    void setPicture(const QImage &picture);
+    // Takes a copy of `picture` and of its sharp drawing, if given (a null image otherwise).
+    void setPicture(const QImage &picture, const QImage &sharp = QImage());
+    // Takes a copy of `picture`, and `sharp` to read its sharp drawing from when needed; a
+    // source that gives a null image or fails gives none.
+    void setPicture(const QImage &picture, std::function<QImage()> sharp);
     void clear();
     const QImage &picture() const { return picture_; }
+    // The sharp drawing, with its devicePixelRatio set to its scale over the picture (read
+    // from its source now if it has not been yet); a null image when there is none.
+    const QImage &sharpPicture() const;
     bool isEmpty() const { return picture_.isNull(); }
     // Click handler, and the pointing-hand cursor that announces it.
     void setOnClick(std::function<void()> handler);
@@ -90,7 +104,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The image to draw on a device of this pixel ratio.
+    const QImage &imageFor(qreal devicePixelRatio) const;
+
     QImage picture_;
+    mutable QImage sharp_;
+    mutable std::function<QImage()> sharpSource_;  // until read
     Mode mode_;
     std::function<void()> onClick_;
 };

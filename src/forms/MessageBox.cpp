@@ -1,9 +1,37 @@
 #include "MessageBox.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace forms {
+
+namespace {
+
+// A message box is as wide as its text and buttons, which for a short text leaves too little
+// room for the window manager's title bar to show the title. A spacer across the box's
+// layout keeps it at least as wide as the title needs: the title in a bold face of the
+// application font at no less than 13 pixels (title bars use a bold face), and about 120
+// pixels for the title bar's icon, three buttons and margins.
+void keepTitleVisible(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid || box.windowTitle().isEmpty())
+        return;
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    if (titleFont.pixelSize() > 0)
+        titleFont.setPixelSize(std::max(titleFont.pixelSize(), 13));
+    else
+        titleFont.setPointSizeF(std::max(titleFont.pointSizeF(), 10.0));
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 120;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+}  // namespace
 
 MsgAnswer messageBox(QWidget *owner, const QString &text, const QString &title, MsgIcon icon,
                      MsgButtons buttons)
@@ -18,6 +46,7 @@ MsgAnswer messageBox(QWidget *owner, const QString &text, const QString &title, 
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
     case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
     }
+    keepTitleVisible(box);
     if (buttons == MsgButtons::Ok) {
         QPushButton *ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);

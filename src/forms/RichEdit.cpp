@@ -29,6 +29,8 @@ RichEdit::RichEdit(QWidget *parent) : QTextEdit(parent)
     f.setPointSizeF(9);
     setFont(f);
 
+    // A one-pixel inner margin, as the rich edit control the panes were laid out for keeps.
+    document()->setDocumentMargin(1);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -1,7 +1,9 @@
 // Pictures of every window of the program as it draws itself, for looking at them:
-//   shots OUTDIR
+//   shots [--scale FACTOR] OUTDIR
 // writes OUTDIR/NN_<Class>.png for the main window (both tabs), all feature dialogs and the
-// three reference windows. Runs on Qt's offscreen platform; no display is needed.
+// three reference windows. Runs on Qt's offscreen platform; no display is needed. With
+// --scale the windows are drawn as on a screen scaled by FACTOR (QT_SCALE_FACTOR), e.g. 2,
+// and the pictures have FACTOR times the pixels.
 #include "base/Constants.h"
 #include "app/MainWindow.h"
 #include "charts/PalaceChart.h"
@@ -20,6 +22,8 @@
 #include <QTabWidget>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -53,13 +57,25 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    forms::Application app(argc, argv);
-    forms::Application::setTitle(base::appTitle());
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: shots OUTDIR\n");
+    // The scale must be known before the application starts.
+    const char *dir = nullptr;
+    bool usable = true;
+    for (int i = 1; i < argc && usable; ++i) {
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc && std::atof(argv[i + 1]) > 0)
+            qputenv("QT_SCALE_FACTOR", argv[++i]);
+        else if (argv[i][0] != '-' && !dir)
+            dir = argv[i];
+        else
+            usable = false;
+    }
+    if (!dir || !usable) {
+        std::fprintf(stderr, "usage: shots [--scale FACTOR] OUTDIR\n");
         return 2;
     }
-    outDir = QString::fromLocal8Bit(argv[1]);
+    int appArgc = 1;
+    forms::Application app(appArgc, argv);
+    forms::Application::setTitle(base::appTitle());
+    outDir = QString::fromLocal8Bit(dir);
     QDir().mkpath(outDir);
 
     auto main = std::make_unique<MainWindow>();

@@ -34,9 +34,10 @@ FacialLineDialog::FacialLineDialog(QWidget *owner) : FeatureDialog(owner)
 // ends in 0, which the store lacks, and the box empties.
 void FacialLineDialog::Chk1Click()
 {
+    const GbText name = GbText::fromBytes("fo_" + std::to_string(Chk1->itemIndex() + 1));
     QImage bitmap;
-    content::LoadIllustration(bitmap, GbText::fromBytes("fo_" + std::to_string(Chk1->itemIndex() + 1)));
-    Image1->setPicture(bitmap);
+    content::LoadIllustration(bitmap, name);
+    Image1->setPicture(bitmap, sharpIllustration(name));
     const int line = Chk1->itemIndex();
     Image1->setAccessibleName(line >= 0 ? QStringLiteral("示意图：") + Chk1->lines().at(line) : QStringLiteral("示意图"));
 }

@@ -1,0 +1,46 @@
+// The program's own help window: the help page in a text browser, with back and forward, a
+// find bar (Ctrl+F) and a button that hands the page to the desktop's browser. It is a
+// non-modal window of its own beside the main window; Esc closes it.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QTextBrowser;
+class QToolButton;
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Shows the page at `path` (an HTML file; its pictures and links resolve beside it).
+    explicit HelpWindow(const QString &path, QWidget *parent = nullptr);
+
+    QString pagePath() const { return path_; }
+
+    QTextBrowser *Browser = nullptr;
+    QToolButton *BtnBack = nullptr;
+    QToolButton *BtnForward = nullptr;
+    QToolButton *BtnFind = nullptr;
+    QToolButton *BtnBrowser = nullptr;  // "在浏览器中打开"
+    QWidget *FindBar = nullptr;
+    QLineEdit *FindEdit = nullptr;
+    QLabel *FindStatus = nullptr;
+
+    // Opens the find bar with the keyboard focus in its field.
+    void showFindBar();
+    // Looks for the find field's text after (or before) the selection, starting over at the
+    // other end of the page when it runs out; true when it was found.
+    bool findNext(bool backward = false);
+    // Hands the page to the desktop; a failure is told in a message box.
+    void openInBrowser();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void hideFindBar();
+
+    QString path_;
+};
