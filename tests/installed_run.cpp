@@ -14,6 +14,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QTextBrowser>
 #include <QUrl>
 
 namespace {

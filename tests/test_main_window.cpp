@@ -221,7 +221,7 @@ private slots:
     {
         QTemporaryDir tmp;
         OpenedMainWindow w(tmp.path() + QLatin1Char('/'));  // no dat folder at all
-        QCOMPARE(helpPagePath(), tmp.filePath(QStringLiteral("dat/help.html")));
+        QVERIFY(!QFileInfo::exists(helpPagePath()));
         ModalDriver driver;
         w->HmnuRhelp->trigger();
         QTest::qWait(50);

@@ -13,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -121,6 +122,10 @@ private slots:
             auto *box = w->findChild<QAbstractScrollArea *>(memo);
             QVERIFY(box);
             QTextDocument *doc = documentOf(box);
+            // The annual chart's finder fills its box once an age is chosen.
+            if (doc->isEmpty())
+                if (auto *age = w->findChild<QSpinBox *>(QStringLiteral("SpinEdit1")))
+                    age->setValue(28);
             QVERIFY(!doc->isEmpty());
             QCOMPARE(doc->documentMargin(), 1.0);
             QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -96,12 +96,14 @@ struct FileDialogWidgets {
     QComboBox *fileType = nullptr;
     QLineEdit *fileName = nullptr;
     QDialogButtonBox *buttons = nullptr;
+    QTreeView *files = nullptr;  // the detail view of the folder's files
     bool ok = false;
     explicit FileDialogWidgets(QFileDialog *dialog)
         : fileType(dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))),
           fileName(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))),
           buttons(dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))),
-          ok(fileType && fileName && buttons)
+          files(dialog->findChild<QTreeView *>(QStringLiteral("treeView"))),
+          ok(fileType && fileName && buttons && files)
     {
         if (!ok)
             qWarning("the file dialog's widgets are not found");
@@ -497,12 +499,15 @@ private slots:
         }
         forms::SaveChooser dlgsave;
         dlgsave.setFilter(QStringLiteral("Rtf格式|*.rtf|Txt格式|*.txt"));
-        dlgsave.setFileName(dir.filePath(QStringLiteral("新报告")));
+        // A first answer through the seam leaves the chooser in the folder, as a save does.
+        forms::SaveChooser::setNextFileName(dir.filePath(QStringLiteral("新报告")));
+        QVERIFY(dlgsave.execute(nullptr));
         QStringList shown, cut;
         ModalDriver driver;
         driver.then<QFileDialog>([&](QFileDialog *d) {
-            auto *view = d->findChild<QTreeView *>(QStringLiteral("treeView"));
-            if (!view) {
+            const FileDialogWidgets w(d);
+            QTreeView *view = w.files;
+            if (!w.ok) {
                 cancelDialog(d);
                 return;
             }
