@@ -125,11 +125,18 @@ inline void typeText(QWidget *widget, const QString &text)
     QApplication::sendEvent(widget, &event);
 }
 
+// The platform a test runs on unless another is asked for: offscreen, with the screens a
+// test's build may give it (see tests/CMakeLists.txt).
+#ifndef QOVARI_TEST_PLATFORM
+#define QOVARI_TEST_PLATFORM "offscreen"
+#endif
+
 #define QOVARI_TEST_MAIN(TestObject)                                                  \
     int main(int argc, char **argv)                                                   \
     {                                                                                 \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                           \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                  \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||                         \
+            qgetenv("QT_QPA_PLATFORM") == "offscreen")                                \
+            qputenv("QT_QPA_PLATFORM", QOVARI_TEST_PLATFORM);                         \
         forms::Application app(argc, argv);                                           \
         forms::Application::setTitle(QStringLiteral("Qovari面相手相V1.0"));           \
         app::setIdentity();                                                           \

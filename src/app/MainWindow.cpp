@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "app/DataPaths.h"
+#include "app/Placement.h"
 #include "base/Constants.h"
 #include "charts/AnnualChart.h"
 #include "charts/PalaceChart.h"
@@ -68,6 +69,9 @@ struct MainWindow::Tab {
 namespace {
 
 const QString kSection = QStringLiteral("winpos");
+// The smallest outer size restored from the settings: the title bar with its buttons and
+// the menu bar stay usable.
+constexpr QSize kSmallestWindow(200, 100);
 const QRect kPaneAt(408, 48, 305, 393);
 const QRect kStartAt(416, 448, 81, 25);
 
@@ -222,7 +226,7 @@ void MainWindow::restorePlacement()
     const int top = PlacementIni->readInteger(kSection, QStringLiteral("top"), 10);
     const int width = PlacementIni->readInteger(kSection, QStringLiteral("width"), 400);
     const int height = PlacementIni->readInteger(kSection, QStringLiteral("height"), 400);
-    setOuterBounds(QRect(left, top, width, height));
+    setOuterBounds(LimitPlacement(left, top, width, height, CurrentPlacementLimits(this, kSmallestWindow)));
     // A state other than 1 or 2 (a file edited by hand) counts as normal.
     const int state = PlacementIni->readInteger(kSection, QStringLiteral("state"), 0);
     setState(state == 1 ? State::Minimised : state == 2 ? State::Maximised : State::Normal);
@@ -236,14 +240,17 @@ void MainWindow::savePlacement()
         return;
     try {
         const State current = state();
+        // All keys in one write of the file.
+        QList<std::pair<QString, int>> values;
         if (current == State::Normal) {
             const QRect outer = outerBounds();
-            PlacementIni->writeInteger(kSection, QStringLiteral("left"), outer.left());
-            PlacementIni->writeInteger(kSection, QStringLiteral("top"), outer.top());
-            PlacementIni->writeInteger(kSection, QStringLiteral("width"), outer.width());
-            PlacementIni->writeInteger(kSection, QStringLiteral("height"), outer.height());
+            values = {{QStringLiteral("left"), outer.left()},
+                      {QStringLiteral("top"), outer.top()},
+                      {QStringLiteral("width"), outer.width()},
+                      {QStringLiteral("height"), outer.height()}};
         }
-        PlacementIni->writeInteger(kSection, QStringLiteral("state"), int(current));
+        values.append({QStringLiteral("state"), int(current)});
+        PlacementIni->writeIntegers(kSection, values);
     } catch (const std::exception &) {
         // Not saved; nothing else depends on it.
     }

@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include "GlyphIcon.h"
 #include "Jpeg.h"
 
 #include <QFile>
@@ -43,6 +44,18 @@ void addSizes(QIcon &icon, const QImage &normal, const QString &name, QIcon::Mod
     }
 }
 
+// The picture and its larger drawings, its own size first.
+QList<QImage> drawings(const QImage &normal, const QString &name)
+{
+    QList<QImage> all{normal};
+    for (const QString &folder : {kPictures2x, kPictures3x}) {
+        const QImage larger = loadFrom(folder, name);
+        if (!larger.isNull())
+            all << larger;
+    }
+    return all;
+}
+
 }  // namespace
 
 bool HasPicture(const QString &name)
@@ -83,14 +96,12 @@ QIcon LoadIcon(const QStringList &names)
 
 QIcon LoadGlyph(const QString &name)
 {
-    QIcon icon;
     const QImage normal = LoadPicture(name);
-    if (!normal.isNull())
-        addSizes(icon, normal, name, QIcon::Normal);
+    if (normal.isNull())
+        return QIcon();
     const QString disabled = name + QStringLiteral("_disabled");
-    if (HasPicture(disabled))
-        addSizes(icon, LoadPicture(disabled), disabled, QIcon::Disabled);
-    return icon;
+    return GlyphIcon(drawings(normal, name),
+                     HasPicture(disabled) ? drawings(LoadPicture(disabled), disabled) : QList<QImage>());
 }
 
 }  // namespace content

@@ -1,32 +1,33 @@
 #include "IniFile.h"
 
 #include "base/Error.h"
-
-#include <QFile>
-#include <QSaveFile>
-#include <QStringList>
+#include "base/AtomicFile.h"
 
 namespace forms {
 
 namespace {
 
-QStringList readLines(const QString &path)
+// The lines of a file, each without its "\n" but with a "\r" it may have; the file's last
+// line feed ends the last line rather than starting an empty one.
+QByteArrayList splitLines(const QByteArray &data)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    for (QString &l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
+    QByteArrayList lines = data.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
 
-bool isSection(const QString &line, QString *name)
+QString decoded(const QByteArray &line)
 {
-    const QString t = line.trimmed();
+    QString text = QString::fromUtf8(line);
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
+}
+
+bool isSection(const QByteArray &line, QString *name)
+{
+    const QString t = decoded(line).trimmed();
     if (t.size() < 2 || !t.startsWith(QLatin1Char('[')) || !t.endsWith(QLatin1Char(']')))
         return false;
     *name = t.mid(1, t.size() - 2).trimmed();
@@ -34,9 +35,9 @@ bool isSection(const QString &line, QString *name)
 }
 
 // Splits "key=value"; false for lines that are not key lines (comments, blanks).
-bool isKey(const QString &line, QString *key, QString *value)
+bool isKey(const QByteArray &line, QString *key, QString *value)
 {
-    const QString t = line.trimmed();
+    const QString t = decoded(line).trimmed();
     if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#')))
         return false;
     const qsizetype eq = t.indexOf(QLatin1Char('='));
@@ -45,6 +46,39 @@ bool isKey(const QString &line, QString *key, QString *value)
     *key = t.left(eq).trimmed();
     *value = t.mid(eq + 1).trimmed();
     return true;
+}
+
+// Sets one key in the lines: replaces its first line in the section, or adds it after the
+// section's last line, or adds the section at the end.
+void setKey(QByteArrayList &lines, const QString &section, const QString &key, const QByteArray &entry,
+            const QByteArray &lineEnd)
+{
+    QString name, k, v;
+    qsizetype sectionLine = -1, lastInSection = -1, keyLine = -1;
+    bool inSection = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (isSection(lines[i], &name)) {
+            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
+            if (inSection && sectionLine < 0) {
+                sectionLine = i;
+                lastInSection = i;
+            }
+            continue;
+        }
+        if (inSection) {
+            if (!decoded(lines[i]).trimmed().isEmpty())
+                lastInSection = i;
+            if (keyLine < 0 && isKey(lines[i], &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0)
+                keyLine = i;
+        }
+    }
+    if (keyLine >= 0) {
+        lines[keyLine] = entry + (lines[keyLine].endsWith('\r') ? "\r" : "");
+    } else if (sectionLine >= 0) {
+        lines.insert(lastInSection + 1, entry + lineEnd);
+    } else {
+        lines << '[' + section.toUtf8() + ']' + lineEnd << entry + lineEnd;
+    }
 }
 
 }  // namespace
@@ -67,11 +101,23 @@ bool IniFile::parseInteger(const QString &text, int *value)
     return ok;
 }
 
+void IniFile::refresh() const
+{
+    if (loaded_ && base::StampOf(path_) == stamp_)
+        return;
+    base::SmallFile file = base::ReadSmallFile(path_, MaxFileSize);
+    loaded_ = true;
+    status_ = file.status;
+    stamp_ = file.stamp;
+    lines_ = status_ == base::SmallFile::Status::Read ? splitLines(file.data) : QByteArrayList();
+}
+
 int IniFile::readInteger(const QString &section, const QString &key, int fallback) const
 {
-    QString current, name, k, v;
+    refresh();
+    QString name, k, v;
     bool inSection = false;
-    for (const QString &line : readLines(path_)) {
+    for (const QByteArray &line : std::as_const(lines_)) {
         if (isSection(line, &name)) {
             inSection = name.compare(section, Qt::CaseInsensitive) == 0;
             continue;
@@ -86,38 +132,29 @@ int IniFile::readInteger(const QString &section, const QString &key, int fallbac
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
 {
-    QStringList lines = readLines(path_);
-    const QString entry = key + QLatin1Char('=') + QString::number(value);
-    QString name, k, v;
-    qsizetype sectionLine = -1, lastInSection = -1, keyLine = -1;
-    bool inSection = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (isSection(lines[i], &name)) {
-            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
-            if (inSection && sectionLine < 0) {
-                sectionLine = i;
-                lastInSection = i;
-            }
-            continue;
-        }
-        if (inSection) {
-            if (!lines[i].trimmed().isEmpty())
-                lastInSection = i;
-            if (keyLine < 0 && isKey(lines[i], &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0)
-                keyLine = i;
-        }
-    }
-    if (keyLine >= 0)
-        lines[keyLine] = entry;
-    else if (sectionLine >= 0)
-        lines.insert(lastInSection + 1, entry);
-    else
-        lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
+    writeIntegers(section, {{key, value}});
+}
 
-    QSaveFile file(path_);
-    const QByteArray data = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw base::Error(QStringLiteral("Unable to write to %1").arg(path_));
+void IniFile::writeIntegers(const QString &section, const QList<std::pair<QString, int>> &values)
+{
+    const base::Error cannot(QStringLiteral("Unable to write to %1").arg(path_));
+    refresh();
+    // A file that is not read is not written over either: it may be anything.
+    if (status_ == base::SmallFile::Status::Refused)
+        throw cannot;
+
+    QByteArrayList lines = lines_;
+    // New lines take the line end of the file's first line.
+    const QByteArray lineEnd = !lines.isEmpty() && lines.first().endsWith('\r') ? "\r" : "";
+    for (const auto &[key, value] : values)
+        setKey(lines, section, key, key.toUtf8() + '=' + QByteArray::number(value), lineEnd);
+    const QByteArray data = lines.join('\n') + '\n';
+    // Nor is a file written that would be too large to be read back.
+    if (data.size() > MaxFileSize || !base::WriteFileAtomically(path_, data))
+        throw cannot;
+    lines_ = std::move(lines);
+    status_ = base::SmallFile::Status::Read;
+    stamp_ = base::StampOf(path_);
 }
 
 }  // namespace forms

@@ -1,18 +1,17 @@
 #include "base/Constants.h"
 #include "RichEdit.h"
 
+#include "base/AtomicFile.h"
 #include "base/Error.h"
 #include "text/RtfWriter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -153,20 +152,6 @@ void RichEdit::keyPressEvent(QKeyEvent *event)
 
 namespace {
 
-// Why a file cannot be created at `path`, for the error message.
-QString whyNotCreated(const QString &path)
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.exists())
-        return QStringLiteral("文件夹不存在");
-    if (!folder.isDir())
-        return QStringLiteral("路径中的“%1”不是文件夹").arg(folder.fileName());
-    if (file.isDir())
-        return QStringLiteral("已有同名的文件夹");
-    return QStringLiteral("没有写入权限");
-}
-
 [[noreturn]] void throwWriteError(const QString &path, const QString &reason)
 {
     throw base::Error(QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason));
@@ -185,18 +170,8 @@ void RichEdit::saveToFile(const QString &path) const
         data = text::WriteRtf(*document());
     }
 
-    if (QFileInfo(path).isDir())
-        throwWriteError(path, QStringLiteral("已有同名的文件夹"));
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throwWriteError(path, whyNotCreated(path));
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        throwWriteError(path, QStringLiteral("写入失败，磁盘可能已满"));
-    }
-    if (!file.commit())
-        throwWriteError(path, QStringLiteral("写入失败，磁盘可能已满或没有写入权限"));
+    if (const base::WriteResult written = base::WriteFileAtomically(path, data); !written)
+        throwWriteError(path, written.error);
 }
 
 void RichEdit::print(QPrinter &printer) const

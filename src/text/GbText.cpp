@@ -70,6 +70,18 @@ GbText GbText::fromUtf8(const std::string &utf8)
 
 GbText GbText::fromUnicode(const QString &text)
 {
+    // A lone surrogate has no UTF-8 form: the conversion to UTF-8 would make it "?", which
+    // GB2312 has. It is a character that GB2312 lacks like any other.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate())
+            throw base::Error(QStringLiteral("文字“U+%1”不在GB2312字符集中")
+                                   .arg(QString::number(c.unicode(), 16).toUpper()));
+    }
     return fromUtf8(text.toStdString());
 }
 

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -47,6 +48,8 @@ const std::vector<std::uint16_t> &gbCodes()
     }();
     return table;
 }
+
+constexpr int kMaxHalfPoints = 32767;
 
 void appendHexByte(QByteArray &out, int byte)
 {
@@ -132,9 +135,10 @@ private:
             fonts_ << family;
         }
         qreal points = font.pointSizeF();
-        if (points <= 0)
+        if (!(points > 0))
             points = font.pixelSize() * 72.0 / 96.0;  // pixels at the screen's 96 per inch
-        f.halfPoints = std::max(1, qRound(points * 2));
+        // RTF's numbers are 16-bit: \fs holds at most 32767 half-points.
+        f.halfPoints = qRound(std::clamp(points * 2, 1.0, double(kMaxHalfPoints)));
         const QBrush brush = format.foreground();
         if (brush.style() != Qt::NoBrush) {
             const QRgb rgb = brush.color().rgb() & 0xFFFFFF;

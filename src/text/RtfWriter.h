@@ -8,7 +8,8 @@
 // A space after a space is written as "{ }", since LibreOffice reads a run of spaces
 // otherwise as other characters. Every non-ASCII character is written as \uN followed by its
 // GB2312 bytes as \'hh (under \uc2), or by "?" when GB2312 lacks it (under \uc1); characters
-// outside the basic plane become their two UTF-16 halves.
+// outside the basic plane become their two UTF-16 halves. Font sizes are written within what
+// RTF's 16-bit numbers hold: 0.5 to 16383.5 points.
 #pragma once
 
 #include <QByteArray>
