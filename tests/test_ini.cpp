@@ -2,10 +2,23 @@
 // keep the rest of the file and never leave it torn.
 #include "TestKit.h"
 
+#include "app/MainWindow.h"
 #include "base/Error.h"
 #include "forms/IniFile.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using forms::IniFile;
 
@@ -21,6 +34,118 @@ QByteArray readFile(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A settings file of about `size` bytes: comment lines, then the section with its keys.
+QByteArray paddedSettings(qsizetype size, const QByteArray &keys)
+{
+    QByteArray data;
+    while (data.size() + keys.size() + 80 < size)
+        data += "; a comment line that only makes the file larger, as a hand-edited file may be\n";
+    data += keys;
+    data += QByteArray(size - data.size() - 1, ';') + '\n';
+    return data;
+}
+
+// Counts what happens to one file in a folder: opens, writes and renames onto its name.
+class FileWatch {
+public:
+    FileWatch(const QString &folder, const QString &name) : name_(name.toUtf8())
+    {
+        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ >= 0)
+            inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE_WRITE | IN_MOVED_TO);
+    }
+    ~FileWatch()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool valid() const { return fd_ >= 0; }
+    // Reads the events so far; the counts are of events on the watched name only.
+    void collect()
+    {
+        alignas(inotify_event) char buffer[8192];
+        while (true) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0)
+                return;
+            for (char *p = buffer; p < buffer + n;) {
+                const auto *e = reinterpret_cast<const inotify_event *>(p);
+                if (e->len > 0 && QByteArray(e->name) == name_) {
+                    opens += (e->mask & IN_OPEN) ? 1 : 0;
+                    writes += (e->mask & IN_CLOSE_WRITE) ? 1 : 0;
+                    renames += (e->mask & IN_MOVED_TO) ? 1 : 0;
+                }
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+    }
+    void reset()
+    {
+        collect();
+        opens = writes = renames = 0;
+    }
+    int opens = 0, writes = 0, renames = 0;
+
+private:
+    QByteArray name_;
+    int fd_ = -1;
+};
+
+// Unblocks a reader stuck opening `fifo`, if one still is after a few seconds: it opens the
+// FIFO for writing, which lets the reader's open return, and remembers that it had to.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(const QString &fifo) : path_(QFile::encodeName(fifo))
+    {
+        thread_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            if (wake_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; }))
+                return;
+            while (!done_) {
+                const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    fired = true;
+                    ::close(fd);
+                }
+                wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return done_; });
+            }
+        });
+    }
+    ~FifoWatchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    std::atomic<bool> fired = false;
+
+private:
+    QByteArray path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// What is at `path` now, to tell that a FIFO or a link was not replaced.
+QString kindOf(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("missing");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("fifo");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("link");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("folder");
+    return S_ISREG(st.st_mode) ? QStringLiteral("file") : QStringLiteral("other");
+}
+
 }  // namespace
 
 class IniTest : public QObject {
@@ -97,6 +222,170 @@ private slots:
         IniFile blocked(dir.filePath(QStringLiteral("set.ini")));
         QVERIFY_THROWS_EXCEPTION(base::Error, blocked.writeInteger("winpos", "left", 1));
         QVERIFY(QFileInfo(blocked.path()).isDir());
+    }
+
+    // A file that is too large or not a regular file is not read (the defaults count) and
+    // not written over; opening a FIFO does not wait for a writer.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QString>("make");  // "size:N", "fifo", "device link"
+        QTest::addColumn<bool>("read");
+        QTest::newRow("64 KB: read") << "size:65536" << true;
+        QTest::newRow("64 KB + 1: refused") << "size:65537" << false;
+        QTest::newRow("1 MB: refused") << "size:1048576" << false;
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("link to a device") << "device link" << false;
+    }
+    void refusedFiles()
+    {
+        QFETCH(QString, make);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("set.ini"));
+        QByteArray content;
+        if (make.startsWith(QLatin1String("size:"))) {
+            content = paddedSettings(make.mid(5).toLongLong(), "[winpos]\nleft=123\n");
+            QCOMPARE(content.size(), make.mid(5).toLongLong());
+            writeFile(path, content);
+        } else if (make == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        }
+        const QString kind = kindOf(path);
+
+        IniFile ini(path);
+        QElapsedTimer clock;
+        clock.start();
+        {
+            FifoWatchdog watchdog(path);
+            QCOMPARE(ini.readInteger("winpos", "left", 10), read ? 123 : 10);
+            QVERIFY2(!watchdog.fired, "reading blocked on the FIFO");
+        }
+        QVERIFY(clock.elapsed() < 4000);
+        if (read) {
+            ini.writeInteger("winpos", "left", 7);
+            QCOMPARE(IniFile(path).readInteger("winpos", "left", 10), 7);
+            return;
+        }
+        QVERIFY_THROWS_EXCEPTION(base::Error, ini.writeInteger("winpos", "left", 7));
+        QVERIFY_THROWS_EXCEPTION(base::Error, ini.writeIntegers("winpos", {{"left", 1}, {"state", 0}}));
+        QCOMPARE(kindOf(path), kind);
+        if (!content.isEmpty())
+            QCOMPARE(readFile(path), content);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{QStringLiteral("set.ini")});
+    }
+
+    // A write whose result would be too large to read back is not made.
+    void writeThatWouldBeTooLarge()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("set.ini"));
+        const QByteArray content = paddedSettings(IniFile::MaxFileSize - 4, "[winpos]\nleft=1\n");
+        writeFile(path, content);
+        IniFile ini(path);
+        QCOMPARE(ini.readInteger("winpos", "left", 10), 1);
+        QVERIFY_THROWS_EXCEPTION(base::Error, ini.writeIntegers("winpos", {{"left", 2}, {"width", 1000}}));
+        QCOMPARE(readFile(path), content);
+        ini.writeInteger("winpos", "left", 2);  // same length: still fits
+        QCOMPARE(readFile(path).size(), content.size());
+    }
+
+    // The file is opened once for any number of reads, is written by one rename for all keys
+    // of a write, and is read again only when it changed on disk.
+    void readOnceWrittenOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("set.ini"));
+        QByteArray original = paddedSettings(60000, "[winpos]\nleft=11\ntop=12\nwidth=500\nheight=600\nstate=0\n");
+        writeFile(path, original);
+        FileWatch watch(dir.path(), QStringLiteral("set.ini"));
+        QVERIFY(watch.valid());
+        IniFile ini(path);
+        for (int round = 0; round < 3; ++round)
+            for (const char *key : {"left", "top", "width", "height", "state"})
+                QVERIFY(ini.readInteger("winpos", key, -1) >= 0);
+        watch.collect();
+        QCOMPARE(watch.opens, 1);
+
+        watch.reset();
+        ini.writeIntegers("winpos", {{"left", 1}, {"top", 2}, {"width", 3}, {"height", 4}, {"state", 2}});
+        QCOMPARE(ini.readInteger("winpos", "state", -1), 2);
+        watch.collect();
+        QCOMPARE(watch.opens, 0);
+        QCOMPARE(watch.writes, 0);   // never written in place
+        QCOMPARE(watch.renames, 1);  // one new file renamed over it
+        QCOMPARE(readFile(path), original.replace("[winpos]\nleft=11\ntop=12\nwidth=500\nheight=600\nstate=0\n",
+                                                  "[winpos]\nleft=1\ntop=2\nwidth=3\nheight=4\nstate=2\n"));
+
+        // Changed by someone else: read anew.
+        writeFile(path, "[winpos]\nleft=99\n");
+        QCOMPARE(ini.readInteger("winpos", "left", -1), 99);
+    }
+
+    // The main window reads the settings once when shown and writes them once when closed.
+    void mainWindowReadsOnceWritesOnce()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("dat")));
+        const QString path = dir.filePath(QStringLiteral("dat/set.ini"));
+        writeFile(path, "[winpos]\nleft=40\ntop=30\nwidth=700\nheight=560\nstate=0\n[other]\nx=1\n");
+        FileWatch watch(dir.filePath(QStringLiteral("dat")), QStringLiteral("set.ini"));
+        {
+            FrmMain = new MainWindow;
+            std::unique_ptr<MainWindow> w(FrmMain);
+            AppDir = dir.path() + QLatin1Char('/');
+            w->show();
+            watch.collect();
+            QCOMPARE(watch.opens, 1);
+            watch.reset();
+            QVERIFY(w->close());
+            w.reset();
+            FrmMain = nullptr;
+        }
+        watch.collect();
+        QCOMPARE(watch.opens, 0);
+        QCOMPARE(watch.renames, 1);
+        QCOMPARE(readFile(path), QByteArray("[winpos]\nleft=40\ntop=30\nwidth=700\nheight=560\nstate=0\n[other]\nx=1\n"));
+    }
+
+    // A FIFO in the settings file's place: the main window comes up with the defaults at once
+    // and closes, and the FIFO is still there.
+    void mainWindowWithFifo()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("dat")));
+        const QString path = dir.filePath(QStringLiteral("dat/set.ini"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        FifoWatchdog watchdog(path);
+        {
+            FrmMain = new MainWindow;
+            std::unique_ptr<MainWindow> w(FrmMain);
+            AppDir = dir.path() + QLatin1Char('/');
+            w->show();
+            QCOMPARE(w->outerBounds(), QRect(10, 10, 400, 400));
+            QVERIFY(w->close());
+            w.reset();
+            FrmMain = nullptr;
+        }
+        QVERIFY2(!watchdog.fired, "the start blocked on the FIFO");
+        QCOMPARE(kindOf(path), QStringLiteral("fifo"));
+    }
+
+    // Lines of the file other than the written keys keep their bytes: line ends, bytes that
+    // are not UTF-8, spacing; new lines take the file's line end.
+    void otherLinesKeptByteForByte()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("set.ini"));
+        const QByteArray before = "; \xB0\xA1 GB2312 comment\r\n[Other]\r\n  k = v \r\n[winpos]\r\nLEFT=3\r\n\r\n[tail]\r\nz=\xFF\r\n";
+        writeFile(path, before);
+        IniFile ini(path);
+        ini.writeIntegers("winpos", {{"left", -7}, {"state", 1}});
+        QCOMPARE(readFile(path), QByteArray("; \xB0\xA1 GB2312 comment\r\n[Other]\r\n  k = v \r\n[winpos]\r\nleft=-7\r\n"
+                                             "state=1\r\n\r\n[tail]\r\nz=\xFF\r\n"));
+        QCOMPARE(ini.readInteger("WINPOS", "Left", 0), -7);
     }
 };
 

@@ -2,7 +2,9 @@
 // and guided mode, Cancel, Esc and the close box, keyboard use, and the error display.
 #include "DialogKit.h"
 
+#include "content/Pictures.h"
 #include "content/ReadingText.h"
+#include "content/GlyphIcon.h"
 #include "dialogs/face/ForeheadDialog.h"
 
 #include <QPlainTextEdit>
@@ -84,6 +86,38 @@ private slots:
         Frm1_e->showModal();
         QVERIFY(driver.done());
         QCOMPARE(focused, static_cast<QWidget *>(Frm1_e->Memo1));
+    }
+
+    // OK and Cancel carry their glyphs at their own size, and the disabled twins when
+    // disabled; a smaller size asked for gets the glyph scaled down.
+    void buttonGlyphs_data()
+    {
+        QTest::addColumn<QString>("glyph");
+        QTest::newRow("OK") << "glyph_ok";
+        QTest::newRow("Cancel") << "glyph_cancel";
+    }
+    void buttonGlyphs()
+    {
+        QFETCH(QString, glyph);
+        const auto pixels = [](const QImage &image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+        Frm1_e = new ForeheadDialog;
+        forms::BitBtn *button = glyph == QLatin1String("glyph_ok") ? Frm1_e->BitBtn1 : Frm1_e->BitBtn2;
+        const QImage normal = content::LoadPicture(glyph);
+        const QImage disabled = content::LoadPicture(glyph + QStringLiteral("_disabled"));
+        QVERIFY(!normal.isNull() && !disabled.isNull());
+        QCOMPARE(button->iconSize(), normal.size());
+        const QIcon icon = button->icon();
+        QCOMPARE(pixels(icon.pixmap(normal.size()).toImage()), pixels(normal));
+        QCOMPARE(pixels(icon.pixmap(normal.size(), QIcon::Disabled).toImage()), pixels(disabled));
+        QCOMPARE(icon.actualSize(normal.size() * 3), normal.size());
+        const QSize half = normal.size() / 2;
+        QCOMPARE(icon.pixmap(half).size(), normal.size().scaled(half, Qt::KeepAspectRatio));
+
+        // Without a twin the style greys the glyph; without a glyph there is no icon.
+        const QIcon single = content::GlyphIcon(normal);
+        QCOMPARE(single.pixmap(normal.size(), QIcon::Disabled).size(), normal.size());
+        QVERIFY(pixels(single.pixmap(normal.size(), QIcon::Disabled).toImage()) != pixels(normal));
+        QVERIFY(content::GlyphIcon(QImage()).isNull());
     }
 
     // Options 1-4 show nothing, 5 and 6 the two forehead pictures, 0 empties the box.

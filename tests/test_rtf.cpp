@@ -358,6 +358,45 @@ private slots:
         QVERIFY2(rtf.contains(written), rtf.constData());
     }
 
+    // Font sizes are written within what RTF's 16-bit numbers hold, however large or small
+    // the document's are (Qt takes any positive size).
+    void fontSizes_data()
+    {
+        QTest::addColumn<qreal>("points");  // 0: none; the pixel size counts
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("halfPoints");
+        QTest::newRow("9 points") << 9.0 << 0 << 18;
+        QTest::newRow("10.5 points") << 10.5 << 0 << 21;
+        QTest::newRow("largest that RTF holds") << 16383.5 << 0 << 32767;
+        QTest::newRow("just above") << 16384.0 << 0 << 32767;
+        QTest::newRow("1e9 points") << 1e9 << 0 << 32767;
+        QTest::newRow("1e300 points") << 1e300 << 0 << 32767;
+        QTest::newRow("a hundredth of a point") << 0.01 << 0 << 1;
+        QTest::newRow("20 pixels") << 0.0 << 20 << 30;
+        QTest::newRow("huge pixel size") << 0.0 << 2000000000 << 32767;
+    }
+    void fontSizes()
+    {
+        QFETCH(qreal, points);
+        QFETCH(int, pixels);
+        QFETCH(int, halfPoints);
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        QTextCharFormat f;
+        QFont font(QStringLiteral("宋体"));
+        if (points > 0)
+            font.setPointSizeF(points);
+        else
+            font.setPixelSize(pixels);
+        f.setFont(font);
+        c.insertText(QStringLiteral("面相 text"), f);
+        const QByteArray rtf = text::WriteRtf(doc);
+        QVERIFY2(rtf.contains("\\fs" + QByteArray::number(halfPoints) + ' '), rtf.constData());
+        const rtftest::Document read = rtftest::Reader::read(rtf);
+        QCOMPARE(read.text(), QStringLiteral("面相 text"));
+        QCOMPARE(read.paragraphs.value(0).value(0).format.halfPoints, halfPoints);
+    }
+
     // Empty lines stay, an empty document is an empty paragraph.
     void paragraphs_data()
     {

@@ -48,6 +48,31 @@ private slots:
         QTest::newRow("traditional") << QStringLiteral("麵相");
         QTest::newRow("emoji") << QStringLiteral("ok \U0001F600");
         QTest::newRow("euro sign") << QStringLiteral("100€");
+        QTest::newRow("lone high surrogate") << QStringLiteral("面") + QChar(0xD83D) + QStringLiteral("相");
+        QTest::newRow("lone low surrogate") << QString(QChar(0xDE00)) + QStringLiteral("a");
+        QTest::newRow("pair reversed") << QString(QChar(0xDE00)) + QChar(0xD83D);
+        QTest::newRow("high surrogate at the end") << QStringLiteral("面相") + QChar(0xD800);
+    }
+
+    // The error names the character: a lone surrogate by its code, as no character shows it.
+    void refusedCharacterNamed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("traditional") << QStringLiteral("面麵") << QStringLiteral("“麵”");
+        QTest::newRow("lone high surrogate") << QStringLiteral("a") + QChar(0xD83D) << QStringLiteral("“U+D83D”");
+        QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) << QStringLiteral("“U+DC00”");
+    }
+    void refusedCharacterNamed()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        try {
+            GbText::fromUnicode(text);
+            QFAIL("no error");
+        } catch (const base::Error &e) {
+            QVERIFY2(e.message().contains(named), qPrintable(e.message()));
+        }
     }
     void charactersOutsideGb2312Refused()
     {
