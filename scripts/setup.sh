@@ -13,10 +13,12 @@ packages=(
 # Test-only packages, installed when QOVARI_TEST_PACKAGES=1 (scripts/test.sh sets it): the
 # result pane tests read printed PDFs back with poppler's pdftotext and pdfinfo, and open
 # saved RTF reports in LibreOffice Writer; the installation test validates the desktop entry
-# and the AppStream metainfo. The program itself needs none of them.
+# and the AppStream metainfo; clang with its runtime libraries (libFuzzer and the sanitizers)
+# builds and runs the fuzzers. The program itself needs none of them.
 test_packages=(
   poppler-utils libreoffice-writer-nogui
   desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 if [ "${QOVARI_TEST_PACKAGES:-}" = "1" ]; then
   packages+=("${test_packages[@]}")

@@ -52,6 +52,9 @@ private slots:
         QTest::newRow("lone low surrogate") << QString(QChar(0xDE00)) + QStringLiteral("a");
         QTest::newRow("pair reversed") << QString(QChar(0xDE00)) + QChar(0xD83D);
         QTest::newRow("high surrogate at the end") << QStringLiteral("面相") + QChar(0xD800);
+        // Tag characters, which the system's converter would silently drop.
+        QTest::newRow("tag character") << QStringLiteral("面\U000E0041相");
+        QTest::newRow("last tag character") << QStringLiteral("\U000E007F");
     }
 
     // The error names the character: a lone surrogate by its code, as no character shows it.
@@ -62,6 +65,8 @@ private slots:
         QTest::newRow("traditional") << QStringLiteral("面麵") << QStringLiteral("“麵”");
         QTest::newRow("lone high surrogate") << QStringLiteral("a") + QChar(0xD83D) << QStringLiteral("“U+D83D”");
         QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) << QStringLiteral("“U+DC00”");
+        QTest::newRow("tag character") << QStringLiteral("ok\U000E0020") << QStringLiteral("“U+E0020”");
+        QTest::newRow("emoji") << QStringLiteral("a\U0001F600") << QStringLiteral("“\U0001F600”");
     }
     void refusedCharacterNamed()
     {

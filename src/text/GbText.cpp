@@ -55,15 +55,33 @@ bool convert(const char *to, const char *from, const std::string &in, std::strin
     return true;
 }
 
+[[noreturn]] void refuse(const QString &character)
+{
+    throw base::Error(QStringLiteral("文字“%1”不在GB2312字符集中").arg(character));
+}
+
+QString codeName(char32_t code)
+{
+    return QStringLiteral("U+%1").arg(QString::number(code, 16).toUpper());
+}
+
 }  // namespace
 
 GbText GbText::fromUtf8(const std::string &utf8)
 {
+    // glibc's iconv drops the Unicode tag characters (U+E0000 to U+E007F) instead of
+    // refusing them, so the text would lose them without an error. In UTF-8 they are
+    // F3 A0 80..81 xx; F3 only ever starts a sequence.
+    for (std::size_t i = 0; i + 3 < utf8.size(); ++i) {
+        const auto b = [&](std::size_t k) { return static_cast<unsigned char>(utf8[i + k]); };
+        if (b(0) == 0xF3 && b(1) == 0xA0 && (b(2) & 0xFE) == 0x80 && (b(3) & 0xC0) == 0x80)
+            refuse(codeName(0xE0000 | char32_t(b(2) & 0x3F) << 6 | char32_t(b(3) & 0x3F)));
+    }
     GbText t;
     std::size_t bad = 0;
     if (!convert("GB2312", "UTF-8", utf8, t.bytes_, &bad, nullptr)) {
         const QString rest = QString::fromUtf8(utf8.data() + bad, qsizetype(utf8.size() - bad));
-        throw base::Error(QStringLiteral("文字“%1”不在GB2312字符集中").arg(rest.left(1)));
+        refuse(rest.left(rest.size() > 1 && rest.at(0).isHighSurrogate() && rest.at(1).isLowSurrogate() ? 2 : 1));
     }
     return t;
 }
@@ -79,8 +97,7 @@ GbText GbText::fromUnicode(const QString &text)
             continue;
         }
         if (c.isSurrogate())
-            throw base::Error(QStringLiteral("文字“U+%1”不在GB2312字符集中")
-                                   .arg(QString::number(c.unicode(), 16).toUpper()));
+            refuse(codeName(c.unicode()));
     }
     return fromUtf8(text.toStdString());
 }

@@ -14,7 +14,7 @@ public:
     // Wraps bytes that are already GB2312.
     static GbText fromBytes(std::string bytes) { GbText t; t.bytes_ = std::move(bytes); return t; }
     // Converts Unicode text; throws base::Error naming the first character that GB2312 lacks
-    // (a lone UTF-16 surrogate among them, named by its code).
+    // (a lone UTF-16 surrogate or a tag character among them, named by its code).
     static GbText fromUnicode(const QString &text);
     // Converts UTF-8 bytes; throws base::Error on bytes that are not UTF-8 or characters
     // outside GB2312.
