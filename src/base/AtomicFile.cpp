@@ -49,11 +49,10 @@ WriteResult WriteFileAtomically(const QString &path, const QByteArray &data)
     // Some file systems report a full disk only when the data is synced.
     if (::fsync(file.handle()) != 0 && errno != EINVAL)
         return failed(file, full);
-    // commit() flushes nothing more now; it syncs, closes and renames, and reports each.
-    if (!file.commit()) {
-        file.cancelWriting();
+    // Nothing is left to flush: commit() closes the file and renames it over the old one,
+    // and on failure removes it.
+    if (!file.commit())
         return {false, QStringLiteral("写入失败，磁盘可能已满或没有写入权限")};
-    }
     return {true, {}};
 }
 
