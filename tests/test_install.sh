@@ -6,11 +6,12 @@
 # help command finds the installed help page. Copies of the program's folder, read-only
 # and writable, are run the same way.
 #
-# Usage: test_install.sh <build folder> <installed_run program>
+# Usage: test_install.sh <build folder> <installed_run program> [screens of the offscreen platform]
 set -uo pipefail
 
 build=$1
 driver=$2
+screens=${3:-}
 id=io.github.qovari.Qovari
 passed=0
 failed=0
@@ -26,6 +27,13 @@ check() {
 root=$(realpath "$(mktemp -d)")
 trap 'chmod -R u+w "$root"; rm -rf "$root"' EXIT
 chmod 755 "$root"
+# The program keeps a stored window within the screens, so the screens must hold the sizes
+# the driver stores: a copy of the given screens, where the user can read it.
+platform=offscreen
+if [ -n "$screens" ]; then
+  install -m 644 "$screens" "$root/screens.json"
+  platform=offscreen:configfile=$root/screens.json
+fi
 prefix=$root/prefix
 if ! cmake --install "$build" --prefix "$prefix" >"$root/install.log" 2>&1; then
   cat "$root/install.log"
@@ -96,7 +104,7 @@ new_home() {
 run_as_user() {
   local data_dirs=$1
   shift
-  "${as_user[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+  "${as_user[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM="$platform" \
     HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_DATA_DIRS="$data_dirs" XDG_RUNTIME_DIR="$home/runtime" \
     ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
