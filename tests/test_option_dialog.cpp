@@ -89,7 +89,8 @@ private slots:
     }
 
     // OK and Cancel carry their glyphs at their own size, and the disabled twins when
-    // disabled; a smaller size asked for gets the glyph scaled down.
+    // disabled; on a screen scaled by 2 the glyph drawn at twice its size; a size between
+    // drawings gets the next larger one scaled down.
     void buttonGlyphs_data()
     {
         QTest::addColumn<QString>("glyph");
@@ -104,20 +105,26 @@ private slots:
         forms::BitBtn *button = glyph == QLatin1String("glyph_ok") ? Frm1_e->BitBtn1 : Frm1_e->BitBtn2;
         const QImage normal = content::LoadPicture(glyph);
         const QImage disabled = content::LoadPicture(glyph + QStringLiteral("_disabled"));
-        QVERIFY(!normal.isNull() && !disabled.isNull());
+        const QImage normal2x = content::LoadPicture2x(glyph);
+        QVERIFY(!normal.isNull() && !disabled.isNull() && !normal2x.isNull());
         QCOMPARE(button->iconSize(), normal.size());
         const QIcon icon = button->icon();
-        QCOMPARE(pixels(icon.pixmap(normal.size()).toImage()), pixels(normal));
-        QCOMPARE(pixels(icon.pixmap(normal.size(), QIcon::Disabled).toImage()), pixels(disabled));
-        QCOMPARE(icon.actualSize(normal.size() * 3), normal.size());
+        QCOMPARE(pixels(icon.pixmap(normal.size(), 1.0).toImage()), pixels(normal));
+        QCOMPARE(pixels(icon.pixmap(normal.size(), 1.0, QIcon::Disabled).toImage()), pixels(disabled));
+        const QPixmap sharp = icon.pixmap(normal.size(), 2.0);
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        QCOMPARE(pixels(sharp.toImage()), pixels(normal2x));
+        const QSize between = normal.size() * 3 / 2;
+        QCOMPARE(icon.actualSize(between), normal.size().scaled(between, Qt::KeepAspectRatio));
         const QSize half = normal.size() / 2;
-        QCOMPARE(icon.pixmap(half).size(), normal.size().scaled(half, Qt::KeepAspectRatio));
+        QCOMPARE(icon.pixmap(half, 1.0).size(), normal.size().scaled(half, Qt::KeepAspectRatio));
 
-        // Without a twin the style greys the glyph; without a glyph there is no icon.
-        const QIcon single = content::GlyphIcon(normal);
-        QCOMPARE(single.pixmap(normal.size(), QIcon::Disabled).size(), normal.size());
-        QVERIFY(pixels(single.pixmap(normal.size(), QIcon::Disabled).toImage()) != pixels(normal));
-        QVERIFY(content::GlyphIcon(QImage()).isNull());
+        // Without a twin the glyph is greyed; without a drawing there is no icon.
+        const QIcon single = content::GlyphIcon({normal});
+        QCOMPARE(single.pixmap(normal.size(), 1.0, QIcon::Disabled).size(), normal.size());
+        QVERIFY(pixels(single.pixmap(normal.size(), 1.0, QIcon::Disabled).toImage()) != pixels(normal));
+        QVERIFY(content::GlyphIcon({}).isNull());
+        QVERIFY(content::GlyphIcon({QImage()}).isNull());
     }
 
     // Options 1-4 show nothing, 5 and 6 the two forehead pictures, 0 empties the box.
