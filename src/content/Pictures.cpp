@@ -3,6 +3,7 @@
 #include "Jpeg.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace content {
@@ -27,7 +28,15 @@ QImage LoadPicture(const QString &name)
     if (jpg.open(QIODevice::ReadOnly))
         return DecodeJpeg(jpg.readAll());
     QImage png;
-    if (!QFile::exists(picturePath(name, ".png")) || !png.load(picturePath(name, ".png"), "PNG"))
+    QFile file(picturePath(name, ".png"));
+    if (file.open(QIODevice::ReadOnly)) {
+        // Read as PNG and nothing else: with format detection on, Qt would first load every
+        // image format plugin to ask whether it handles PNG.
+        QImageReader reader(&file, "png");
+        reader.setAutoDetectImageFormat(false);
+        png = reader.read();
+    }
+    if (png.isNull())
         qWarning("Qovari: the built-in picture \"%s\" is missing", qUtf8Printable(name));
     return png;
 }
