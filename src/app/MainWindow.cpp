@@ -144,7 +144,8 @@ void MainWindow::buildTab(const Tab &t)
 
     auto *diagram = forms::place(new forms::PictureBox(sheet, t.diagramMode), t.names[0], t.diagramAt.x(),
                                  t.diagramAt.y(), t.diagramAt.width(), t.diagramAt.height());
-    diagram->setPicture(content::LoadPicture(QString::fromLatin1(t.diagramPicture)));
+    // Decoded when first painted: the palm tab's diagram is not seen at start-up.
+    diagram->setPictureSource([name = QString::fromLatin1(t.diagramPicture)] { return content::LoadPicture(name); });
     auto *caption = forms::place(new forms::Label(sheet, QString::fromUtf8(t.chooserCaption)), t.names[1],
                                  t.chooserCaptionAt.x(), t.chooserCaptionAt.y(), t.chooserCaptionAt.width(),
                                  t.chooserCaptionAt.height());

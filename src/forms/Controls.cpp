@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace forms {
 
 void runHandler(const std::function<void()> &handler)
@@ -116,14 +118,33 @@ PictureBox::PictureBox(QWidget *parent, Mode mode) : QWidget(parent), mode_(mode
 
 void PictureBox::setPicture(const QImage &picture)
 {
+    source_ = nullptr;
     picture_ = picture.copy();
     if (mode_ == Mode::AutoSize && !picture_.isNull())
         resize(picture_.size());
     update();
 }
 
+void PictureBox::setPictureSource(std::function<QImage()> source)
+{
+    picture_ = QImage();
+    source_ = std::move(source);
+    if (mode_ == Mode::AutoSize)
+        setPicture(picture());
+    update();
+}
+
+const QImage &PictureBox::picture() const
+{
+    // Taken out first, so that a source that fails is not asked again at every paint.
+    if (const std::function<QImage()> source = std::exchange(source_, nullptr))
+        picture_ = source();
+    return picture_;
+}
+
 void PictureBox::clear()
 {
+    source_ = nullptr;
     picture_ = QImage();
     update();
 }
@@ -136,14 +157,15 @@ void PictureBox::setOnClick(std::function<void()> handler)
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (picture_.isNull())
+    const QImage &shown = picture();
+    if (shown.isNull())
         return;
     QPainter p(this);
     if (mode_ == Mode::Stretch) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), picture_);
+        p.drawImage(rect(), shown);
     } else {
-        p.drawImage(0, 0, picture_);  // clipped by the box
+        p.drawImage(0, 0, shown);  // clipped by the box
     }
 }
 

@@ -72,9 +72,13 @@ public:
     explicit PictureBox(QWidget *parent, Mode mode = Mode::Stretch);
     Mode mode() const { return mode_; }
     void setPicture(const QImage &picture);
+    // The picture comes from `source` the first time it is painted or read, so that a box
+    // not shown at first (on a tab behind another) costs nothing until then. A box that
+    // sizes itself to its picture loads it at once.
+    void setPictureSource(std::function<QImage()> source);
     void clear();
-    const QImage &picture() const { return picture_; }
-    bool isEmpty() const { return picture_.isNull(); }
+    const QImage &picture() const;
+    bool isEmpty() const { return picture().isNull(); }
     // Click handler, and the pointing-hand cursor that announces it.
     void setOnClick(std::function<void()> handler);
 
@@ -83,7 +87,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QImage picture_;
+    mutable QImage picture_;
+    mutable std::function<QImage()> source_;
     Mode mode_;
     std::function<void()> onClick_;
 };

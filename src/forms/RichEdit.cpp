@@ -16,6 +16,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <utility>
 
 namespace forms {
 
@@ -118,14 +119,34 @@ void RichEdit::setSelLength(int length)
     setTextCursor(c);
 }
 
+void RichEdit::setPopupMenu(QMenu *menu)
+{
+    makePopupMenu_ = nullptr;
+    popupMenu_ = menu;
+}
+
+void RichEdit::setPopupMenuMaker(std::function<QMenu *()> make)
+{
+    popupMenu_ = nullptr;
+    makePopupMenu_ = std::move(make);
+}
+
+QMenu *RichEdit::popupMenu() const
+{
+    if (const std::function<QMenu *()> make = std::exchange(makePopupMenu_, nullptr))
+        popupMenu_ = make();
+    return popupMenu_;
+}
+
 void RichEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!popupMenu_) {
+    QMenu *menu = popupMenu();
+    if (!menu) {
         QTextEdit::contextMenuEvent(event);
         return;
     }
     event->accept();
-    popupMenu_->exec(event->globalPos());
+    menu->exec(event->globalPos());
 }
 
 namespace {
