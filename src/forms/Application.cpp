@@ -6,9 +6,16 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTranslator>
+
+#include <functional>
 
 namespace forms {
 
@@ -18,18 +25,88 @@ QString &titleStore()
     static QString title;
     return title;
 }
+
+// An icon whose pictures are made the first time one is asked for.
+class DeferredIconEngine : public QIconEngine {
+public:
+    explicit DeferredIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    const QIcon &icon()
+    {
+        if (make_)
+            icon_ = std::exchange(make_, nullptr)();
+        return icon_;
+    }
+
+    std::function<QIcon()> make_;
+    QIcon icon_;
+};
+
+// The platform's style, except that the menu bar's overflow button gets its picture only
+// when the button is painted. QMenuBar asks for that picture when it is created, and Qt
+// then loads every image format plugin to ask whether it reads PNG; the button shows only
+// when the menus do not fit the bar.
+class Style : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        QPointer<QStyle> base = baseStyle();
+        return QIcon(new DeferredIconEngine([base, which, rightToLeft] {
+            if (!base)
+                return QIcon();
+            QStyleOption direction;
+            direction.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+            return base->standardIcon(which, &direction);
+        }));
+    }
+};
 }  // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     installFonts();
-    // Qt's own dialogs (file and print choosers, message box buttons) speak Chinese too.
-    auto *translator = new QTranslator(this);
-    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
-    else
-        delete translator;
+    setStyle(new Style(QStyleFactory::create(style()->name())));
+}
+
+void Application::useQtTranslations()
+{
+    // Tried once per application object; the translator stays its child even when no
+    // translation was found, so that the next call does not look again.
+    static QPointer<QTranslator> tried;
+    if (tried || !qApp)
+        return;
+    tried = new QTranslator(qApp);
+    if (tried->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(tried);
 }
 
 QString Application::title()
@@ -46,6 +123,9 @@ void Application::setTitle(const QString &title)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // A text box's or scroll bar's own context menu is made while this event is handled.
+    if (event->type() == QEvent::ContextMenu)
+        useQtTranslations();
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

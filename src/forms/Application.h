@@ -20,6 +20,12 @@ public:
     static QString title();
     static void setTitle(const QString &title);
 
+    // Qt's own texts in Chinese: the file and print choosers, the standard context menus of
+    // text boxes and scroll bars. Loaded the first time one of them is about to be made (the
+    // choosers call this, and so does every context menu event), not at start-up, where
+    // nothing shows them.
+    static void useQtTranslations();
+
     // The general error display: a message box titled with the application's title,
     // the error icon and the error's message.
     static void showException(const QString &message);

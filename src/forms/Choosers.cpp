@@ -1,5 +1,6 @@
 #include "Choosers.h"
 
+#include "Application.h"
 #include "MessageBox.h"
 
 #include <QDir>
@@ -97,6 +98,7 @@ bool SaveChooser::execute(QWidget *owner)
         filterIndex_ = next.filterIndex;
         return true;
     }
+    Application::useQtTranslations();
     SaveDialog dialog(owner, title_);
     dialog.setObjectName(objectName());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -163,6 +165,7 @@ bool PrintChooser::execute(QWidget *owner)
 {
     if (testHook())
         return testHook()(printer());
+    Application::useQtTranslations();
     QPrintDialog dialog(&printer(), owner);
     dialog.setObjectName(objectName());
     dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies);
