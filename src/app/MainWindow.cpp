@@ -7,6 +7,7 @@
 #include "content/Pictures.h"
 #include "forms/Application.h"
 #include "forms/Choosers.h"
+#include "forms/DeferredIcon.h"
 #include "forms/Controls.h"
 #include "forms/Fonts.h"
 #include "forms/IniFile.h"
@@ -108,10 +109,14 @@ MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
 
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(forms::Application::title());
-    // The program's icon, at the sizes the desktop asks for.
-    QIcon icon;
-    for (const char *name : {"app_icon_16", "app_icon_32", "app_icon"})
-        icon.addPixmap(QPixmap::fromImage(content::LoadPicture(QString::fromLatin1(name))));
+    // The program's icon, at the sizes the desktop asks for; read when the window system
+    // first asks for it.
+    const QIcon icon = forms::deferredIcon([] {
+        QIcon sizes;
+        for (const char *name : {"app_icon_16", "app_icon_32", "app_icon"})
+            sizes.addPixmap(QPixmap::fromImage(content::LoadPicture(QString::fromLatin1(name))));
+        return sizes;
+    });
     setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
     setFont(forms::songFont(base::kDefaultFontPixels));

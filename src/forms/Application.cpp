@@ -1,12 +1,12 @@
 #include "Application.h"
 
 #include "base/Error.h"
+#include "DeferredIcon.h"
 #include "Fonts.h"
 #include "MessageBox.h"
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -14,8 +14,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTranslator>
-
-#include <functional>
 
 namespace forms {
 
@@ -25,45 +23,6 @@ QString &titleStore()
     static QString title;
     return title;
 }
-
-// An icon whose pictures are made the first time one is asked for.
-class DeferredIconEngine : public QIconEngine {
-public:
-    explicit DeferredIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return icon().pixmap(size, scale, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().availableSizes(mode, state);
-    }
-    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
-
-private:
-    const QIcon &icon()
-    {
-        if (make_)
-            icon_ = std::exchange(make_, nullptr)();
-        return icon_;
-    }
-
-    std::function<QIcon()> make_;
-    QIcon icon_;
-};
 
 // The platform's style, except that the menu bar's overflow button gets its picture only
 // when the button is painted. QMenuBar asks for that picture when it is created, and Qt
@@ -79,13 +38,13 @@ public:
             return QProxyStyle::standardIcon(which, option, widget);
         const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
         QPointer<QStyle> base = baseStyle();
-        return QIcon(new DeferredIconEngine([base, which, rightToLeft] {
+        return deferredIcon([base, which, rightToLeft] {
             if (!base)
                 return QIcon();
             QStyleOption direction;
             direction.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
             return base->standardIcon(which, &direction);
-        }));
+        });
     }
 };
 }  // namespace
