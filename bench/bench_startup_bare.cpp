@@ -1,7 +1,10 @@
 // The floor of bench_startup: a bare Qt Widgets program that shows one line of text in the
 // program's font (宋体, 12 pixels, through the program's substitution of an installed Song
-// face), so that it loads a font as the program does. At the end of its first paint it
-// writes the monotonic clock in nanoseconds to standard output and quits.
+// face), so that it loads the font as the program does. The line is the program's title:
+// Chinese with Latin letters, as the main window's first paint shows both (its menu
+// "帮助(H)"), and each script costs a font lookup of its own. At the end of its first paint
+// it writes the monotonic clock in nanoseconds to standard output and quits.
+#include "base/Constants.h"
 #include "forms/Application.h"
 
 #include <QApplication>
@@ -27,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.drawText(16, 24, QStringLiteral("面相手相：上停、中停、下停"));
+        p.drawText(16, 24, base::appTitle());
         if (!reported_) {
             reported_ = true;
             // Queued, so that it runs once the whole frame has been painted.
