@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev libpng-dev
   fonts-arphic-uming fonts-dejavu-core
   xvfb xauth openbox
 )

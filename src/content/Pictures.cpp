@@ -1,9 +1,10 @@
 #include "Pictures.h"
 
 #include "Jpeg.h"
+#include "Png.h"
+#include "base/Error.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QPixmap>
 
 namespace content {
@@ -30,11 +31,11 @@ QImage LoadPicture(const QString &name)
     QImage png;
     QFile file(picturePath(name, ".png"));
     if (file.open(QIODevice::ReadOnly)) {
-        // Read as PNG and nothing else: with format detection on, Qt would first load every
-        // image format plugin to ask whether it handles PNG.
-        QImageReader reader(&file, "png");
-        reader.setAutoDetectImageFormat(false);
-        png = reader.read();
+        try {
+            png = DecodePng(file.readAll());
+        } catch (const base::Error &) {
+            // Shown empty, as a missing one is.
+        }
     }
     if (png.isNull())
         qWarning("Qovari: the built-in picture \"%s\" is missing", qUtf8Printable(name));
