@@ -1,6 +1,6 @@
-// The application object: title, fonts, and the general error display. Qt lets no
-// exception cross its event loop, so notify() catches what leaves an event handler,
-// shows its message and lets the program go on.
+// The application object: title, fonts, style, Qt's translations, and the general error
+// display. Qt lets no exception cross its event loop, so notify() catches what leaves an
+// event handler, shows its message and lets the program go on.
 #pragma once
 
 #include <QApplication>
