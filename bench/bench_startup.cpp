@@ -1,50 +1,123 @@
-// Start-up until the main window's first paint, against a bare Qt Widgets program that shows
-// one empty window, both built in this tree and started as new processes on the offscreen
-// platform. The figure is the ratio of the two medians.
+// Start-up until the main window's first paint, against its floor: a bare Qt Widgets program
+// that shows one line of Song text in the program's font, so that loading the font is in the
+// floor too. Both are built in this tree and started as new processes on the offscreen
+// platform, in turns (floor, program, floor, program, ...) so that a change in the machine's
+// load falls on both alike. Each child writes the monotonic clock at the end of its first
+// paint; the time is counted from just before its start. Peak memory is the child's maximum
+// resident set as the kernel reports it when the child ends.
 //   build/bench/bench_startup [runs]
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
+#include <QString>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
-double medianMs(const QString &program, int runs)
+
+struct Run {
+    double ms = -1;     // start to the end of the first paint
+    long maxRssKb = 0;  // peak resident memory
+};
+
+long long monotonicNs()
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("/tmp"));
-        p.setProcessEnvironment(env);
-        QElapsedTimer t;
-        t.start();
-        p.start(program, {});
-        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
-            std::fprintf(stderr, "%s did not finish\n", qPrintable(program));
-            return -1;
-        }
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
+
+Run runOnce(const std::string &program)
+{
+    Run run;
+    int out[2];
+    if (pipe(out) != 0)
+        return run;
+    const long long start = monotonicNs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        // Qt's notes on standard error (no runtime folder, no size hints offscreen) are not
+        // the bench's business; a child that fails is caught by its exit status.
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0)
+            dup2(null, STDERR_FILENO);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    if (pid < 0) {
+        close(out[0]);
+        return run;
+    }
+    std::string text;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0)
+            text.append(buffer, size_t(n));
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return run;
+    const long long painted = std::atoll(text.c_str());
+    if (painted <= start)
+        return run;
+    run.ms = double(painted - start) / 1e6;
+    run.maxRssKb = usage.ru_maxrss;
+    return run;
+}
+
+template <typename T>
+T median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const double bare = medianMs(dir + QStringLiteral("bench_startup_bare"), runs);
-    const double qovari = medianMs(dir + QStringLiteral("bench_startup_qovari"), runs);
-    if (bare <= 0 || qovari <= 0)
-        return 1;
-    std::printf("bare Qt window to first paint:   %8.1f ms (median of %d)\n", bare, runs);
-    std::printf("Qovari main window to first paint: %6.1f ms (median of %d)\n", qovari, runs);
-    std::printf("ratio: %.2f\n", qovari / bare);
+    const std::string floorProgram = (dir + QStringLiteral("bench_startup_bare")).toStdString();
+    const std::string qovariProgram = (dir + QStringLiteral("bench_startup_qovari")).toStdString();
+
+    std::vector<double> floorMs, qovariMs;
+    std::vector<long> floorKb, qovariKb;
+    for (int i = 0; i < runs; ++i) {
+        const Run a = runOnce(floorProgram);
+        const Run b = runOnce(qovariProgram);
+        if (a.ms < 0 || b.ms < 0) {
+            std::fprintf(stderr, "%s did not reach its first paint\n", a.ms < 0 ? floorProgram.c_str() : qovariProgram.c_str());
+            return 1;
+        }
+        floorMs.push_back(a.ms);
+        qovariMs.push_back(b.ms);
+        floorKb.push_back(a.maxRssKb);
+        qovariKb.push_back(b.maxRssKb);
+    }
+    const double fMs = median(floorMs), qMs = median(qovariMs);
+    const long fKb = median(floorKb), qKb = median(qovariKb);
+    std::printf("medians of %d runs each, in turns\n", runs);
+    std::printf("                      first paint    peak memory\n");
+    std::printf("floor (Song text)     %8.1f ms    %8.1f MiB\n", fMs, fKb / 1024.0);
+    std::printf("Qovari main window    %8.1f ms    %8.1f MiB\n", qMs, qKb / 1024.0);
+    std::printf("ratio                 %8.2f       %8.2f\n", qMs / fMs, double(qKb) / double(fKb));
     return 0;
 }

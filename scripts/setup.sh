@@ -6,7 +6,7 @@ set -euo pipefail
 # qt6-base-private-dev: two tests switch the platform's accessibility on, as a screen reader does.
 packages=(
   cmake ninja-build g++ pkg-config dpkg-dev
-  qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev
+  qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev libpng-dev
   fonts-arphic-uming fonts-dejavu-core
   xvfb xauth openbox
 )

@@ -1,13 +1,18 @@
-// The illustration store and the JPEG decoder: names without regard to case, missing names,
-// and damaged pictures that raise an error instead of ending the program.
+// The illustration store and the JPEG and PNG decoders: names without regard to case, missing
+// names, pictures as Qt's own readers see them, and damaged pictures that raise an error
+// instead of ending the program.
 #include "TestKit.h"
 
 #include "content/Illustrations.h"
 #include "content/Jpeg.h"
+#include "content/Png.h"
 #include "base/Error.h"
 #include "text/GbText.h"
 
+#include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
 #include <QRandomGenerator>
 
 using content::LoadIllustration;
@@ -29,6 +34,39 @@ QByteArray resource(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The built-in pictures with the given extension, by resource path.
+QStringList builtInPictures(const char *extension)
+{
+    QStringList paths;
+    QDirIterator it(QStringLiteral(":/pictures"), {QStringLiteral("*") + QLatin1String(extension)}, QDir::Files);
+    while (it.hasNext())
+        paths << it.next();
+    paths.sort();
+    return paths;
+}
+
+// The CRC-32 of PNG chunks.
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// The picture as Qt's own reader for the format decodes it.
+QImage readByQt(const QByteArray &bytes, const char *format)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    return reader.read();
 }
 }  // namespace
 
@@ -127,6 +165,80 @@ private slots:
                 bad[rng.bounded(int(bad.size()))] = char(rng.bounded(256));
             attempt(bad);
         }
+    }
+
+    // The program's decoders give every built-in picture exactly as Qt's readers do: the
+    // same format, the same colour in every pixel (no channel swapped, no alpha lost).
+    void decodersAgreeWithQt_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("format");
+        for (const char *ext : {".jpg", ".png"}) {
+            const QStringList paths = builtInPictures(ext);
+            QVERIFY(!paths.isEmpty());
+            for (const QString &path : paths)
+                QTest::newRow(qPrintable(path)) << path << QByteArray(ext + 1);
+        }
+    }
+    void decodersAgreeWithQt()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, format);
+        const QByteArray bytes = resource(path);
+        const QImage ours = format == "png" ? content::DecodePng(bytes) : content::DecodeJpeg(bytes);
+        const QImage qt = readByQt(bytes, format.constData());
+        if (qt.isNull())
+            QSKIP("Qt has no reader for this format here");
+        QCOMPARE(ours.format(), qt.format());
+        QCOMPARE(ours, qt);
+    }
+
+    // Cut and corrupted PNGs either decode or raise base::Error with a message; none crashes.
+    void pngDecoderSurvivesDamage()
+    {
+        const QByteArray good = resource(QStringLiteral(":/pictures/app_icon.png"));
+        QVERIFY(!good.isEmpty());
+        auto attempt = [](const QByteArray &bytes) {
+            try {
+                return !content::DecodePng(bytes).isNull();
+            } catch (const base::Error &e) {
+                if (e.message().isEmpty())
+                    throw;
+                return false;
+            }
+        };
+        QVERIFY(attempt(good));
+        // Anything cut before the end of the picture data is refused.
+        const qsizetype end = good.indexOf("IEND");
+        QVERIFY(end > 0);
+        for (qsizetype cut = 0; cut < end - 8; cut += 5)
+            QVERIFY(!attempt(good.left(cut)));
+        QRandomGenerator rng(4321);
+        for (int round = 0; round < 400; ++round) {
+            QByteArray bad = good;
+            for (int flips = 0; flips < 1 + round % 5; ++flips)
+                bad[rng.bounded(int(bad.size()))] = char(rng.bounded(256));
+            attempt(bad);
+        }
+    }
+
+    // A PNG header that declares an enormous picture (within what PNG allows) is refused
+    // before anything is allocated.
+    void pngAbsurdSizeRefused()
+    {
+        QByteArray bytes = resource(QStringLiteral(":/pictures/app_icon.png"));
+        // IHDR: length(4) "IHDR"(4) width(4) height(4) ... at offset 8, its CRC after 13 bytes.
+        QCOMPARE(bytes.mid(12, 4), QByteArray("IHDR"));
+        for (int field : {16, 20}) {  // 20000 x 20000
+            bytes[field] = 0;
+            bytes[field + 1] = 0;
+            bytes[field + 2] = char(0x4e);
+            bytes[field + 3] = char(0x20);
+        }
+        const quint32 crc = crc32(bytes.mid(12, 17));
+        for (int i = 0; i < 4; ++i)
+            bytes[29 + i] = char(crc >> (24 - 8 * i));
+        QVERIFY_THROWS_EXCEPTION(base::Error, content::DecodePng(bytes));
     }
 
     // A header that declares an enormous picture is refused before anything is allocated.

@@ -6,6 +6,8 @@
 #include "panes/ResultPane.h"
 #include "content/ReadingText.h"
 #include "dialogs/face/ForeheadDialog.h"
+#include "base/Error.h"
+#include "forms/Controls.h"
 #include "forms/IniFile.h"
 #include "forms/LinkLabel.h"
 #include "forms/RichEdit.h"
@@ -214,6 +216,55 @@ private slots:
             QCOMPARE(w->PageControl1->tabIcon(tab).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
         for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)})
             QVERIFY(w->windowIcon().availableSizes().contains(size));
+    }
+
+    // A picture box given a source reads it once, when the picture is first painted or
+    // read; a picture set later replaces it unread; a source that fails is not asked again.
+    void pictureSourceReadOnce()
+    {
+        QImage red(4, 3, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        int reads = 0;
+        const auto source = [&] {
+            ++reads;
+            return red;
+        };
+
+        QWidget window;
+        window.resize(100, 100);
+        auto *box = new forms::PictureBox(&window, forms::PictureBox::Mode::Stretch);
+        box->setGeometry(0, 0, 50, 50);
+        box->setPictureSource(source);
+        QCOMPARE(reads, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(reads, 1);  // painted
+        QCOMPARE(box->picture(), red);
+        box->repaint();
+        QCOMPARE(reads, 1);
+
+        forms::PictureBox hidden(nullptr, forms::PictureBox::Mode::Clip);
+        hidden.setPictureSource(source);
+        QImage blue(2, 2, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        hidden.setPicture(blue);
+        QCOMPARE(hidden.picture(), blue);
+        QCOMPARE(reads, 1);
+
+        forms::PictureBox sized(nullptr, forms::PictureBox::Mode::AutoSize);
+        sized.setPictureSource(source);
+        QCOMPARE(reads, 2);  // sizes itself at once
+        QCOMPARE(sized.size(), red.size());
+
+        int failures = 0;
+        forms::PictureBox failing(nullptr, forms::PictureBox::Mode::Clip);
+        failing.setPictureSource([&]() -> QImage {
+            ++failures;
+            throw base::Error(QStringLiteral("坏图"));
+        });
+        QVERIFY_THROWS_EXCEPTION(base::Error, failing.picture());
+        QVERIFY(failing.picture().isNull());
+        QCOMPARE(failures, 1);
     }
 
     // A missing help page does nothing and shows nothing.

@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
@@ -291,6 +292,62 @@ private slots:
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), pane.viewport()->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(pane.viewport(), &event);
         QCOMPARE(shown, &menu);
+    }
+
+    // A text box without a menu of its own shows Qt's, in Chinese: Qt's translations are
+    // loaded when the first context menu is asked for.
+    void standardContextMenuInChinese()
+    {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm")))
+            QSKIP("Qt's Chinese translations are not installed");
+        forms::RichEdit pane;
+        pane.resize(300, 200);
+        pane.show();
+        // Qt's own menu pops up without a modal loop of its own.
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), pane.viewport()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(pane.viewport(), &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction *a : menu->actions())
+            texts << a->text();
+        menu->close();
+        QVERIFY2(texts.join(QLatin1Char('|')).contains(QStringLiteral("复制")), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+
+    // A pane's menu is made when it is first asked for (a right click), not with the pane,
+    // and is the same menu every time after.
+    void paneMenuMadeOnFirstUse_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("menuName");
+        QTest::newRow("face") << int(panes::PaneKind::Face) << "PopMian";
+        QTest::newRow("palm") << int(panes::PaneKind::Palm) << "PopPalm";
+    }
+    void paneMenuMadeOnFirstUse()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, menuName);
+        QWidget owner;
+        forms::SaveChooser dlgsave;
+        forms::PrintChooser dlgprint;
+        auto *pane = new panes::ResultPane(&owner, panes::PaneKind(kind), dlgsave, dlgprint);
+        QVERIFY(!owner.findChild<QMenu *>(menuName));
+        pane->resize(300, 200);
+        owner.show();
+        QWidget *shown = nullptr;
+        QTimer::singleShot(100, [&] {
+            shown = QApplication::activePopupWidget();
+            if (shown)
+                shown->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), pane->viewport()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(pane->viewport(), &event);
+        QMenu *menu = owner.findChild<QMenu *>(menuName);
+        QVERIFY(menu);
+        QCOMPARE(shown, menu);
+        QCOMPARE(pane->popupMenu(), menu);
+        QCOMPARE(owner.findChildren<QMenu *>(menuName).size(), 1);
     }
 
     // Each pane's pop-up menu: its items in order with their object names, captions and

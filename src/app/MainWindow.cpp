@@ -10,6 +10,7 @@
 #include "forms/Application.h"
 #include "forms/Choosers.h"
 #include "forms/Controls.h"
+#include "forms/DeferredIcon.h"
 #include "forms/Fonts.h"
 #include "forms/IniFile.h"
 #include "forms/LinkLabel.h"
@@ -113,9 +114,11 @@ MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
 
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(forms::Application::title());
-    // The program's icon, at the sizes the desktop asks for.
-    const QIcon icon = content::LoadIcon(
-        {QStringLiteral("app_icon_16"), QStringLiteral("app_icon_32"), QStringLiteral("app_icon")});
+    // The program's icon, at the sizes the desktop asks for; read when the window system
+    // first asks for it.
+    const QIcon icon = forms::deferredIcon([] {
+        return content::LoadIcon({QStringLiteral("app_icon_16"), QStringLiteral("app_icon_32"), QStringLiteral("app_icon")});
+    });
     setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
     setFont(forms::songFont(base::kDefaultFontPixels));
@@ -148,8 +151,10 @@ void MainWindow::buildTab(const Tab &t)
 
     auto *diagram = forms::place(new forms::PictureBox(sheet, t.diagramMode), t.names[0], t.diagramAt.x(),
                                  t.diagramAt.y(), t.diagramAt.width(), t.diagramAt.height());
+    // Decoded when first painted: the palm tab's diagram is not seen at start-up.
     const QString picture = QString::fromLatin1(t.diagramPicture);
-    diagram->setPicture(content::LoadPicture(picture), [picture] { return content::LoadPicture2x(picture); });
+    diagram->setPictureSource([picture] { return content::LoadPicture(picture); },
+                              [picture] { return content::LoadPicture2x(picture); });
     diagram->setAccessibleName(QString::fromUtf8(t.diagramTitle));
     auto *caption = forms::place(new forms::Label(sheet, QString::fromUtf8(t.chooserCaption)), t.names[1],
                                  t.chooserCaptionAt.x(), t.chooserCaptionAt.y(), t.chooserCaptionAt.width(),

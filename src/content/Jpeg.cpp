@@ -61,9 +61,15 @@ bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, cha
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    cinfo.out_color_space = JCS_EXT_RGBX;
+    // Straight into the layout of QImage::Format_RGB32 (0xffRRGGBB in native byte order;
+    // libjpeg-turbo fills the X byte with 0xff), so no second pass converts it.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    cinfo.out_color_space = JCS_EXT_BGRX;
+#else
+    cinfo.out_color_space = JCS_EXT_XRGB;
+#endif
     jpeg_start_decompress(&cinfo);
-    *out = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGBX8888);
+    *out = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
     if (out->isNull()) {
         std::snprintf(message, JMSG_LENGTH_MAX, "out of memory");
         jpeg_destroy_decompress(&cinfo);
@@ -89,7 +95,7 @@ QImage DecodeJpeg(const QByteArray &data)
                     static_cast<unsigned long>(data.size()), &image, message))
         throw base::Error(QStringLiteral("JPEG图像错误：%1")
                                .arg(data.isEmpty() ? QStringLiteral("empty data") : QString::fromLocal8Bit(message)));
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image;
 }
 
 }  // namespace content

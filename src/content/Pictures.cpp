@@ -2,6 +2,8 @@
 
 #include "GlyphIcon.h"
 #include "Jpeg.h"
+#include "Png.h"
+#include "base/Error.h"
 
 #include <QFile>
 #include <QPixmap>
@@ -22,9 +24,14 @@ QImage loadFrom(const QString &folder, const QString &name)
     if (jpg.open(QIODevice::ReadOnly))
         return DecodeJpeg(jpg.readAll());
     QImage png;
-    const QString pngPath = folder + name + QStringLiteral(".png");
-    if (QFile::exists(pngPath))
-        png.load(pngPath, "PNG");
+    QFile file(folder + name + QStringLiteral(".png"));
+    if (file.open(QIODevice::ReadOnly)) {
+        try {
+            png = DecodePng(file.readAll());
+        } catch (const base::Error &) {
+            // Shown empty, as a missing one is.
+        }
+    }
     return png;
 }
 

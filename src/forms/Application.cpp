@@ -2,6 +2,7 @@
 #include "Application.h"
 
 #include "base/Error.h"
+#include "DeferredIcon.h"
 #include "Fonts.h"
 #include "MessageBox.h"
 
@@ -9,6 +10,10 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTranslator>
 
 namespace forms {
@@ -19,21 +24,53 @@ QString &titleStore()
     static QString title;
     return title;
 }
+
+// The platform's style, except that the menu bar's overflow button gets its picture only
+// when the button is painted. QMenuBar asks for that picture when it is created, and Qt
+// then loads every image format plugin to ask whether it reads PNG; the button shows only
+// when the menus do not fit the bar.
+class Style : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        QPointer<QStyle> base = baseStyle();
+        return deferredIcon([base, which, rightToLeft] {
+            if (!base)
+                return QIcon();
+            QStyleOption direction;
+            direction.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+            return base->standardIcon(which, &direction);
+        });
+    }
+};
 }  // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     installFonts();
-    // Qt's own dialogs (file and print choosers, message box buttons) speak Chinese too,
-    // and show dates and sizes the Chinese way, whatever the desktop's language.
-    const QLocale chinese(QLocale::Chinese, QLocale::China);
-    QLocale::setDefault(chinese);
-    auto *translator = new QTranslator(this);
-    if (translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(translator);
-    else
-        delete translator;
+    // Qt's own dialogs (file and print choosers, message box buttons) show dates and sizes
+    // the Chinese way, whatever the desktop's language; their texts are translated when one
+    // first opens (useQtTranslations).
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    setStyle(new Style(QStyleFactory::create(style()->name())));
+}
+
+void Application::useQtTranslations()
+{
+    // Tried once per application object; the translator stays its child even when no
+    // translation was found, so that the next call does not look again.
+    static QPointer<QTranslator> tried;
+    if (tried || !qApp)
+        return;
+    tried = new QTranslator(qApp);
+    if (tried->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(tried);
 }
 
 QString Application::title()
@@ -50,6 +87,9 @@ void Application::setTitle(const QString &title)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // A text box's or scroll bar's own context menu is made while this event is handled.
+    if (event->type() == QEvent::ContextMenu)
+        useQtTranslations();
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

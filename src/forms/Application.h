@@ -1,6 +1,6 @@
-// The application object: title, fonts, and the general error display. Qt lets no
-// exception cross its event loop, so notify() catches what leaves an event handler,
-// shows its message and lets the program go on.
+// The application object: title, fonts, style, Qt's translations, and the general error
+// display. Qt lets no exception cross its event loop, so notify() catches what leaves an
+// event handler, shows its message and lets the program go on.
 #pragma once
 
 #include <QApplication>
@@ -19,6 +19,12 @@ public:
     // The application's title, used by the error display and plain message boxes.
     static QString title();
     static void setTitle(const QString &title);
+
+    // Qt's own texts in Chinese: the file and print choosers, the standard context menus of
+    // text boxes and scroll bars. Loaded the first time one of them is about to be made (the
+    // choosers call this, and so does every context menu event), not at start-up, where
+    // nothing shows them.
+    static void useQtTranslations();
 
     // The general error display: a message box titled with the application's title,
     // the error icon and the error's message.

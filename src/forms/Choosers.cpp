@@ -1,5 +1,6 @@
 #include "Choosers.h"
 
+#include "Application.h"
 #include "MessageBox.h"
 
 #include <QDir>
@@ -140,6 +141,7 @@ bool SaveChooser::execute(QWidget *owner)
         filterIndex_ = next.filterIndex;
         return true;
     }
+    Application::useQtTranslations();
     SaveDialog dialog(owner, title_);
     dialog.setObjectName(objectName());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -208,6 +210,7 @@ bool PrintChooser::execute(QWidget *owner)
 {
     if (testHook())
         return testHook()(printer());
+    Application::useQtTranslations();
     QPrintDialog dialog(&printer(), owner);
     dialog.setObjectName(objectName());
     // The printers and, beside them, Qt's "print to file (PDF)" with the file name chosen in

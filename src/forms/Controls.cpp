@@ -139,6 +139,7 @@ void PictureBox::setPicture(const QImage &picture, const QImage &sharp)
 
 void PictureBox::setPicture(const QImage &picture, std::function<QImage()> sharp)
 {
+    source_ = nullptr;
     picture_ = picture.copy();
     sharp_ = QImage();
     sharpSource_ = picture_.isNull() ? nullptr : std::move(sharp);
@@ -147,8 +148,28 @@ void PictureBox::setPicture(const QImage &picture, std::function<QImage()> sharp
     update();
 }
 
+void PictureBox::setPictureSource(std::function<QImage()> source, std::function<QImage()> sharp)
+{
+    picture_ = QImage();
+    source_ = std::move(source);
+    sharp_ = QImage();
+    sharpSource_ = std::move(sharp);
+    if (mode_ == Mode::AutoSize)
+        setPicture(picture());
+    update();
+}
+
+const QImage &PictureBox::picture() const
+{
+    // Taken out first, so that a source that fails is not asked again at every paint.
+    if (const std::function<QImage()> source = std::exchange(source_, nullptr))
+        picture_ = source();
+    return picture_;
+}
+
 void PictureBox::clear()
 {
+    source_ = nullptr;
     picture_ = QImage();
     sharp_ = QImage();
     sharpSource_ = nullptr;
@@ -157,6 +178,9 @@ void PictureBox::clear()
 
 const QImage &PictureBox::sharpPicture() const
 {
+    picture();
+    if (picture_.isNull())
+        sharpSource_ = nullptr;
     if (sharpSource_) {
         const std::function<QImage()> source = std::exchange(sharpSource_, nullptr);
         QImage sharp;
@@ -197,7 +221,7 @@ void PictureBox::click()
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!picture_.isNull()) {
+    if (!picture().isNull()) {
         const QImage &image = imageFor(p.device()->devicePixelRatioF());
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (mode_ == Mode::Stretch)

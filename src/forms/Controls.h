@@ -86,12 +86,16 @@ public:
     // Takes a copy of `picture`, and `sharp` to read its sharp drawing from when needed; a
     // source that gives a null image or fails gives none.
     void setPicture(const QImage &picture, std::function<QImage()> sharp);
+    // The picture comes from `source` the first time it is painted or read, so that a box
+    // not shown at first (on a tab behind another) costs nothing until then. A box that
+    // sizes itself to its picture loads it at once.
+    void setPictureSource(std::function<QImage()> source, std::function<QImage()> sharp = {});
     void clear();
-    const QImage &picture() const { return picture_; }
+    const QImage &picture() const;
     // The sharp drawing, with its devicePixelRatio set to its scale over the picture (read
     // from its source now if it has not been yet); a null image when there is none.
     const QImage &sharpPicture() const;
-    bool isEmpty() const { return picture_.isNull(); }
+    bool isEmpty() const { return picture().isNull(); }
     // Click handler, and the pointing-hand cursor that announces it.
     void setOnClick(std::function<void()> handler);
     bool isClickable() const { return bool(onClick_); }
@@ -107,7 +111,8 @@ private:
     // The image to draw on a device of this pixel ratio.
     const QImage &imageFor(qreal devicePixelRatio) const;
 
-    QImage picture_;
+    mutable QImage picture_;
+    mutable std::function<QImage()> source_;  // until read
     mutable QImage sharp_;
     mutable std::function<QImage()> sharpSource_;  // until read
     Mode mode_;

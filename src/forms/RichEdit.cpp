@@ -17,6 +17,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <utility>
 
 namespace forms {
 
@@ -121,14 +122,34 @@ void RichEdit::setSelLength(int length)
     setTextCursor(c);
 }
 
+void RichEdit::setPopupMenu(QMenu *menu)
+{
+    makePopupMenu_ = nullptr;
+    popupMenu_ = menu;
+}
+
+void RichEdit::setPopupMenuMaker(std::function<QMenu *()> make)
+{
+    popupMenu_ = nullptr;
+    makePopupMenu_ = std::move(make);
+}
+
+QMenu *RichEdit::popupMenu() const
+{
+    if (const std::function<QMenu *()> make = std::exchange(makePopupMenu_, nullptr))
+        popupMenu_ = make();
+    return popupMenu_;
+}
+
 void RichEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!popupMenu_) {
+    QMenu *menu = popupMenu();
+    if (!menu) {
         QTextEdit::contextMenuEvent(event);
         return;
     }
     event->accept();
-    popupMenu_->exec(event->globalPos());
+    menu->exec(event->globalPos());
 }
 
 // Shift+F10 asks for the pop-up menu from the keyboard, as the Menu key does: the menu

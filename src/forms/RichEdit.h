@@ -11,6 +11,8 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include <functional>
+
 class QMenu;
 class QPrinter;
 
@@ -42,8 +44,10 @@ public:
 
     // The menu shown on a right click instead of Qt's own context menu (not owned). The
     // Menu key and Shift+F10 show it at the caret.
-    void setPopupMenu(QMenu *menu) { popupMenu_ = menu; }
-    QMenu *popupMenu() const { return popupMenu_; }
+    void setPopupMenu(QMenu *menu);
+    // Or the function that makes that menu, run when the menu is first asked for.
+    void setPopupMenuMaker(std::function<QMenu *()> make);
+    QMenu *popupMenu() const;
 
     // Plain-text switch: when on, saveToFile() writes the text alone, otherwise RTF.
     void setPlainTextMode(bool on) { plainTextMode_ = on; }
@@ -67,7 +71,8 @@ protected:
 
 private:
     QTextCharFormat defaultFormat_;
-    QMenu *popupMenu_ = nullptr;
+    mutable QMenu *popupMenu_ = nullptr;
+    mutable std::function<QMenu *()> makePopupMenu_;
     bool plainTextMode_ = false;
 };
 

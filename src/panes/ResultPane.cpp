@@ -51,8 +51,14 @@ ResultPane::ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveC
     const bool face = kind == PaneKind::Face;
     setObjectName(face ? QStringLiteral("RedtMian") : QStringLiteral("RedtPalm"));
     setAccessibleName(face ? QStringLiteral("面相鉴别结果") : QStringLiteral("手相鉴别结果"));
+    // Made when it is first needed (a right click), not at start-up.
+    setPopupMenuMaker([this, face] { return makeMenu(face); });
+}
+
+QMenu *ResultPane::makeMenu(bool face)
+{
     // The menu belongs to the window, as the window's other menus do; no item is ever disabled.
-    auto *menu = new QMenu(parent);
+    auto *menu = new QMenu(parentWidget());
     menu->setObjectName(face ? QStringLiteral("PopMian") : QStringLiteral("PopPalm"));
     for (const MenuItem &item : kMenu) {
         QAction *action = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
@@ -62,7 +68,7 @@ ResultPane::ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveC
         if (const auto command = item.command)
             connect(action, &QAction::triggered, this, [this, command] { forms::runHandler([this, command] { (this->*command)(); }); });
     }
-    setPopupMenu(menu);
+    return menu;
 }
 
 void ResultPane::saveAs()

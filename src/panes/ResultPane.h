@@ -5,6 +5,7 @@
 
 #include "forms/RichEdit.h"
 
+class QMenu;
 class QWidget;
 
 namespace forms {
@@ -20,7 +21,8 @@ class ResultPane : public forms::RichEdit {
     Q_OBJECT
 public:
     // The face pane is "RedtMian" with the menu "PopMian", the palm pane "RedtPalm" with
-    // "PopPalm"; the menu items carry the object names of their kind of pane.
+    // "PopPalm"; the menu items carry the object names of their kind of pane. The menu is
+    // made on the first right click (or the first popupMenu()), as a child of `parent`.
     ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveChooser,
                forms::PrintChooser &printChooser);
 
@@ -29,6 +31,8 @@ public:
     void printReport();
 
 private:
+    QMenu *makeMenu(bool face);
+
     forms::SaveChooser &saveChooser_;
     forms::PrintChooser &printChooser_;
 };

@@ -1,0 +1,17 @@
+// PNG decoding with libpng, for the program's own pictures (8-bit colour, with or without
+// transparency). Damaged data raises base::Error.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace content {
+
+// Decodes a PNG of 8-bit colour into Format_ARGB32 when it has transparency and into
+// Format_RGB32 when not, the formats Qt's own reader gives such pictures; other kinds (grey,
+// palette, 16 bits per channel) are read by Qt's reader. Reading them here spares the start
+// Qt's search of its image format plugins. Throws base::Error when the data is not a
+// readable PNG or declares an absurd size.
+QImage DecodePng(const QByteArray &data);
+
+}  // namespace content
