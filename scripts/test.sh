@@ -30,15 +30,16 @@ if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null; then
   for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
   cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
   # New inputs go to a scratch corpus, the committed seeds are read only; the settings
-  # fuzzer writes files, on a RAM disk where there is one.
+  # fuzzer writes files, on a RAM disk where there is one. Qt's runtime folder is scratch too.
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
+  mkdir -m 700 "$work/runtime"
   tmp=/dev/shm
   [ -d "$tmp" ] && [ -w "$tmp" ] || tmp=${TMPDIR:-/tmp}
   failed=()
   for t in "${targets[@]}"; do
     mkdir -p "$work/$t"
-    if TMPDIR=$tmp ./build-fuzz/tests/fuzz/"$t" -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+    if TMPDIR=$tmp XDG_RUNTIME_DIR=$work/runtime ./build-fuzz/tests/fuzz/"$t" -max_total_time="$fuzz_seconds" -print_final_stats=1 \
          -artifact_prefix="$work/$t-" "$work/$t" "tests/fuzz/corpus/$t" >"$work/$t.log" 2>&1; then
       echo "$t: $(grep -E '^#[0-9]+' "$work/$t.log" | tail -1)"
     else
