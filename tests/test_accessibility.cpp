@@ -309,9 +309,7 @@ private slots:
         QList<int> order;
         ModalDriver driver;
         driver.then<PalaceChart>([&](PalaceChart *chart) {
-            const QList<forms::PictureBox *> images{chart->Image1, chart->Image2,  chart->Image3, chart->Image4,
-                                                    chart->Image5, chart->Image6,  chart->Image7, chart->Image8,
-                                                    chart->Image9, chart->Image10, chart->Image11, chart->Image12};
+            const QList<forms::PictureBox *> images(chart->palaceImages.begin(), chart->palaceImages.end());
             for (forms::PictureBox *image : images) {
                 QAccessibleInterface *iface = accessible(image);
                 QCOMPARE(iface->role(), QAccessible::Button);
@@ -325,31 +323,31 @@ private slots:
             QCOMPARE(chart->Imagea->focusPolicy(), Qt::NoFocus);
 
             // 命宫 has the focus at opening; Tab walks all twelve and comes back.
-            QCOMPARE(chart->focusWidget(), chart->Image1);
+            QCOMPARE(chart->focusWidget(), chart->palaceImages[0]);
             for (int i = 0; i < 12; ++i) {
                 order << int(images.indexOf(qobject_cast<forms::PictureBox *>(chart->focusWidget()))) + 1;
                 QTest::keyClick(chart->focusWidget(), Qt::Key_Tab);
             }
-            QCOMPARE(chart->focusWidget(), chart->Image1);
+            QCOMPARE(chart->focusWidget(), chart->palaceImages[0]);
             // The arrow keys go round: left from 命宫 is 父母宫.
             QTest::keyClick(chart->focusWidget(), Qt::Key_Right);
             QTest::keyClick(chart->focusWidget(), Qt::Key_Down);
-            QCOMPARE(chart->focusWidget(), chart->Image3);
+            QCOMPARE(chart->focusWidget(), chart->palaceImages[2]);
             QTest::keyClick(chart->focusWidget(), Qt::Key_Up);
             QTest::keyClick(chart->focusWidget(), Qt::Key_Left);
             QTest::keyClick(chart->focusWidget(), Qt::Key_Left);
-            QCOMPARE(chart->focusWidget(), chart->Image12);
+            QCOMPARE(chart->focusWidget(), chart->palaceImages[11]);
             // Enter opens 父母宫; then 官禄宫 with Space.
             QTest::keyClick(chart->focusWidget(), Qt::Key_Return);
         });
         driver.acceptMessage(&readings[0])
             .then<PalaceChart>([](PalaceChart *chart) {
-                chart->Image10->setFocus();
-                QTest::keyClick(chart->Image10, Qt::Key_Space);
+                chart->palaceImages[9]->setFocus();
+                QTest::keyClick(chart->palaceImages[9], Qt::Key_Space);
             })
             .acceptMessage(&readings[1])
             .then<PalaceChart>([](PalaceChart *chart) {
-                actions(accessible(chart->Image1))->doAction(QAccessibleActionInterface::pressAction());
+                actions(accessible(chart->palaceImages[0]))->doAction(QAccessibleActionInterface::pressAction());
             })
             .acceptMessage(&readings[2])
             .then<PalaceChart>([](PalaceChart *chart) { QTest::keyClick(chart, Qt::Key_Escape); });

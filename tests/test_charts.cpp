@@ -20,14 +20,12 @@ namespace {
 
 QList<forms::PictureBox *> palaceImages(PalaceChart *chart)
 {
-    return {chart->Image1, chart->Image2, chart->Image3, chart->Image4, chart->Image5, chart->Image6,
-            chart->Image7, chart->Image8, chart->Image9, chart->Image10, chart->Image11, chart->Image12};
+    return {chart->palaceImages.begin(), chart->palaceImages.end()};
 }
 
 QList<forms::Label *> palaceCaptions(PalaceChart *chart)
 {
-    return {chart->Label2, chart->Label3, chart->Label4, chart->Label5, chart->Label6, chart->Label7,
-            chart->Label8, chart->Label9, chart->Label10, chart->Label11, chart->Label12, chart->Label13};
+    return {chart->palaceCaptions.begin(), chart->palaceCaptions.end()};
 }
 
 // The memo's lines that its box breaks into more than one line on screen.

@@ -14,26 +14,24 @@ namespace {
 
 // The palaces in order: the small diagram's place, its caption and the caption's place.
 struct Palace {
-    forms::PictureBox *PalaceChart::*image;
-    forms::Label *PalaceChart::*label;
     QPoint imageAt;
     const char *caption;
     QPoint captionAt;
 };
 
 const Palace kPalaces[12] = {
-    {&PalaceChart::Image1, &PalaceChart::Label2, {16, 40}, "命宫", {48, 24}},
-    {&PalaceChart::Image2, &PalaceChart::Label3, {128, 40}, "财帛宫", {168, 24}},
-    {&PalaceChart::Image3, &PalaceChart::Label4, {248, 40}, "兄弟宫", {288, 24}},
-    {&PalaceChart::Image4, &PalaceChart::Label5, {8, 168}, "田宅宫", {40, 152}},
-    {&PalaceChart::Image5, &PalaceChart::Label6, {128, 168}, "子女宫", {160, 152}},
-    {&PalaceChart::Image6, &PalaceChart::Label7, {248, 168}, "奴仆宫", {288, 152}},
-    {&PalaceChart::Image7, &PalaceChart::Label8, {16, 304}, "妻妾宫", {40, 288}},
-    {&PalaceChart::Image8, &PalaceChart::Label9, {128, 304}, "迁移宫", {168, 288}},
-    {&PalaceChart::Image9, &PalaceChart::Label10, {232, 304}, "疾厄宫", {272, 288}},
-    {&PalaceChart::Image10, &PalaceChart::Label11, {336, 304}, "官禄宫", {368, 288}},
-    {&PalaceChart::Image11, &PalaceChart::Label12, {440, 304}, "福德宫", {472, 288}},
-    {&PalaceChart::Image12, &PalaceChart::Label13, {552, 304}, "父母宫", {584, 288}},
+    {{16, 40}, "命宫", {48, 24}},
+    {{128, 40}, "财帛宫", {168, 24}},
+    {{248, 40}, "兄弟宫", {288, 24}},
+    {{8, 168}, "田宅宫", {40, 152}},
+    {{128, 168}, "子女宫", {160, 152}},
+    {{248, 168}, "奴仆宫", {288, 152}},
+    {{16, 304}, "妻妾宫", {40, 288}},
+    {{128, 304}, "迁移宫", {168, 288}},
+    {{232, 304}, "疾厄宫", {272, 288}},
+    {{336, 304}, "官禄宫", {368, 288}},
+    {{440, 304}, "福德宫", {472, 288}},
+    {{552, 304}, "父母宫", {584, 288}},
 };
 
 }  // namespace
@@ -65,7 +63,7 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
         image->setPicture(content::LoadPicture(picture), [picture] { return content::LoadPicture2x(picture); });
         image->setOnClick([this, n] { ShowPalaceReading(n); });
         image->setAccessibleName(QString::fromUtf8(palace.caption));
-        this->*palace.image = image;
+        palaceImages[size_t(n - 1)] = image;
     }
 
     StaticText1 = forms::place(new forms::StaticText(this, QStringLiteral("十二命宫图")), "StaticText1", 608, 72, 25, 105);
@@ -79,12 +77,12 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
         const Palace &palace = kPalaces[n - 1];
         const QString caption = QString::fromUtf8(palace.caption);
         const QByteArray name = "Label" + QByteArray::number(n + 1);
-        this->*palace.label = forms::place(new forms::Label(this, caption), name.constData(), palace.captionAt.x(),
-                                           palace.captionAt.y(), 12 * int(caption.size()), 12);
+        palaceCaptions[size_t(n - 1)] = forms::place(new forms::Label(this, caption), name.constData(),
+                                                     palace.captionAt.x(), palace.captionAt.y(),
+                                                     12 * int(caption.size()), 12);
     }
     // Tab and the arrow keys walk the small diagrams in palace order, from 命宫 on.
-    setTabOrderList({Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10, Image11,
-                     Image12});
+    setTabOrderList(QList<QWidget *>(palaceImages.begin(), palaceImages.end()));
 }
 
 void PalaceChart::ShowPalaceReading(int n)

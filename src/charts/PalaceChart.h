@@ -7,6 +7,8 @@
 #include "forms/Form.h"
 #include "forms/StaticText.h"
 
+#include <array>
+
 class PalaceChart : public forms::Form {
     Q_OBJECT
 public:
@@ -19,32 +21,12 @@ public:
     void ShowPalaceReading(int n);
 
     forms::PictureBox *Imagea = nullptr;  // the large diagram
-    forms::PictureBox *Image1 = nullptr;  // 命宫, and so on in palace order
-    forms::PictureBox *Image2 = nullptr;
-    forms::PictureBox *Image3 = nullptr;
-    forms::PictureBox *Image4 = nullptr;
-    forms::PictureBox *Image5 = nullptr;
-    forms::PictureBox *Image6 = nullptr;
-    forms::PictureBox *Image7 = nullptr;
-    forms::PictureBox *Image8 = nullptr;
-    forms::PictureBox *Image9 = nullptr;
-    forms::PictureBox *Image10 = nullptr;
-    forms::PictureBox *Image11 = nullptr;
-    forms::PictureBox *Image12 = nullptr;
+    // The small diagrams of palaces 1-12 in palace order (Image1 ... Image12), each under
+    // its caption (Label2 ... Label13).
+    std::array<forms::PictureBox *, 12> palaceImages{};
+    std::array<forms::Label *, 12> palaceCaptions{};
     forms::StaticText *StaticText1 = nullptr;  // the title, one character a line
     forms::Label *Label1 = nullptr;            // the hint
-    forms::Label *Label2 = nullptr;            // the palace captions, Image1's to Image12's
-    forms::Label *Label3 = nullptr;
-    forms::Label *Label4 = nullptr;
-    forms::Label *Label5 = nullptr;
-    forms::Label *Label6 = nullptr;
-    forms::Label *Label7 = nullptr;
-    forms::Label *Label8 = nullptr;
-    forms::Label *Label9 = nullptr;
-    forms::Label *Label10 = nullptr;
-    forms::Label *Label11 = nullptr;
-    forms::Label *Label12 = nullptr;
-    forms::Label *Label13 = nullptr;
 };
 
 extern PalaceChart *FrmGong12;

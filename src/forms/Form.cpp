@@ -53,6 +53,11 @@ void Form::setClientSize(int width, int height)
 
 void Form::setTabOrderList(std::initializer_list<QWidget *> order)
 {
+    setTabOrderList(QList<QWidget *>(order));
+}
+
+void Form::setTabOrderList(const QList<QWidget *> &order)
+{
     QWidget *previous = nullptr;
     for (QWidget *w : order) {
         if (!firstInTabOrder_)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 #include <initializer_list>
 
@@ -42,6 +43,7 @@ public:
     void setClientSize(int width, int height);
     // The order in which Tab walks the controls; the first one takes the focus at opening.
     void setTabOrderList(std::initializer_list<QWidget *> order);
+    void setTabOrderList(const QList<QWidget *> &order);
     // Esc closes the form (as Cancel) even without a cancel button; for reference windows.
     void setCloseOnEscape(bool on) { closeOnEscape_ = on; }
 
