@@ -11,7 +11,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTextCharFormat>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -323,5 +326,21 @@ private:
     int skip_ = 0;
     bool colorStarted_ = false;
 };
+
+// The format a character of the pane should come back with from the RTF the program writes
+// (its font size as the writer clamps it).
+inline Format expectedFormat(const QTextCharFormat &f)
+{
+    Format e;
+    e.font = f.fontFamilies().toStringList().value(0);
+    e.halfPoints = int(std::lround(std::clamp(f.fontPointSize() * 2, 1.0, 32767.0)));
+    if (f.foreground().style() != Qt::NoBrush)
+        e.color = f.foreground().color();
+    e.bold = f.fontWeight() >= QFont::Bold;
+    e.italic = f.fontItalic();
+    e.underline = f.fontUnderline();
+    e.strikeOut = f.fontStrikeOut();
+    return e;
+}
 
 }  // namespace rtftest

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <deque>
@@ -130,6 +131,15 @@ inline void typeText(QWidget *widget, const QString &text)
 #ifndef QOVARI_TEST_PLATFORM
 #define QOVARI_TEST_PLATFORM "offscreen"
 #endif
+
+// Records what the desktop was asked to open, in place of a real browser.
+class OpenRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
 
 #define QOVARI_TEST_MAIN(TestObject)                                                  \
     int main(int argc, char **argv)                                                   \

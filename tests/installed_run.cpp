@@ -19,15 +19,6 @@
 
 namespace {
 
-// Records what the desktop was asked to open, in place of a real browser.
-class OpenRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
 // A main window as the program's start creates it.
 struct StartedWindow {
     MainWindow window;

@@ -31,15 +31,6 @@
 
 namespace {
 
-// Records what the desktop was asked to open, in place of a real browser.
-class OpenRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
 struct OpenedMainWindow {
     std::unique_ptr<MainWindow> window;
     explicit OpenedMainWindow(const QString &appDir)

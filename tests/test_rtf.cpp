@@ -141,16 +141,7 @@ QList<QPair<QString, rtftest::Format>> expectedCharacters(const QTextDocument &d
         if (b != doc.begin())
             out.append({QStringLiteral("\n"), {}});
         for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            rtftest::Format e;
-            e.font = f.fontFamilies().toStringList().value(0);
-            e.halfPoints = qRound(f.fontPointSize() * 2);
-            if (f.foreground().style() != Qt::NoBrush)
-                e.color = f.foreground().color();
-            e.bold = f.fontWeight() >= QFont::Bold;
-            e.italic = f.fontItalic();
-            e.underline = f.fontUnderline();
-            e.strikeOut = f.fontStrikeOut();
+            const rtftest::Format e = rtftest::expectedFormat(it.fragment().charFormat());
             for (const QChar ch : it.fragment().text())
                 out.append({QString(ch), e});
         }

@@ -40,17 +40,6 @@ bool existsIn(const QString &folder, const QString &name)
     return QFile::exists(folder + name + QStringLiteral(".jpg")) || QFile::exists(folder + name + QStringLiteral(".png"));
 }
 
-// Adds the picture and its larger drawings to an icon, for one mode.
-void addSizes(QIcon &icon, const QImage &normal, const QString &name, QIcon::Mode mode)
-{
-    icon.addPixmap(QPixmap::fromImage(normal), mode);
-    for (const QString &folder : {kPictures2x, kPictures3x}) {
-        const QImage larger = loadFrom(folder, name);
-        if (!larger.isNull())
-            icon.addPixmap(QPixmap::fromImage(larger), mode);
-    }
-}
-
 // The picture and its larger drawings, its own size first.
 QList<QImage> drawings(const QImage &normal, const QString &name)
 {
@@ -96,7 +85,8 @@ QIcon LoadIcon(const QStringList &names)
     for (const QString &name : names) {
         const QImage image = LoadPicture(name);
         if (!image.isNull())
-            addSizes(icon, image, name, QIcon::Normal);
+            for (const QImage &drawing : drawings(image, name))
+                icon.addPixmap(QPixmap::fromImage(drawing));
     }
     return icon;
 }

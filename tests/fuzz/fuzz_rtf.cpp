@@ -97,19 +97,6 @@ QTextCharFormat someFormat(Input &in)
 }
 
 // What a reader should find for a character of this format.
-rtftest::Format expected(const QTextCharFormat &f)
-{
-    rtftest::Format e;
-    e.font = f.fontFamilies().toStringList().value(0);
-    e.halfPoints = int(std::lround(std::clamp(f.fontPointSize() * 2, 1.0, 32767.0)));
-    if (f.foreground().style() != Qt::NoBrush)
-        e.color = f.foreground().color();
-    e.bold = f.fontWeight() >= QFont::Bold;
-    e.italic = f.fontItalic();
-    e.underline = f.fontUnderline();
-    e.strikeOut = f.fontStrikeOut();
-    return e;
-}
 
 }  // namespace
 
@@ -167,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             ++i;
         }
         for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const rtftest::Format e = expected(it.fragment().charFormat());
+            const rtftest::Format e = rtftest::expectedFormat(it.fragment().charFormat());
             for (const QChar ch : it.fragment().text()) {
                 FUZZ_CHECK(i < got.size());
                 FUZZ_CHECK(got.at(i).first == ch);
