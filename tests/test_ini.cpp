@@ -1,5 +1,6 @@
 // The INI file of the window placement: the integer rule, reading defaults, and writes that
 // keep the rest of the file and never leave it torn.
+#include "FileKit.h"
 #include "TestKit.h"
 
 #include "app/MainWindow.h"
@@ -9,11 +10,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -91,60 +88,6 @@ private:
     QByteArray name_;
     int fd_ = -1;
 };
-
-// Unblocks a reader stuck opening `fifo`, if one still is after a few seconds: it opens the
-// FIFO for writing, which lets the reader's open return, and remembers that it had to.
-class FifoWatchdog {
-public:
-    explicit FifoWatchdog(const QString &fifo) : path_(QFile::encodeName(fifo))
-    {
-        thread_ = std::thread([this] {
-            std::unique_lock lock(mutex_);
-            if (wake_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; }))
-                return;
-            while (!done_) {
-                const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fd >= 0) {
-                    fired = true;
-                    ::close(fd);
-                }
-                wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return done_; });
-            }
-        });
-    }
-    ~FifoWatchdog()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
-    std::atomic<bool> fired = false;
-
-private:
-    QByteArray path_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool done_ = false;
-    std::thread thread_;
-};
-
-// What is at `path` now, to tell that a FIFO or a link was not replaced.
-QString kindOf(const QString &path)
-{
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return QStringLiteral("missing");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("fifo");
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("link");
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("folder");
-    return S_ISREG(st.st_mode) ? QStringLiteral("file") : QStringLiteral("other");
-}
 
 }  // namespace
 
@@ -228,19 +171,20 @@ private slots:
     // not written over; opening a FIFO does not wait for a writer.
     void refusedFiles_data()
     {
-        QTest::addColumn<QString>("make");  // "size:N", "fifo", "device link"
+        QTest::addColumn<QString>("make");  // "size:N", "fifo", "device link", "file link"
         QTest::addColumn<bool>("read");
         QTest::newRow("64 KB: read") << "size:65536" << true;
         QTest::newRow("64 KB + 1: refused") << "size:65537" << false;
         QTest::newRow("1 MB: refused") << "size:1048576" << false;
         QTest::newRow("FIFO") << "fifo" << false;
         QTest::newRow("link to a device") << "device link" << false;
+        QTest::newRow("link to a settings file") << "file link" << false;
     }
     void refusedFiles()
     {
         QFETCH(QString, make);
         QFETCH(bool, read);
-        QTemporaryDir dir;
+        QTemporaryDir dir, elsewhere;
         const QString path = dir.filePath(QStringLiteral("set.ini"));
         QByteArray content;
         if (make.startsWith(QLatin1String("size:"))) {
@@ -249,6 +193,11 @@ private slots:
             writeFile(path, content);
         } else if (make == QLatin1String("fifo")) {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (make == QLatin1String("file link")) {
+            // A link to a small file, as someone may plant one to have it written over.
+            content = "[winpos]\nleft=123\n";
+            writeFile(elsewhere.filePath(QStringLiteral("victim.txt")), content);
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("victim.txt")), path));
         } else {
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         }
@@ -350,14 +299,29 @@ private slots:
         QCOMPARE(readFile(path), QByteArray("[winpos]\nleft=40\ntop=30\nwidth=700\nheight=560\nstate=0\n[other]\nx=1\n"));
     }
 
-    // A FIFO in the settings file's place: the main window comes up with the defaults at once
-    // and closes, and the FIFO is still there.
-    void mainWindowWithFifo()
+    // A FIFO or a link in the settings file's place: the main window comes up with the
+    // defaults at once and closes, and the FIFO or the link and the file it leads to are
+    // still there as they were.
+    void mainWindowWithRefusedFile_data()
     {
-        QTemporaryDir dir;
+        QTest::addColumn<bool>("link");
+        QTest::newRow("FIFO") << false;
+        QTest::newRow("link to a file") << true;
+    }
+    void mainWindowWithRefusedFile()
+    {
+        QFETCH(bool, link);
+        QTemporaryDir dir, elsewhere;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("dat")));
         const QString path = dir.filePath(QStringLiteral("dat/set.ini"));
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QString target = elsewhere.filePath(QStringLiteral("set.ini"));
+        const QByteArray content = "[winpos]\nleft=300\ntop=200\nwidth=600\nheight=500\nstate=0\n";
+        if (link) {
+            writeFile(target, content);
+            QVERIFY(QFile::link(target, path));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
         FifoWatchdog watchdog(path);
         {
             FrmMain = new MainWindow;
@@ -365,12 +329,22 @@ private slots:
             AppDir = dir.path() + QLatin1Char('/');
             w->show();
             QCOMPARE(w->outerBounds(), QRect(10, 10, 400, 400));
+            w->setOuterBounds(QRect(40, 30, 500, 450));
             QVERIFY(w->close());
             w.reset();
             FrmMain = nullptr;
         }
         QVERIFY2(!watchdog.fired, "the start blocked on the FIFO");
-        QCOMPARE(kindOf(path), QStringLiteral("fifo"));
+        QCOMPARE(kindOf(path), link ? QStringLiteral("link") : QStringLiteral("fifo"));
+        if (link) {
+            QCOMPARE(QFile::symLinkTarget(path), target);
+            QCOMPARE(readFile(target), content);
+            QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList{QStringLiteral("set.ini")});
+        }
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("dat"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                                    QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("set.ini")});
     }
 
     // Lines of the file other than the written keys keep their bytes: line ends, bytes that

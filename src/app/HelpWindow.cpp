@@ -1,10 +1,14 @@
 #include "HelpWindow.h"
 
+#include "base/SmallFile.h"
 #include "forms/MessageBox.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +20,91 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The largest file the help window reads, page or picture.
+constexpr qint64 kMaxHelpFile = 8 * 1024 * 1024;
+
+// The help page's text browser. It reads files only inside the page's folder and the
+// program's resources, each through the bounded, non-blocking small-file reader: a picture
+// that is a FIFO, a device, a link or a huge file shows as a missing picture, and a page
+// cannot show any other file of the machine.
+class HelpBrowser : public QTextBrowser {
+public:
+    HelpBrowser(const QString &pagePath, QWidget *parent)
+        : QTextBrowser(parent), folder_(QFileInfo(pagePath).absoluteDir().canonicalPath())
+    {
+    }
+
+    // The URL made absolute against the page shown.
+    QUrl resolved(const QUrl &url) const
+    {
+        const QUrl base = source().isValid() ? source() : QUrl::fromLocalFile(folder_ + QLatin1Char('/'));
+        return url.isRelative() ? base.resolved(url) : url;
+    }
+
+    // The file a URL names, when it lies inside the page's folder (":/..." for the program's
+    // resources); empty for anything else.
+    QString allowedFile(const QUrl &url) const
+    {
+        const QUrl full = resolved(url);
+        if (full.scheme() == QLatin1String("qrc"))
+            return QLatin1Char(':') + QDir::cleanPath(full.path());
+        if (!full.isLocalFile() || folder_.isEmpty())
+            return {};
+        const QString file = QFileInfo(full.toLocalFile()).canonicalFilePath();
+        return file.startsWith(folder_ + QLatin1Char('/')) ? file : QString();
+    }
+
+    // Never an empty answer: for a picture Qt would then open the file itself (a blocking
+    // open, and a read without limit), and for other resources the document would.
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QByteArray data = read(name);
+        if (type != QTextDocument::ImageResource)
+            return data;
+        const QImage image = QImage::fromData(data);
+        return image.isNull() ? missingPicture() : image;
+    }
+
+private:
+    // The file's bytes, or none when it is not allowed or cannot be read within the limit.
+    QByteArray read(const QUrl &name) const
+    {
+        const QString file = allowedFile(name);
+        if (file.startsWith(QLatin1Char(':'))) {
+            QFile resource(file);
+            if (resource.size() > kMaxHelpFile || !resource.open(QIODevice::ReadOnly))
+                return QByteArray("");
+            return resource.readAll();
+        }
+        if (file.isEmpty())
+            return QByteArray("");
+        base::SmallFile read = base::ReadSmallFile(file, kMaxHelpFile);
+        return read.status == base::SmallFile::Status::Read ? read.data : QByteArray("");
+    }
+
+    // Qt's own mark for a picture that cannot be shown, or a grey frame where it has none.
+    static QImage missingPicture()
+    {
+        static const QImage mark = [] {
+            QImage image(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+            if (image.isNull()) {
+                image = QImage(16, 16, QImage::Format_RGB32);
+                image.fill(Qt::lightGray);
+            }
+            return image;
+        }();
+        return mark;
+    }
+
+    QString folder_;
+};
+
+bool isWebLink(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
 
 QToolButton *toolButton(QWidget *parent, const char *name, const QString &text, QStyle::StandardPixmap icon)
 {
@@ -54,11 +143,18 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     tools->addStretch();
     tools->addWidget(BtnBrowser);
 
-    Browser = new QTextBrowser(this);
+    Browser = new HelpBrowser(path, this);
     Browser->setObjectName(QStringLiteral("Browser"));
-    Browser->setOpenLinks(true);
-    Browser->setOpenExternalLinks(true);  // web links go to the desktop's browser
-    Browser->setSearchPaths({QFileInfo(path).absolutePath()});
+    // Every link is looked at before it is followed (followLink).
+    Browser->setOpenLinks(false);
+
+    // The address of the link under the mouse, or why a link was not followed.
+    LinkStatus = new QLabel(this);
+    LinkStatus->setObjectName(QStringLiteral("LinkStatus"));
+    LinkStatus->setContentsMargins(6, 2, 6, 2);
+    LinkStatus->setTextFormat(Qt::PlainText);
+    LinkStatus->setMinimumWidth(0);
+    LinkStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     // The find bar, hidden until Ctrl+F.
     FindBar = new QWidget(this);
@@ -91,6 +187,7 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     layout->addLayout(tools);
     layout->addWidget(Browser, 1);
     layout->addWidget(FindBar);
+    layout->addWidget(LinkStatus);
 
     connect(BtnBack, &QToolButton::clicked, Browser, &QTextBrowser::backward);
     connect(BtnForward, &QToolButton::clicked, Browser, &QTextBrowser::forward);
@@ -99,6 +196,10 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = Browser->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("软件帮助") : title);
+    });
+    connect(Browser, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    connect(Browser, qOverload<const QUrl &>(&QTextBrowser::highlighted), this, [this](const QUrl &url) {
+        LinkStatus->setText(url.isEmpty() ? QString() : url.toDisplayString());
     });
     connect(BtnFind, &QToolButton::clicked, this, &HelpWindow::showFindBar);
     connect(BtnBrowser, &QToolButton::clicked, this, &HelpWindow::openInBrowser);
@@ -131,6 +232,27 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     Browser->setSource(QUrl::fromLocalFile(path));
     resize(780, 640);
     Browser->setFocus();
+}
+
+void HelpWindow::followLink(const QUrl &url)
+{
+    auto *browser = static_cast<HelpBrowser *>(Browser);
+    // Web and mail addresses go to the desktop, shown first where the status line is.
+    if (isWebLink(url)) {
+        LinkStatus->setText(QStringLiteral("正在打开 %1").arg(url.toDisplayString()));
+        if (!QDesktopServices::openUrl(url))
+            LinkStatus->setText(QStringLiteral("无法打开 %1").arg(url.toDisplayString()));
+        return;
+    }
+    // Anchors of the page, and pages and pictures inside the help folder, show here.
+    const QUrl full = browser->resolved(url);
+    const bool samePage = full.adjusted(QUrl::RemoveFragment) == Browser->source().adjusted(QUrl::RemoveFragment);
+    if (samePage || !browser->allowedFile(full).isEmpty()) {
+        LinkStatus->clear();
+        Browser->setSource(full);
+        return;
+    }
+    LinkStatus->setText(QStringLiteral("不能打开此链接：%1").arg(url.toDisplayString()));
 }
 
 void HelpWindow::showFindBar()

@@ -9,12 +9,14 @@
 class QLabel;
 class QLineEdit;
 class QTextBrowser;
+class QUrl;
 class QToolButton;
 
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    // Shows the page at `path` (an HTML file; its pictures and links resolve beside it).
+    // Shows the page at `path` (an HTML file; its pictures and links resolve beside it, and
+// nothing outside its folder is read).
     explicit HelpWindow(const QString &path, QWidget *parent = nullptr);
 
     QString pagePath() const { return path_; }
@@ -27,6 +29,7 @@ public:
     QWidget *FindBar = nullptr;
     QLineEdit *FindEdit = nullptr;
     QLabel *FindStatus = nullptr;
+    QLabel *LinkStatus = nullptr;  // the address of the link under the mouse, or why one was refused
 
     // Opens the find bar with the keyboard focus in its field.
     void showFindBar();
@@ -35,6 +38,10 @@ public:
     bool findNext(bool backward = false);
     // Hands the page to the desktop; a failure is told in a message box.
     void openInBrowser();
+    // A clicked link: an anchor of the page or a file inside the help page's folder shows in
+    // the window; an http, https or mailto address goes to the desktop after the status line
+    // shows it; anything else is refused there with a short message.
+    void followLink(const QUrl &url);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
