@@ -434,13 +434,14 @@ private slots:
         QTest::newRow("99 woman, on the dot of 78,79 丑位") << 99 << Sex::Woman << QStringLiteral("亥位");
         QTest::newRow("80 woman, on the dot of 96,97 戌位") << 80 << Sex::Woman << QStringLiteral("寅位");
         QTest::newRow("17 woman, on the dot of 18 月角") << 17 << Sex::Woman << QStringLiteral("日角");
-        QTest::newRow("88 woman, at the top") << 88 << Sex::Woman << QStringLiteral("午位");
-        QTest::newRow("28 woman, on the centre line") << 28 << Sex::Woman << QStringLiteral("印堂");
+        QTest::newRow("86 woman, high on the head") << 86 << Sex::Woman << QStringLiteral("巳位");
+        QTest::newRow("28 woman, on the centre line as for a man") << 28 << Sex::Woman << QString();
         QTest::newRow("99 man") << 99 << Sex::Man << QString();
     }
-    // The chart letters a man's places. For a woman the ring is given her place's name
-    // beside it, over the picture and in view, where it covers neither the ring nor its
-    // dot; a man's ring needs none. Going back to 男 or emptying the age takes it away.
+    // The chart letters a man's places. A woman's ring off the centre line, on a dot the
+    // chart letters otherwise, is given her place's name beside it, over the picture and in
+    // view, where it covers neither the ring nor its dot; a ring on the man's own dot needs
+    // none. Going back to 男 or emptying the age takes it away.
     void womanPlaceNamed()
     {
         QFETCH(int, age);

@@ -112,16 +112,16 @@ QRect ChartRing::nameGeometry() const
     return name_->isVisibleTo(picture_) ? name_->geometry() : QRect();
 }
 
-// The name goes beside the ring on the side towards the face's centre line, away from the
-// chart's own lettering, which mostly stands outwards of its dot; on the centre line, to
-// the right of the oval. It never leaves the picture.
+// The name goes beside the ring on the side away from the face's centre line, where the
+// chart letters the dot (with a man's name that a woman's ring may not share), so that it
+// hides no other place's lettering. It never leaves the picture.
 void ChartRing::placeName()
 {
     const QPointF c = centre();
     const QSizeF r = radii();
     const QSize size = name_->size();
     const qreal gap = 5;
-    const bool leftward = c.x() > picture_->width() / 2.0 + 0.5;
+    const bool leftward = c.x() < picture_->width() / 2.0 - 0.5;
     qreal x = leftward ? c.x() - r.width() - gap - size.width() : c.x() + r.width() + gap;
     qreal y = c.y() - size.height() / 2.0;
     x = std::clamp(x, 0.0, qMax(0.0, qreal(picture_->width() - size.width())));
@@ -266,9 +266,11 @@ void AnnualChart::findPlace()
     QString reading;
     if (row) {
         reading = row->reading(sex).toUnicode();
-        // The chart letters a man's places; a woman's ring may sit on a dot lettered with
-        // another place (99 女 is 亥位 on the dot of 78,79 丑位), so her place is named on it.
-        Ring->ring(row->spotFor(sex), sex == content::Sex::Woman ? row->placeFor(sex) : QString());
+        // The chart letters a man's places; a woman's ring off the centre line sits on a dot
+        // lettered with another place (99 女 is 亥位 on the dot of 78,79 丑位), so her place
+        // is named beside it.
+        const bool otherDot = row->spotFor(sex) != row->manSpot;
+        Ring->ring(row->spotFor(sex), otherDot ? row->placeFor(sex) : QString());
         const QPoint centre = Image1->geometry().topLeft() + Ring->centre().toPoint();
         const QSize reach = Ring->radii().toSize() + QSize(12, 12);
         QRect target(centre - QPoint(reach.width(), reach.height()), centre + QPoint(reach.width(), reach.height()));
