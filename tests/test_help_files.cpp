@@ -20,13 +20,6 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QByteArray page(const QString &picture, const QString &link)
 {
     return QStringLiteral(
@@ -86,7 +79,15 @@ private:
     OpenRecorder recorder_;
 };
 
+template <typename T>
+T *control(QWidget *window, const char *name)
+{
+    return window->findChild<T *>(QString::fromLatin1(name));
+}
+
 }  // namespace
+
+using app::HelpWindow;
 
 class HelpFilesTest : public QObject {
     Q_OBJECT
@@ -147,20 +148,22 @@ private slots:
             help = std::make_unique<HelpWindow>(pagePath);
             help->show();
             QVERIFY(QTest::qWaitForWindowExposed(help.get()));
-            help->Browser->viewport()->repaint();
+            control<QTextBrowser>(help.get(), "Browser")->viewport()->repaint();
             QVERIFY2(!watchdog.fired, "the help window waited on the FIFO");
         }
         // About a millisecond on an idle machine; the limit is far off for a busy one.
         QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
-        const QString text = help->Browser->toPlainText();
+        QTextBrowser *browser = control<QTextBrowser>(help.get(), "Browser");
+        QVERIFY(browser);
+        const QString text = browser->toPlainText();
         QVERIFY(text.contains(QStringLiteral("图片之后的文字")));
         QVERIFY(text.contains(QStringLiteral("页尾")));
         // The picture, or the mark of a missing one.
-        const QImage picture = help->Browser->loadResource(QTextDocument::ImageResource, QUrl(src)).value<QImage>();
+        const QImage picture = browser->loadResource(QTextDocument::ImageResource, QUrl(src)).value<QImage>();
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size() == QSize(4, 3), shown);
         // A page is read the same way: one outside the folder reads as empty.
-        QVERIFY(help->Browser->loadResource(QTextDocument::HtmlResource, QUrl::fromLocalFile(outside)).toByteArray().isEmpty());
+        QVERIFY(browser->loadResource(QTextDocument::HtmlResource, QUrl::fromLocalFile(outside)).toByteArray().isEmpty());
     }
 
     // A clicked link: an anchor scrolls the page and another page of the folder shows in the
@@ -198,7 +201,9 @@ private slots:
         help.resize(600, 400);
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
-        QTextBrowser *browser = help.Browser;
+        QTextBrowser *browser = control<QTextBrowser>(&help, "Browser");
+        QLabel *linkStatus = control<QLabel>(&help, "LinkStatus");
+        QVERIFY(browser && linkStatus);
         const QUrl start = browser->source();
         const QTextCursor link = linkIn(browser->document(), href);
         QVERIFY(!link.isNull());
@@ -207,10 +212,10 @@ private slots:
         // the mouse elsewhere).
         QTest::mouseMove(browser->viewport(), QPoint(1, 1));
         QTest::mouseMove(browser->viewport(), at);
-        QTRY_COMPARE(help.LinkStatus->text(), start.resolved(QUrl(href)).toDisplayString());
+        QTRY_COMPARE(linkStatus->text(), start.resolved(QUrl(href)).toDisplayString());
         QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
 
-        const QString status = help.LinkStatus->text();
+        const QString status = linkStatus->text();
         if (outcome == QLatin1String("desktop")) {
             QCOMPARE(desktop.opened(), QList<QUrl>{QUrl(href)});
             QVERIFY2(status.contains(QUrl(href).toDisplayString()), qPrintable(status));
@@ -231,7 +236,7 @@ private slots:
             QCOMPARE(browser->source(), QUrl::fromLocalFile(folder + QStringLiteral("/other.html")));
             QVERIFY(browser->toPlainText().contains(QStringLiteral("另一页")));
         }
-        QVERIFY(help.BtnBack->isEnabled());
+        QVERIFY(control<QToolButton>(&help, "BtnBack")->isEnabled());
     }
 };
 

@@ -1,16 +1,19 @@
 // The INI file of the window placement: the integer rule, reading defaults, and writes that
 // keep the rest of the file and never leave it torn.
 #include "FileKit.h"
-#include "TestKit.h"
+#include "LayerTestMain.h"
 
-#include "app/MainWindow.h"
 #include "base/Error.h"
 #include "forms/IniFile.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -19,77 +22,6 @@
 
 using forms::IniFile;
 
-namespace {
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A settings file of about `size` bytes: comment lines, then the section with its keys.
-QByteArray paddedSettings(qsizetype size, const QByteArray &keys)
-{
-    QByteArray data;
-    while (data.size() + keys.size() + 80 < size)
-        data += "; a comment line that only makes the file larger, as a hand-edited file may be\n";
-    data += keys;
-    data += QByteArray(size - data.size() - 1, ';') + '\n';
-    return data;
-}
-
-// Counts what happens to one file in a folder: opens, writes and renames onto its name.
-class FileWatch {
-public:
-    FileWatch(const QString &folder, const QString &name) : name_(name.toUtf8())
-    {
-        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (fd_ >= 0)
-            inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE_WRITE | IN_MOVED_TO);
-    }
-    ~FileWatch()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    bool valid() const { return fd_ >= 0; }
-    // Reads the events so far; the counts are of events on the watched name only.
-    void collect()
-    {
-        alignas(inotify_event) char buffer[8192];
-        while (true) {
-            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-            if (n <= 0)
-                return;
-            for (char *p = buffer; p < buffer + n;) {
-                const auto *e = reinterpret_cast<const inotify_event *>(p);
-                if (e->len > 0 && QByteArray(e->name) == name_) {
-                    opens += (e->mask & IN_OPEN) ? 1 : 0;
-                    writes += (e->mask & IN_CLOSE_WRITE) ? 1 : 0;
-                    renames += (e->mask & IN_MOVED_TO) ? 1 : 0;
-                }
-                p += sizeof(inotify_event) + e->len;
-            }
-        }
-    }
-    void reset()
-    {
-        collect();
-        opens = writes = renames = 0;
-    }
-    int opens = 0, writes = 0, renames = 0;
-
-private:
-    QByteArray name_;
-    int fd_ = -1;
-};
-
-}  // namespace
 
 class IniTest : public QObject {
     Q_OBJECT
@@ -141,14 +73,14 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("set.ini"));
         writeFile(path, "[other]\nx=1\n\n[winpos]\nleft=3\n");
         IniFile ini(path);
-        ini.writeInteger("winpos", "left", -1280);
-        ini.writeInteger("winpos", "state", 2);
-        ini.writeInteger("extra", "k", 0);
+        ini.writeIntegers("winpos", {{"left", -1280}});
+        ini.writeIntegers("winpos", {{"state", 2}});
+        ini.writeIntegers("extra", {{"k", 0}});
         QCOMPARE(readFile(path), QByteArray("[other]\nx=1\n\n[winpos]\nleft=-1280\nstate=2\n[extra]\nk=0\n"));
         QCOMPARE(ini.readInteger("winpos", "left", 0), -1280);
 
         IniFile fresh(dir.filePath(QStringLiteral("new.ini")));
-        fresh.writeInteger("winpos", "left", 10);
+        fresh.writeIntegers("winpos", {{"left", 10}});
         QCOMPARE(readFile(fresh.path()), QByteArray("[winpos]\nleft=10\n"));
     }
 
@@ -157,13 +89,13 @@ private slots:
     {
         QTemporaryDir dir;
         IniFile missingFolder(dir.filePath(QStringLiteral("nodat/set.ini")));
-        QVERIFY_THROWS_EXCEPTION(base::Error, missingFolder.writeInteger("winpos", "left", 1));
+        QVERIFY_THROWS_EXCEPTION(base::Error, missingFolder.writeIntegers("winpos", {{"left", 1}}));
         QVERIFY(!QFile::exists(missingFolder.path()));
 
         // A folder in the file's place cannot be replaced.
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("set.ini")));
         IniFile blocked(dir.filePath(QStringLiteral("set.ini")));
-        QVERIFY_THROWS_EXCEPTION(base::Error, blocked.writeInteger("winpos", "left", 1));
+        QVERIFY_THROWS_EXCEPTION(base::Error, blocked.writeIntegers("winpos", {{"left", 1}}));
         QVERIFY(QFileInfo(blocked.path()).isDir());
     }
 
@@ -216,11 +148,11 @@ private slots:
         }
         QVERIFY(clock.elapsed() < 4000);
         if (read) {
-            ini.writeInteger("winpos", "left", 7);
+            ini.writeIntegers("winpos", {{"left", 7}});
             QCOMPARE(IniFile(path).readInteger("winpos", "left", 10), 7);
             return;
         }
-        QVERIFY_THROWS_EXCEPTION(base::Error, ini.writeInteger("winpos", "left", 7));
+        QVERIFY_THROWS_EXCEPTION(base::Error, ini.writeIntegers("winpos", {{"left", 7}}));
         QVERIFY_THROWS_EXCEPTION(base::Error, ini.writeIntegers("winpos", {{"left", 1}, {"state", 0}}));
         QCOMPARE(kindOf(path), kind);
         if (!content.isEmpty())
@@ -243,7 +175,7 @@ private slots:
         QCOMPARE(ini.readInteger("winpos", "left", 10), 1);
         QVERIFY_THROWS_EXCEPTION(base::Error, ini.writeIntegers("winpos", {{"left", 2}, {"width", 1000}}));
         QCOMPARE(readFile(path), content);
-        ini.writeInteger("winpos", "left", 2);  // same length: still fits
+        ini.writeIntegers("winpos", {{"left", 2}});  // same length: still fits
         QCOMPARE(readFile(path).size(), content.size());
     }
 
@@ -279,80 +211,6 @@ private slots:
         QCOMPARE(ini.readInteger("winpos", "left", -1), 99);
     }
 
-    // The main window reads the settings once when shown and writes them once when closed.
-    void mainWindowReadsOnceWritesOnce()
-    {
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("dat")));
-        const QString path = dir.filePath(QStringLiteral("dat/set.ini"));
-        writeFile(path, "[winpos]\nleft=40\ntop=30\nwidth=700\nheight=560\nstate=0\n[other]\nx=1\n");
-        FileWatch watch(dir.filePath(QStringLiteral("dat")), QStringLiteral("set.ini"));
-        {
-            FrmMain = new MainWindow;
-            std::unique_ptr<MainWindow> w(FrmMain);
-            AppDir = dir.path() + QLatin1Char('/');
-            w->show();
-            watch.collect();
-            QCOMPARE(watch.opens, 1);
-            watch.reset();
-            QVERIFY(w->close());
-            w.reset();
-            FrmMain = nullptr;
-        }
-        watch.collect();
-        QCOMPARE(watch.opens, 0);
-        QCOMPARE(watch.renames, 1);
-        QCOMPARE(readFile(path), QByteArray("[winpos]\nleft=40\ntop=30\nwidth=700\nheight=560\nstate=0\n[other]\nx=1\n"));
-    }
-
-    // A FIFO or a link in the settings file's place: the main window comes up with the
-    // defaults at once and closes, and the FIFO or the link and the file it leads to are
-    // still there as they were.
-    void mainWindowWithRefusedFile_data()
-    {
-        QTest::addColumn<bool>("link");
-        QTest::newRow("FIFO") << false;
-        QTest::newRow("link to a file") << true;
-    }
-    void mainWindowWithRefusedFile()
-    {
-        QFETCH(bool, link);
-        QTemporaryDir dir, elsewhere;
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("dat")));
-        const QString path = dir.filePath(QStringLiteral("dat/set.ini"));
-        const QString target = elsewhere.filePath(QStringLiteral("set.ini"));
-        const QByteArray content = "[winpos]\nleft=300\ntop=200\nwidth=600\nheight=500\nstate=0\n";
-        if (link) {
-            writeFile(target, content);
-            QVERIFY(QFile::link(target, path));
-        } else {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        }
-        FifoWatchdog watchdog(path);
-        {
-            FrmMain = new MainWindow;
-            std::unique_ptr<MainWindow> w(FrmMain);
-            AppDir = dir.path() + QLatin1Char('/');
-            w->show();
-            QCOMPARE(w->outerBounds(), QRect(10, 10, 400, 400));
-            w->setOuterBounds(QRect(40, 30, 500, 450));
-            QVERIFY(w->close());
-            w.reset();
-            FrmMain = nullptr;
-        }
-        QVERIFY2(!watchdog.fired, "the start blocked on the FIFO");
-        QCOMPARE(kindOf(path), link ? QStringLiteral("link") : QStringLiteral("fifo"));
-        if (link) {
-            QCOMPARE(QFile::symLinkTarget(path), target);
-            QCOMPARE(readFile(target), content);
-            QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                     QStringList{QStringLiteral("set.ini")});
-        }
-        QCOMPARE(QDir(dir.filePath(QStringLiteral("dat"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                                    QDir::Hidden | QDir::System),
-                 QStringList{QStringLiteral("set.ini")});
-    }
-
     // Lines of the file other than the written keys keep their bytes: line ends, bytes that
     // are not UTF-8, spacing; new lines take the file's line end.
     void otherLinesKeptByteForByte()
@@ -369,5 +227,5 @@ private slots:
     }
 };
 
-QOVARI_TEST_MAIN(IniTest)
+QOVARI_FORMS_TEST_MAIN(IniTest)
 #include "test_ini.moc"

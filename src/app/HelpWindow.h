@@ -12,24 +12,16 @@ class QTextBrowser;
 class QUrl;
 class QToolButton;
 
+namespace app {
+
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     // Shows the page at `path` (an HTML file; its pictures and links resolve beside it, and
-// nothing outside its folder is read).
+    // nothing outside its folder is read).
     explicit HelpWindow(const QString &path, QWidget *parent = nullptr);
 
     QString pagePath() const { return path_; }
-
-    QTextBrowser *Browser = nullptr;
-    QToolButton *BtnBack = nullptr;
-    QToolButton *BtnForward = nullptr;
-    QToolButton *BtnFind = nullptr;
-    QToolButton *BtnBrowser = nullptr;  // "在浏览器中打开"
-    QWidget *FindBar = nullptr;
-    QLineEdit *FindEdit = nullptr;
-    QLabel *FindStatus = nullptr;
-    QLabel *LinkStatus = nullptr;  // the address of the link under the mouse, or why one was refused
 
     // Opens the find bar with the keyboard focus in its field.
     void showFindBar();
@@ -50,4 +42,15 @@ private:
     void hideFindBar();
 
     QString path_;
+    QTextBrowser *browser_ = nullptr;
+    QToolButton *back_ = nullptr;
+    QToolButton *forward_ = nullptr;
+    QToolButton *find_ = nullptr;
+    QToolButton *browserButton_ = nullptr;  // "在浏览器中打开"
+    QWidget *findBar_ = nullptr;
+    QLineEdit *findEdit_ = nullptr;
+    QLabel *findStatus_ = nullptr;
+    QLabel *linkStatus_ = nullptr;  // the address of the link under the mouse, or why one was refused
 };
+
+}  // namespace app
