@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -131,6 +134,21 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     Browser->setSource(QUrl::fromLocalFile(path));
     resize(780, 640);
     Browser->setFocus();
+}
+
+bool HelpWindow::showHeading(const QString &heading)
+{
+    QTextDocument *page = Browser->document();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.text().trimmed() != heading)
+            continue;
+        QTextCursor at(block);
+        Browser->setTextCursor(at);
+        const qreal top = page->documentLayout()->blockBoundingRect(block).top();
+        Browser->verticalScrollBar()->setValue(int(top));
+        return true;
+    }
+    return false;
 }
 
 void HelpWindow::showFindBar()

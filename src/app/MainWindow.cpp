@@ -2,6 +2,7 @@
 
 #include "app/DataPaths.h"
 #include "app/Placement.h"
+#include "app/SearchWindow.h"
 #include "base/Constants.h"
 #include "charts/AnnualChart.h"
 #include "charts/PalaceChart.h"
@@ -123,6 +124,7 @@ MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
     QApplication::setWindowIcon(icon);
     setFont(forms::songFont(base::kDefaultFontPixels));
 
+    buildSearchMenu();
     buildHelpMenu();
     setClientSize(kClientSize.width(), kClientSize.height());
     move(177, 108);
@@ -220,6 +222,51 @@ void MainWindow::buildHelpMenu()
     HmnuRhelp = Hmnu->addAction(QStringLiteral("软件帮助"));
     HmnuRhelp->setObjectName(QStringLiteral("HmnuRhelp"));
     connect(HmnuRhelp, &QAction::triggered, this, [this] { forms::runHandler([this] { showHelp(); }); });
+}
+
+void MainWindow::buildSearchMenu()
+{
+    Smnu = menuBar()->addMenu(QStringLiteral("查找(&S)"));
+    Smnu->setObjectName(QStringLiteral("Smnu"));
+    SmnuFind = Smnu->addAction(QStringLiteral("查找…"));
+    SmnuFind->setObjectName(QStringLiteral("SmnuFind"));
+    SmnuFind->setShortcut(QKeySequence::Find);  // the help window's Ctrl+F stays its own
+    connect(SmnuFind, &QAction::triggered, this, [this] { forms::runHandler([this] { showSearch(); }); });
+}
+
+void MainWindow::showSearch()
+{
+    if (!searchWindow_) {
+        searchWindow_ = new app::SearchWindow(app::programSearchIndex(helpPagePath()), this);
+        connect(searchWindow_, &app::SearchWindow::helpSectionRequested, this, &MainWindow::showHelpSection);
+    }
+    searchWindow_->show();
+    searchWindow_->raise();
+    searchWindow_->activateWindow();
+    searchWindow_->focusField();
+}
+
+app::SearchWindow *MainWindow::searchWindow() const
+{
+    return searchWindow_;
+}
+
+void MainWindow::showHelpSection(const QString &heading)
+{
+    showHelp();
+    if (!helpWindow_)
+        return;
+    helpWindow_->showHeading(heading);
+    QPointer<app::SearchWindow> search = searchWindow_;
+    if (helpWindow_->property("returnsToSearch").toBool())
+        return;
+    helpWindow_->setProperty("returnsToSearch", true);
+    connect(helpWindow_, &QObject::destroyed, this, [search] {
+        if (search && search->isVisible()) {
+            search->raise();
+            search->activateWindow();
+        }
+    });
 }
 
 // Restores the placement of the last close: the bounds first, then the state, so that a

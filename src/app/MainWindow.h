@@ -10,6 +10,10 @@
 
 #include <memory>
 
+namespace app {
+class SearchWindow;
+}
+
 class QAction;
 class QComboBox;
 class QMenu;
@@ -77,6 +81,9 @@ public:
     QMenuBar *MainMenu1 = nullptr;
     QMenu *Hmnu = nullptr;
     QAction *HmnuRhelp = nullptr;
+    // The search menu: 查找 (Ctrl+F).
+    QMenu *Smnu = nullptr;
+    QAction *SmnuFind = nullptr;
     // The open settings file, from show to close.
     std::unique_ptr<forms::IniFile> PlacementIni;
 
@@ -84,16 +91,24 @@ public:
     void showHelp();
     // The open help window, or null.
     HelpWindow *helpWindow() const { return helpWindow_; }
+    // 查找: opens the search window beside this one, or brings the open one to the front.
+    void showSearch();
+    // The open search window, or null.
+    app::SearchWindow *searchWindow() const;
 
 private:
     struct Tab;
     void buildTab(const Tab &tab);
     void buildLinks();
     void buildHelpMenu();
+    void buildSearchMenu();
+    // Help at a section's heading, chosen in the search window; its close returns there.
+    void showHelpSection(const QString &heading);
     void restorePlacement();
     void savePlacement();
 
     QPointer<HelpWindow> helpWindow_;
+    QPointer<app::SearchWindow> searchWindow_;
 };
 
 extern MainWindow *FrmMain;

@@ -239,6 +239,11 @@ void AnnualChart::findPlace()
         w->setAccessibleDescription(spoken);  // sends DescriptionChanged
 }
 
+void AnnualChart::findAge(int age)
+{
+    SpinEdit1->setValue(age);
+}
+
 void AnnualChart::bringIntoView(const QRect &target)
 {
     // The whole finder, or else its age and sex, in the client area's pixels.

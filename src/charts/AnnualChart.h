@@ -65,6 +65,9 @@ public:
     // (560, 740, up to 201 × 235).
     static constexpr QRect kFinderRect{560, 740, 201, 190};
 
+    // Finds an age as the user would with the finder: rings its place and shows its text.
+    void findAge(int age);
+
     // The scrolled client area that holds the three controls.
     QScrollArea *scrollArea() const { return scroller_; }
 

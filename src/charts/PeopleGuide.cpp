@@ -22,6 +22,17 @@ PeopleGuide::PeopleGuide(QWidget *owner) : forms::Form(owner)
     setTabOrderList({Memo1});
 }
 
+void PeopleGuide::showHeading(const QString &heading)
+{
+    const QTextCursor found = Memo1->document()->find(heading);
+    if (found.isNull())
+        return;
+    // From the end back to the heading: the view scrolls until the heading is at its top.
+    Memo1->moveCursor(QTextCursor::End);
+    Memo1->setTextCursor(found);
+    Memo1->ensureCursorVisible();
+}
+
 void openPeopleGuide()
 {
     forms::showScoped(Frmo_yong);

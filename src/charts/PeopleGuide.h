@@ -11,6 +11,9 @@ public:
     explicit PeopleGuide(QWidget *owner = nullptr);
 
     forms::Memo *Memo1 = nullptr;  // the guide, filling the window
+
+    // Scrolls the guide so that the first line holding `heading` is at the top, selected.
+    void showHeading(const QString &heading);
 };
 
 extern PeopleGuide *Frmo_yong;

@@ -89,3 +89,18 @@ GbText TickedReadings(const forms::CheckList &list, int firstId)
             text += content::ReadingText(firstId + i) + separator;
     return text;
 }
+
+bool FeatureDialog::selectReading(int)
+{
+    return false;
+}
+
+bool tickReading(forms::CheckList &list, int firstId, int readingId)
+{
+    const int line = readingId - firstId;
+    if (line < 0 || line >= list.count())
+        return false;
+    list.setChecked(line, true);
+    list.setItemIndex(line);
+    return true;
+}

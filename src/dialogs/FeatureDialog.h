@@ -16,6 +16,11 @@ public:
     GbText ResultText;        // the reading chosen on OK; empty after construction
     bool GuidedMode = false;  // true: a guided reading opened the dialog; false: browse mode
 
+    // Shows the form that reads `readingId` as the user would choose it (selected, or
+    // ticked and highlighted, its illustration shown), so that OK gives that reading; false,
+    // changing nothing, when the dialog offers no such form. For a search's result.
+    virtual bool selectReading(int readingId);
+
 protected:
     // Loads the lines of a description memo from the window's definition. A screen reader
     // calls it after the window: "<caption> 说明".
@@ -37,6 +42,9 @@ protected:
     // Where a picture box reads the illustration's 2x drawing from when it needs it.
     static std::function<QImage()> sharpIllustration(const GbText &name);
 };
+
+// Ticks and highlights line `readingId - firstId` of a check list; false when there is none.
+bool tickReading(forms::CheckList &list, int firstId, int readingId);
 
 // The readings of the ticked lines of a check list in list order, the line at position i
 // reading firstId + i, each followed by a line feed and two spaces; empty if none is ticked.

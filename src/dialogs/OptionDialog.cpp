@@ -45,6 +45,16 @@ GbText OptionDialog::PictureName(int k) const
     return GbText::fromUnicode(def_.prefix + QString::number(k - def_.firstPictured + 1));
 }
 
+bool OptionDialog::selectReading(int readingId)
+{
+    const int k = readingId - def_.base;
+    if (k <= 0 || k >= def_.options.size())
+        return false;
+    Rdo->setItemIndex(k);
+    RdoClick();
+    return true;
+}
+
 void OptionDialog::RdoClick()
 {
     const int k = Rdo->itemIndex();

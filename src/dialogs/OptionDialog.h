@@ -34,6 +34,8 @@ public:
     GbText PictureName(int k) const;
     // The reading ID that option k reads, 0 for option 0 ("没有符合的"), which has none.
     int ReadingId(int k) const { return k > 0 ? def_.base + k : 0; }
+    // Selects the option that reads `readingId` and shows its illustration.
+    bool selectReading(int readingId) override;
 
     forms::PictureBox *Image1 = nullptr;
     forms::RadioGroup *Rdo = nullptr;

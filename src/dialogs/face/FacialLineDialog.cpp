@@ -4,9 +4,25 @@
 
 FacialLineDialog *Frmo_wen = nullptr;
 
+QString FacialLineDialog::windowName()
+{
+    return QStringLiteral("TFrmo_wen");
+}
+
+const QStringList &FacialLineDialog::Lines()
+{
+    static const QStringList lines = {QStringLiteral("横三纹"), QStringLiteral("折曲纹"), QStringLiteral("仰月纹"),
+                                     QStringLiteral("川字纹"), QStringLiteral("交叉纹"), QStringLiteral("天柱纹"),
+                                     QStringLiteral("悬针纹"), QStringLiteral("粗纹"), QStringLiteral("横纹"),
+                                     QStringLiteral("八字纹"), QStringLiteral("交叉纹"), QStringLiteral("横纹插入眉"),
+                                     QStringLiteral("横纹插颧"), QStringLiteral("井纹"), QStringLiteral("罗网纹"),
+                                     QStringLiteral("双法令")};
+    return lines;
+}
+
 FacialLineDialog::FacialLineDialog(QWidget *owner) : FeatureDialog(owner)
 {
-    setObjectName(QStringLiteral("TFrmo_wen"));
+    setObjectName(windowName());
     setCaption(QStringLiteral("面上纹线"));
     setClientSize(308, 325);
 
@@ -15,12 +31,7 @@ FacialLineDialog::FacialLineDialog(QWidget *owner) : FeatureDialog(owner)
     Image1->setAccessibleName(QStringLiteral("示意图"));
     Chk1 = forms::place(new forms::CheckList(this), "Chk1", 8, 120, 89, 201);
     Chk1->setLineHeight(12);
-    Chk1->setLines({QStringLiteral("横三纹"), QStringLiteral("折曲纹"), QStringLiteral("仰月纹"),
-                    QStringLiteral("川字纹"), QStringLiteral("交叉纹"), QStringLiteral("天柱纹"),
-                    QStringLiteral("悬针纹"), QStringLiteral("粗纹"), QStringLiteral("横纹"),
-                    QStringLiteral("八字纹"), QStringLiteral("交叉纹"), QStringLiteral("横纹插入眉"),
-                    QStringLiteral("横纹插颧"), QStringLiteral("井纹"), QStringLiteral("罗网纹"),
-                    QStringLiteral("双法令")});
+    Chk1->setLines(Lines());
     Chk1->onClick = [this] { Chk1Click(); };
     Chk1->setAccessibleName(windowTitle());  // the list has no caption of its own
     BitBtn1 = addOkButton({128, 283, 65, 25});
@@ -50,4 +61,13 @@ void FacialLineDialog::BitBtn1Click()
         showReading(ResultText);
         setModalResult(forms::mrNone);
     }
+}
+
+// The line is ticked and highlighted, and its illustration shown as a click would show it.
+bool FacialLineDialog::selectReading(int readingId)
+{
+    if (!tickReading(*Chk1, kFirstReading, readingId))
+        return false;
+    Chk1Click();
+    return true;
 }

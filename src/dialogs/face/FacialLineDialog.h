@@ -11,6 +11,12 @@ public:
     static constexpr int kFirstReading = 431;
 
     explicit FacialLineDialog(QWidget *owner = nullptr);
+    // The window's object name, the key of its memo texts.
+    static QString windowName();
+    // The check list's lines in order.
+    static const QStringList &Lines();
+    // Ticks and highlights the line that reads `readingId`.
+    bool selectReading(int readingId) override;
 
     forms::Memo *Memo1 = nullptr;         // what lines tell by their place and colour
     forms::PictureBox *Image1 = nullptr;  // the highlighted line, at the picture's own size

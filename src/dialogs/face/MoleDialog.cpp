@@ -2,9 +2,27 @@
 
 MoleDialog *Frmo_zhi = nullptr;
 
+QString MoleDialog::windowName()
+{
+    return QStringLiteral("TFrmo_zhi");
+}
+
+const QStringList &MoleDialog::Lines()
+{
+    static const QStringList lines = {QStringLiteral("眉毛上方"), QStringLiteral("眉中有墨"), QStringLiteral("山根有墨"),
+                                     QStringLiteral("奸门有墨"), QStringLiteral("鱼尾有墨"), QStringLiteral("年寿有墨"),
+                                     QStringLiteral("泪堂有墨"), QStringLiteral("准头有墨"), QStringLiteral("命门有墨"),
+                                     QStringLiteral("耳内有墨"), QStringLiteral("耳珠有墨"), QStringLiteral("法令有墨"),
+                                     QStringLiteral("人中有墨"), QStringLiteral("鼻柱有墨"), QStringLiteral("唇上有墨"),
+                                     QStringLiteral("唇边有墨"), QStringLiteral("官禄有墨"), QStringLiteral("印堂有墨"),
+                                     QStringLiteral("田宅有墨"), QStringLiteral("地馈有墨"), QStringLiteral("颧骨有墨"),
+                                     QStringLiteral("驿马有墨"), QStringLiteral("边城有墨"), QStringLiteral("承浆有墨")};
+    return lines;
+}
+
 MoleDialog::MoleDialog(QWidget *owner) : FeatureDialog(owner)
 {
-    setObjectName(QStringLiteral("TFrmo_zhi"));
+    setObjectName(windowName());
     setCaption(QStringLiteral("面上的痣与墨"));
     setClientSize(361, 359);
 
@@ -13,14 +31,7 @@ MoleDialog::MoleDialog(QWidget *owner) : FeatureDialog(owner)
     Memo1 = addMemo("Memo1", {8, 240, 209, 105}, false, false);
     Chk1 = forms::place(new forms::CheckList(this), "Chk1", 232, 24, 121, 297);
     Chk1->setLineHeight(12);
-    Chk1->setLines({QStringLiteral("眉毛上方"), QStringLiteral("眉中有墨"), QStringLiteral("山根有墨"),
-                    QStringLiteral("奸门有墨"), QStringLiteral("鱼尾有墨"), QStringLiteral("年寿有墨"),
-                    QStringLiteral("泪堂有墨"), QStringLiteral("准头有墨"), QStringLiteral("命门有墨"),
-                    QStringLiteral("耳内有墨"), QStringLiteral("耳珠有墨"), QStringLiteral("法令有墨"),
-                    QStringLiteral("人中有墨"), QStringLiteral("鼻柱有墨"), QStringLiteral("唇上有墨"),
-                    QStringLiteral("唇边有墨"), QStringLiteral("官禄有墨"), QStringLiteral("印堂有墨"),
-                    QStringLiteral("田宅有墨"), QStringLiteral("地馈有墨"), QStringLiteral("颧骨有墨"),
-                    QStringLiteral("驿马有墨"), QStringLiteral("边城有墨"), QStringLiteral("承浆有墨")});
+    Chk1->setLines(Lines());
     Label1 = addCaption("Label1", {232, 8, 48, 12}, QStringLiteral("痣的位置"), 12);
     Label1->setBuddy(Chk1);  // a screen reader names the list after its caption
     BitBtn1 = addOkButton({224, 328, 57, 25});
@@ -37,4 +48,9 @@ void MoleDialog::BitBtn1Click()
         showReading(ResultText);
         setModalResult(forms::mrNone);
     }
+}
+
+bool MoleDialog::selectReading(int readingId)
+{
+    return tickReading(*Chk1, kFirstReading, readingId);
 }

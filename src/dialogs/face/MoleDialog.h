@@ -11,6 +11,12 @@ public:
     static constexpr int kFirstReading = 401;
 
     explicit MoleDialog(QWidget *owner = nullptr);
+    // The window's object name, the key of its memo texts.
+    static QString windowName();
+    // The check list's lines in order.
+    static const QStringList &Lines();
+    // Ticks and highlights the line that reads `readingId`.
+    bool selectReading(int readingId) override;
 
     forms::PictureBox *Image1 = nullptr;  // the fixed picture of the mark places
     forms::Memo *Memo1 = nullptr;         // what marks tell by their colour and skin
