@@ -141,7 +141,10 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const auto type = RowType(index.data(RowTypeRole).toInt());
-        const QPalette &pal = option.palette;
+        // Headings and the "not found" line are not selectable, which the style would show
+        // greyed as disabled: they are drawn in the active colours.
+        QPalette pal = option.palette;
+        pal.setCurrentColorGroup(QPalette::Active);
         painter->save();
         QRect r = option.rect;
         if (type == RowType::Group) {

@@ -100,9 +100,11 @@ QSizeF ChartRing::radii() const
     // On the centre line the lettering sits on the place itself: a wide oval goes round it.
     // Elsewhere the place is a dot with its lettering beside it: a small circle keeps clear
     // of the lettering.
+    // Both grow with the chart's zoom, as its lettering does.
+    const qreal zoom = picture_->zoom();
     if (qAbs(spot_.x() - content::kAnnualChartSize.width() / 2.0) < 0.5)
-        return {27, 12};
-    return {6.5, 6.5};
+        return QSizeF(27, 12) * zoom;
+    return QSizeF(6.5, 6.5) * zoom;
 }
 
 void ChartRing::paintEvent(QPaintEvent *)
@@ -114,17 +116,18 @@ void ChartRing::paintEvent(QPaintEvent *)
     const QPointF c = centre();
     const QSizeF r = radii();
     // A soft red glow makes the place stand out from afar; it tints, never hides, the drawing.
-    QRadialGradient glow(c, r.width() + 16);
+    const qreal zoom = picture_->zoom();
+    QRadialGradient glow(c, r.width() + 16 * zoom);
     glow.setColorAt(0, QColor(255, 0, 0, 70));
     glow.setColorAt(1, QColor(255, 0, 0, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
-    p.drawEllipse(c, r.width() + 16, r.height() + 16);
+    p.drawEllipse(c, r.width() + 16 * zoom, r.height() + 16 * zoom);
     // The ring, on a pale halo that keeps it clear of the drawing's lines.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 220), 4.5));
+    p.setPen(QPen(QColor(255, 255, 255, 220), 4.5 * zoom));
     p.drawEllipse(c, r.width(), r.height());
-    p.setPen(QPen(QColor(220, 0, 0), 2.2));
+    p.setPen(QPen(QColor(220, 0, 0), 2.2 * zoom));
     p.drawEllipse(c, r.width(), r.height());
 }
 
@@ -172,6 +175,7 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Form(owner)
     Ring = new ChartRing(Image1);
     buildFinder(content);
     scroller_->setWidget(content);
+    zoom_ = new forms::ContentZoom(scroller_, content);
 
     fitter_ = new forms::FrameFitter(this);
     setClientSize(kOuterSize.width() - kFrameEstimate.left() - kFrameEstimate.right(),

@@ -6,6 +6,7 @@
 // the chart and show what it governs.
 #pragma once
 
+#include "forms/ContentZoom.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/FrameFitter.h"
@@ -70,6 +71,8 @@ public:
 
     // The scrolled client area that holds the three controls.
     QScrollArea *scrollArea() const { return scroller_; }
+    // Ctrl+wheel, Ctrl+plus/minus/0: the client area from 100 % to 300 %.
+    forms::ContentZoom *zoom() const { return zoom_; }
 
     // The window's size with border and caption.
     static constexpr QSize kOuterSize{789, 547};
@@ -91,6 +94,7 @@ private:
 
     QScrollArea *scroller_ = nullptr;
     forms::FrameFitter *fitter_ = nullptr;
+    forms::ContentZoom *zoom_ = nullptr;
     bool placed_ = false;
 };
 

@@ -41,7 +41,7 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
     setObjectName(QStringLiteral("TFrmGong12"));
     setCaption(QStringLiteral("十二命宫注解"));
     setBorder(Border::Dialog);
-    setClientSize(655, 416);
+    setClientSize(kClientSize.width(), kClientSize.height());
     setCloseOnEscape(true);
     // The window's font: 宋体 12 pixels, red; the captions take it over.
     setFont(forms::songFont(base::kDefaultFontPixels));
@@ -81,6 +81,8 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
                                                      palace.captionAt.x(), palace.captionAt.y(),
                                                      12 * int(caption.size()), 12);
     }
+    // The chart zooms within its window, the scroll bars following.
+    zoom_ = forms::ContentZoom::scrollClient(this, kClientSize);
     // Tab and the arrow keys walk the small diagrams in palace order, from 命宫 on.
     setTabOrderList(QList<QWidget *>(palaceImages.begin(), palaceImages.end()));
 }

@@ -3,6 +3,7 @@
 // shows that palace's reading.
 #pragma once
 
+#include "forms/ContentZoom.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/StaticText.h"
@@ -14,6 +15,7 @@ class PalaceChart : public forms::Form {
 public:
     explicit PalaceChart(QWidget *owner = nullptr);
 
+    static constexpr QSize kClientSize{655, 416};
     // Palace n (1-12) reads this ID + n.
     static constexpr int kReadingBase = 120;
 
@@ -27,6 +29,12 @@ public:
     std::array<forms::Label *, 12> palaceCaptions{};
     forms::StaticText *StaticText1 = nullptr;  // the title, one character a line
     forms::Label *Label1 = nullptr;            // the hint
+
+    // Ctrl+wheel, Ctrl+plus/minus/0: the chart from 100 % to 300 %.
+    forms::ContentZoom *zoom() const { return zoom_; }
+
+private:
+    forms::ContentZoom *zoom_ = nullptr;
 };
 
 extern PalaceChart *FrmGong12;

@@ -19,6 +19,14 @@ PeopleGuide::PeopleGuide(QWidget *owner) : forms::Form(owner)
     Memo1->setScrollBars(forms::Memo::ScrollBars::Vertical);
     Memo1->setLines(content::FormText(QStringLiteral("TFrmo_yong"), QStringLiteral("Memo1")));
     Memo1->setAccessibleName(windowTitle() + QStringLiteral(" 说明"));
+    zoom_ = new forms::ContentZoom(nullptr, Memo1);
+    // The text is broken into lines of its own: enlarged, they stay whole and the memo
+    // scrolls sideways, rather than each line breaking again at the box's edge.
+    connect(zoom_, &forms::ContentZoom::zoomed, this, [this](qreal factor) {
+        const bool enlarged = factor > 1;
+        Memo1->setLineWrapMode(enlarged ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        Memo1->setHorizontalScrollBarPolicy(enlarged ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    });
     setTabOrderList({Memo1});
 }
 

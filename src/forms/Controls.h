@@ -101,10 +101,18 @@ public:
     bool isClickable() const { return bool(onClick_); }
     // Runs the click handler, as a click with the mouse does.
     void click();
+    // Draws the picture this many times its natural size where the box does not stretch it
+    // (clipped, or sized to it), from the sharp drawing; for a zoomed window. 1 by default.
+    void setZoom(qreal zoom);
+    qreal zoom() const { return zoom_; }
+    // Opens the picture alone in a window of its own at twice its size, as a double-click
+    // on a picture without a click handler does.
+    void showAlone();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -117,6 +125,7 @@ private:
     mutable std::function<QImage()> sharpSource_;  // until read
     Mode mode_;
     std::function<void()> onClick_;
+    qreal zoom_ = 1.0;
 };
 
 // A multi-line text box; its text is a list of lines.
