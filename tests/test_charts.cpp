@@ -210,7 +210,9 @@ private slots:
                 targets << caption;
             for (QWidget *w : targets) {
                 QTest::mouseClick(w, Qt::LeftButton);
-                QTest::mouseDClick(w, Qt::LeftButton);
+                // A double-click on the large diagram opens it alone (test_zoom).
+                if (w != d->Imagea)
+                    QTest::mouseDClick(w, Qt::LeftButton);
             }
             // Between the diagrams, on the window itself.
             QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(120, 150));

@@ -398,6 +398,10 @@ private slots:
         QVERIFY(highlighted);
         QVERIFY(pictured);
         QVERIFY(s.list->hasFocus() || s.window->focusWidget() == s.list);
+        // The search is the active window again; Ctrl+F goes back to the field.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(s.window));
+        QTest::keyClick(s.list, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(s.field->hasFocus());
     }
 
     // "印堂 二十八": the annual entry for 28 opens the chart with 28 in the finder.

@@ -172,6 +172,15 @@ private slots:
             QVERIFY(sharp);
         }
         QVERIFY(!QApplication::activeModalWidget());
+
+        // A double-click on the picture alone closes it.
+        ModalDriver driver;
+        driver.then<forms::PictureViewer>([](forms::PictureViewer *viewer) {
+            QTest::mouseDClick(viewer->picture(), Qt::LeftButton);
+        });
+        dialog.Image87->showAlone();
+        QVERIFY(driver.done());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTimer>
@@ -259,6 +260,9 @@ SearchWindow::SearchWindow(const readings::SearchIndex &index, QWidget *parent) 
     connect(results_, &QListView::activated, this, &SearchWindow::openIndex);
     field_->installEventFilter(this);
     results_->installEventFilter(this);
+    // Ctrl+F here goes back to the field, as it opened the window.
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, &SearchWindow::focusField);
 
     resize(660, 540);
     search();

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -174,6 +175,8 @@ ContentZoom *ContentZoom::scrollClient(QWidget *window, const QSize &clientSize)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(false);
     area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The controls keep the keyboard as before; the view follows the focused one.
+    area->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("Client"));
     content->setFixedSize(clientSize);
@@ -185,6 +188,10 @@ ContentZoom *ContentZoom::scrollClient(QWidget *window, const QSize &clientSize)
         child->setHidden(hidden);
     }
     area->setWidget(content);
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
+        if (now && area->widget() && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now, 0, 0);
+    });
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);

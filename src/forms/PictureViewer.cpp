@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -26,6 +27,7 @@ PictureViewer::PictureViewer(const QImage &picture, const QImage &sharp, const Q
     box_->setPicture(picture, sharp);
     box_->setFixedSize(picture.size() * kScale);
     area->setWidget(box_);
+    box_->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);
@@ -36,6 +38,16 @@ PictureViewer::PictureViewer(const QImage &picture, const QImage &sharp, const Q
     if (screen)
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
+}
+
+// A double-click on the picture closes it again (rather than opening it once more).
+bool PictureViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == box_ && event->type() == QEvent::MouseButtonDblClick) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace forms

@@ -1,5 +1,6 @@
 // A picture alone in a window of its own, at twice its natural size, drawn from its sharp
-// drawing where it has one; scroll bars where the screen is smaller. Esc closes it.
+// drawing where it has one; scroll bars where the screen is smaller. Esc, or a double-click
+// on the picture, closes it.
 #pragma once
 
 #include <QDialog>
@@ -19,6 +20,9 @@ public:
     static constexpr int kScale = 2;
 
     PictureBox *picture() const { return box_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     PictureBox *box_ = nullptr;
