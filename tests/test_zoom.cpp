@@ -8,6 +8,8 @@
 #include "dialogs/face/ForeheadDialog.h"
 #include "forms/PictureViewer.h"
 
+#include <QLabel>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -100,6 +102,22 @@ private slots:
         QCOMPARE(chart.Ring->centre(), ringAt * 2);
         ctrlWheel(chart.Image1, -4);
         QCOMPARE(chart.zoom()->factor(), 1.0);
+    }
+
+    // A woman's place named beside her ring grows with the chart.
+    void annualChartRingName()
+    {
+        AnnualChart chart;
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        chart.RadioButton2->setChecked(true);
+        chart.findAge(99);
+        auto *name = chart.findChild<QLabel *>(QStringLiteral("RingName"));
+        QVERIFY(name && name->isVisible());
+        const QSize before = name->size();
+        chart.zoom()->setFactor(2.0);
+        QVERIFY(name->height() > before.height() * 3 / 2);
+        QVERIFY(QRect(QPoint(), chart.Image1->size()).contains(name->geometry()));
     }
 
     // The palace chart's clipped diagrams grow with it; its fixed window scrolls.

@@ -176,8 +176,10 @@ bool ChartRing::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == picture_ && event->type() == QEvent::Resize) {
         setGeometry(picture_->rect());
-        if (name_->isVisibleTo(picture_))
+        if (name_->isVisibleTo(picture_)) {
+            name_->adjustSize();  // a zoom sets the name in a larger font
             placeName();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
