@@ -80,6 +80,7 @@ ChartRing::ChartRing(forms::PictureBox *picture) : QWidget(picture), picture_(pi
     QFont font = name_->font();
     font.setBold(true);
     name_->setFont(font);
+    namePixels_ = QFontInfo(font).pixelSize();
     name_->hide();
 }
 
@@ -176,8 +177,12 @@ bool ChartRing::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == picture_ && event->type() == QEvent::Resize) {
         setGeometry(picture_->rect());
+        // A zoomed chart names the place in a font as much larger as its lettering.
+        QFont font = name_->font();
+        font.setPixelSize(qRound(namePixels_ * picture_->zoom()));
+        name_->setFont(font);
         if (name_->isVisibleTo(picture_)) {
-            name_->adjustSize();  // a zoom sets the name in a larger font
+            name_->adjustSize();
             placeName();
         }
     }

@@ -46,6 +46,7 @@ private:
 
     forms::PictureBox *picture_;
     QLabel *name_;  // a sibling over the picture, so that hiding the ring alone leaves it
+    int namePixels_ = 12;  // the name's font height at 100 %
     QPointF spot_;
     bool ringed_ = false;
 };

@@ -135,14 +135,15 @@ void ContentZoom::apply()
             continue;
         if (d.ownFont)
             w->setFont(scaled(d.font, factor_));
+        // A picture knows its zoom before its box is resized, for what it draws over itself.
+        if (auto *box = qobject_cast<PictureBox *>(w))
+            box->setZoom(factor_);
         if (!d.geometry.isNull()) {
             if (w == content_)
                 w->setFixedSize(scaled(d.geometry, factor_).size());
             else
                 w->setGeometry(scaled(d.geometry, factor_));
         }
-        if (auto *box = qobject_cast<PictureBox *>(w))
-            box->setZoom(factor_);
     }
     if (area_)
         area_->widget()->updateGeometry();
