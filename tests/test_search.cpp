@@ -10,9 +10,11 @@
 #include "charts/PeopleGuide.h"
 #include "dialogs/face/FacialLineDialog.h"
 #include "dialogs/face/ForeheadDialog.h"
+#include "forms/CheckList.h"
 #include "readings/SearchIndex.h"
 #include "text/SearchText.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
@@ -255,10 +257,10 @@ private slots:
             if (e.kind == SearchKind::Reading && (order.isEmpty() || order.last() != e.where))
                 order << e.where;
         QStringList expected;
-        for (const auto &row : FaceFeatures())
+        for (const auto &row : readings::faceFeatures())
             expected << row.chooserItem;
         expected << QStringLiteral("十二命宫");
-        for (const auto &row : PalmFeatures())
+        for (const auto &row : readings::palmFeatures())
             expected << row.chooserItem;
         expected << QStringLiteral("其他掌纹");
         QCOMPARE(order, expected);
@@ -349,15 +351,16 @@ private slots:
         driver
             .then<ForeheadDialog>([&](ForeheadDialog *d) {
                 title = d->windowTitle();
-                option = d->Rdo->items().value(d->Rdo->itemIndex());
-                pictured = !d->Image1->isEmpty();
-                guided = d->GuidedMode;
-                d->BitBtn1->click();
+                auto *options = child<forms::RadioGroup>(d, "Rdo");
+                option = options->items().value(options->currentIndex());
+                pictured = !child<forms::PictureBox>(d, "Image1")->isEmpty();
+                guided = d->guidedMode();
+                child<QPushButton>(d, "BitBtn1")->click();
             })
             .acceptMessage(&reading, &boxTitle)
-            .then<ForeheadDialog>([](ForeheadDialog *d) { d->BitBtn2->click(); });
+            .then<ForeheadDialog>([](ForeheadDialog *d) { child<QPushButton>(d, "BitBtn2")->click(); });
         QTest::keyClick(s.field, Qt::Key_Return);
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         QCOMPARE(title, QStringLiteral("上停-额"));
         QCOMPARE(option, QStringLiteral("额上有悬针纹"));
         QVERIFY(pictured);
@@ -387,13 +390,14 @@ private slots:
         ModalDriver driver;
         bool ticked = false, highlighted = false, pictured = false;
         driver.then<FacialLineDialog>([&](FacialLineDialog *d) {
-            ticked = d->Chk1->isChecked(6);
-            highlighted = d->Chk1->itemIndex() == 6;
-            pictured = !d->Image1->isEmpty();
-            d->BitBtn2->click();
+            auto *lines = child<forms::CheckList>(d, "Chk1");
+            ticked = lines->isChecked(6);
+            highlighted = lines->currentIndex() == 6;
+            pictured = !child<forms::PictureBox>(d, "Image1")->isEmpty();
+            child<QPushButton>(d, "BitBtn2")->click();
         });
         QTest::keyClick(s.list, Qt::Key_Return);
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(ticked);
         QVERIFY(highlighted);
         QVERIFY(pictured);
@@ -416,12 +420,12 @@ private slots:
         int age = 0;
         bool ringed = false;
         driver.then<AnnualChart>([&](AnnualChart *chart) {
-            age = chart->SpinEdit1->value();
-            ringed = chart->Ring->isRinged();
+            age = child<QSpinBox>(chart, "SpinEdit1")->value();
+            ringed = child<ChartRing>(chart, "Ring")->isVisible();
             chart->close();
         });
         s.window->openHit(annual);
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         QCOMPARE(age, 28);
         QVERIFY(ringed);
         QVERIFY(!FrmLiuNian);
@@ -438,11 +442,11 @@ private slots:
         ModalDriver driver;
         QString selected;
         driver.then<PeopleGuide>([&](PeopleGuide *g) {
-            selected = g->Memo1->textCursor().selectedText();
+            selected = child<forms::Memo>(g, "Memo1")->textCursor().selectedText();
             g->close();
         });
         s.window->openHit(guide);
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         QCOMPARE(selected, QStringLiteral("营业代表"));
 
         s.field->clear();
@@ -455,7 +459,7 @@ private slots:
             d->reject();
         });
         s.window->openHit(description);
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         QCOMPARE(caption, QStringLiteral("中停-眉"));
 
         s.field->clear();
@@ -464,7 +468,7 @@ private slots:
         driver.acceptMessage(&reading)
             .then<PalaceChart>([](PalaceChart *chart) { chart->close(); });
         s.window->openHit(0);
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(reading.startsWith(QStringLiteral("命宫")));
     }
 
@@ -483,11 +487,11 @@ private slots:
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main.get()));
 
-        QCOMPARE(main->SmnuFind->shortcut(), QKeySequence(QKeySequence::Find));
+        QCOMPARE(child<QAction>(main.get(), "SmnuFind")->shortcut(), QKeySequence(QKeySequence::Find));
         QTest::keyClick(main.get(), Qt::Key_F, Qt::ControlModifier);
         QTRY_VERIFY(main->searchWindow() && main->searchWindow()->isVisible());
         app::SearchWindow *search = main->searchWindow();
-        main->SmnuFind->trigger();
+        child<QAction>(main.get(), "SmnuFind")->trigger();
         QCOMPARE(main->searchWindow(), search);  // the same window, brought to the front
 
         auto *field = search->findChild<QLineEdit *>(QStringLiteral("SearchEdit"));
@@ -501,10 +505,11 @@ private slots:
         search->openHit(section);
         HelpWindow *help = main->helpWindow();
         QVERIFY(help && help->isVisible());
-        const QTextBlock shown = help->Browser->textCursor().block();
+        auto *browser = child<QTextBrowser>(help, "Browser");
+        const QTextBlock shown = browser->textCursor().block();
         QCOMPARE(shown.text().trimmed(), QStringLiteral("8.3 打印成 PDF 文件"));
         QVERIFY(shown.blockFormat().headingLevel() > 0);
-        QVERIFY(help->Browser->verticalScrollBar()->value() > 0);
+        QVERIFY(browser->verticalScrollBar()->value() > 0);
 
         help->close();
         QTRY_VERIFY(!main->helpWindow());

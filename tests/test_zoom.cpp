@@ -48,7 +48,7 @@ private slots:
         AnnualChart chart;
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        QScrollArea *area = chart.scrollArea();
+        QScrollArea *area = child<QScrollArea>(&chart, "ScrollBox");
         QWidget *client = area->widget();
         QCOMPARE(client->size(), AnnualChart::kContentSize);
         area->verticalScrollBar()->setValue(300);
@@ -61,10 +61,10 @@ private slots:
         QTest::keyClick(&chart, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(chart.zoom()->factor(), 2.0);
         QCOMPARE(client->size(), AnnualChart::kContentSize * 2);
-        QCOMPARE(chart.Image1->geometry(), QRect(6, 384, 1106, 1574));
-        QCOMPARE(chart.Memo2->font().pixelSize(), 24);
-        QCOMPARE(chart.SpinEdit1->geometry(), QRect(72, 44, 116, 44));  // inside the finder's box
-        QVERIFY(!chart.Image1->sharpPicture().isNull());
+        QCOMPARE(child<forms::PictureBox>(&chart, "Image1")->geometry(), QRect(6, 384, 1106, 1574));
+        QCOMPARE(child<forms::Memo>(&chart, "Memo2")->font().pixelSize(), 24);
+        QCOMPARE(child<QSpinBox>(&chart, "SpinEdit1")->geometry(), QRect(72, 44, 116, 44));  // inside the finder's box
+        QVERIFY(!child<forms::PictureBox>(&chart, "Image1")->sharpPicture().isNull());
         QVERIFY(area->horizontalScrollBar()->maximum() > 0);
         const QPointF after = viewCentre(area, 2.0);
         QVERIFY2(qAbs(after.x() - before.x()) <= 2 && qAbs(after.y() - before.y()) <= 2,
@@ -75,8 +75,8 @@ private slots:
         QTest::keyClick(&chart, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(chart.zoom()->factor(), 1.0);
         QCOMPARE(client->size(), AnnualChart::kContentSize);
-        QCOMPARE(chart.Image1->geometry(), QRect(3, 192, 553, 787));
-        QCOMPARE(chart.Memo2->font().pixelSize(), 12);
+        QCOMPARE(child<forms::PictureBox>(&chart, "Image1")->geometry(), QRect(3, 192, 553, 787));
+        QCOMPARE(child<forms::Memo>(&chart, "Memo2")->font().pixelSize(), 12);
         QTest::keyClick(&chart, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(chart.zoom()->factor(), 1.0);
         for (int i = 0; i < 10; ++i)
@@ -93,14 +93,14 @@ private slots:
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
         chart.findAge(28);
-        const QPointF ringAt = chart.Ring->centre() / 1.0;
-        ctrlWheel(chart.Memo1->viewport(), 1);
+        const QPointF ringAt = child<ChartRing>(&chart, "Ring")->centre() / 1.0;
+        ctrlWheel(child<forms::Memo>(&chart, "Memo1")->viewport(), 1);
         QCOMPARE(chart.zoom()->factor(), 1.25);
-        QCOMPARE(chart.Memo1->font().pixelSize(), 15);
-        ctrlWheel(chart.Image1, 3);
+        QCOMPARE(child<forms::Memo>(&chart, "Memo1")->font().pixelSize(), 15);
+        ctrlWheel(child<forms::PictureBox>(&chart, "Image1"), 3);
         QCOMPARE(chart.zoom()->factor(), 2.0);
-        QCOMPARE(chart.Ring->centre(), ringAt * 2);
-        ctrlWheel(chart.Image1, -4);
+        QCOMPARE(child<ChartRing>(&chart, "Ring")->centre(), ringAt * 2);
+        ctrlWheel(child<forms::PictureBox>(&chart, "Image1"), -4);
         QCOMPARE(chart.zoom()->factor(), 1.0);
     }
 
@@ -110,14 +110,14 @@ private slots:
         AnnualChart chart;
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        chart.RadioButton2->setChecked(true);
+        child<QRadioButton>(&chart, "RadioButton2")->setChecked(true);
         chart.findAge(99);
         auto *name = chart.findChild<QLabel *>(QStringLiteral("RingName"));
         QVERIFY(name && name->isVisible());
         const QSize before = name->size();
         chart.zoom()->setFactor(2.0);
         QVERIFY(name->height() > before.height() * 3 / 2);
-        QVERIFY(QRect(QPoint(), chart.Image1->size()).contains(name->geometry()));
+        QVERIFY(QRect(QPoint(), child<forms::PictureBox>(&chart, "Image1")->size()).contains(name->geometry()));
     }
 
     // The palace chart's clipped diagrams grow with it; its fixed window scrolls.
@@ -129,20 +129,20 @@ private slots:
         auto *area = chart.findChild<QScrollArea *>(QStringLiteral("ScrollBox"));
         QVERIFY(area);
         QCOMPARE(area->viewport()->size(), PalaceChart::kClientSize);  // no scroll bars at 100 %
-        QCOMPARE(chart.palaceImages[0]->geometry(), QRect(16, 40, 97, 105));
+        QCOMPARE(child<forms::PictureBox>(&chart, "Image1")->geometry(), QRect(16, 40, 97, 105));
         chart.zoom()->setFactor(2.0);
-        QCOMPARE(chart.palaceImages[0]->geometry(), QRect(32, 80, 194, 210));
-        QCOMPARE(chart.palaceImages[0]->zoom(), 2.0);
-        QCOMPARE(chart.palaceCaptions[0]->font().pixelSize(), 24);
-        QCOMPARE(chart.StaticText1->font().pixelSize(), 38);
+        QCOMPARE(child<forms::PictureBox>(&chart, "Image1")->geometry(), QRect(32, 80, 194, 210));
+        QCOMPARE(child<forms::PictureBox>(&chart, "Image1")->zoom(), 2.0);
+        QCOMPARE(child<forms::Label>(&chart, "Label2")->font().pixelSize(), 24);
+        QCOMPARE(child<QWidget>(&chart, "StaticText1")->font().pixelSize(), 38);
         QVERIFY(area->verticalScrollBar()->maximum() > 0);
         QVERIFY(area->horizontalScrollBar()->maximum() > 0);
         // A click still reads its palace.
         ModalDriver driver;
         QString text;
         driver.acceptMessage(&text);
-        QTest::mouseClick(chart.palaceImages[0], Qt::LeftButton);
-        QVERIFY(driver.done());
+        QTest::mouseClick(child<forms::PictureBox>(&chart, "Image1"), Qt::LeftButton);
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(text.startsWith(QStringLiteral("命宫")));
     }
 
@@ -151,17 +151,17 @@ private slots:
         PeopleGuide guide;
         guide.show();
         QVERIFY(QTest::qWaitForWindowExposed(&guide));
-        QTest::keyClick(guide.Memo1, Qt::Key_Plus, Qt::ControlModifier);
-        QTest::keyClick(guide.Memo1, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(child<forms::Memo>(&guide, "Memo1"), Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(child<forms::Memo>(&guide, "Memo1"), Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(guide.zoom()->factor(), 1.5);
-        QCOMPARE(guide.Memo1->font().pixelSize(), 18);
-        QCOMPARE(guide.Memo1->geometry(), QRect(0, 0, 536, 348));
+        QCOMPARE(child<forms::Memo>(&guide, "Memo1")->font().pixelSize(), 18);
+        QCOMPARE(child<forms::Memo>(&guide, "Memo1")->geometry(), QRect(0, 0, 536, 348));
         // Its lines stay whole; the memo scrolls sideways.
-        QCOMPARE(guide.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(guide.Memo1->horizontalScrollBar()->maximum() > 0);
-        QTest::keyClick(guide.Memo1, Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(guide.Memo1->font().pixelSize(), 12);
-        QCOMPARE(guide.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(child<forms::Memo>(&guide, "Memo1")->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(child<forms::Memo>(&guide, "Memo1")->horizontalScrollBar()->maximum() > 0);
+        QTest::keyClick(child<forms::Memo>(&guide, "Memo1"), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(child<forms::Memo>(&guide, "Memo1")->font().pixelSize(), 12);
+        QCOMPARE(child<forms::Memo>(&guide, "Memo1")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
 
     // A double-click on a window picture or an illustration opens it alone at twice its
@@ -172,7 +172,7 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         pick(&dialog, 5);
-        for (forms::PictureBox *box : {dialog.Image87, dialog.Image1}) {
+        for (forms::PictureBox *box : {child<forms::PictureBox>(&dialog, "Image87"), child<forms::PictureBox>(&dialog, "Image1")}) {
             ModalDriver driver;
             QSize shown;
             QString title;
@@ -184,7 +184,7 @@ private slots:
                 QTest::keyClick(viewer, Qt::Key_Escape);
             });
             QTest::mouseDClick(box, Qt::LeftButton);
-            QVERIFY(driver.done());
+            QVERIFY2(driver.done(), driver.report());
             QCOMPARE(shown, box->picture().size() * 2);
             QCOMPARE(title, box->accessibleName());
             QVERIFY(sharp);
@@ -196,8 +196,8 @@ private slots:
         driver.then<forms::PictureViewer>([](forms::PictureViewer *viewer) {
             QTest::mouseDClick(viewer->picture(), Qt::LeftButton);
         });
-        dialog.Image87->showAlone();
-        QVERIFY(driver.done());
+        child<forms::PictureBox>(&dialog, "Image87")->showAlone();
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(!QApplication::activeModalWidget());
     }
 };

@@ -318,20 +318,17 @@ void SearchWindow::openHit(int i)
             if (entry.feature) {
                 // The dialog as the lookup opens it, with the form already chosen.
                 auto dialog = entry.feature->open();
-                dialog->GuidedMode = false;
+                dialog->setGuidedMode(false);
                 dialog->selectReading(entry.readingId);
-                dialog.showModal();
-            } else if (entry.readingId > PalaceChart::kReadingBase &&
-                       entry.readingId <= PalaceChart::kReadingBase + 12) {
+                dialog.exec();
+            } else if (entry.readingId > charts::PalaceChart::kReadingBase &&
+                       entry.readingId <= charts::PalaceChart::kReadingBase + 12) {
                 // A palace: the chart, with the palace's diagram in focus and its reading shown.
-                const int n = entry.readingId - PalaceChart::kReadingBase;
-                auto chart = forms::ScopedWindow<PalaceChart>::open(FrmGong12);
-                PalaceChart *shown = chart.get();
-                QTimer::singleShot(0, shown, [shown, n] {
-                    shown->palaceImages[size_t(n - 1)]->setFocus(Qt::OtherFocusReason);
-                    shown->ShowPalaceReading(n);
-                });
-                chart.showModal();
+                const int n = entry.readingId - charts::PalaceChart::kReadingBase;
+                auto chart = forms::ScopedWindow<charts::PalaceChart>::open(charts::FrmGong12);
+                charts::PalaceChart *shown = chart.get();
+                QTimer::singleShot(0, shown, [shown, n] { shown->readPalace(n); });
+                chart.exec();
             } else {
                 forms::messageBox(this, content::ReadingText(entry.readingId).toUnicode(), QStringLiteral("解释"),
                                   forms::MsgIcon::Information, forms::MsgButtons::Ok);
@@ -352,22 +349,22 @@ void SearchWindow::openWindowOf(const readings::SearchEntry &entry)
 {
     if (entry.feature) {
         auto dialog = entry.feature->open();
-        dialog->GuidedMode = false;
-        dialog.showModal();
+        dialog->setGuidedMode(false);
+        dialog.exec();
     } else if (entry.kind == readings::SearchKind::Guide) {
-        auto guide = forms::ScopedWindow<PeopleGuide>::open(Frmo_yong);
-        PeopleGuide *shown = guide.get();
+        auto guide = forms::ScopedWindow<charts::PeopleGuide>::open(charts::Frmo_yong);
+        charts::PeopleGuide *shown = guide.get();
         const QString heading = entry.label;
         QTimer::singleShot(0, shown, [shown, heading] { shown->showHeading(heading); });
-        guide.showModal();
+        guide.exec();
     } else {
-        auto chart = forms::ScopedWindow<AnnualChart>::open(FrmLiuNian);
-        AnnualChart *shown = chart.get();
+        auto chart = forms::ScopedWindow<charts::AnnualChart>::open(charts::FrmLiuNian);
+        charts::AnnualChart *shown = chart.get();
         if (entry.age > 0) {
             const int age = entry.age;
             QTimer::singleShot(0, shown, [shown, age] { shown->findAge(age); });
         }
-        chart.showModal();
+        chart.exec();
     }
 }
 

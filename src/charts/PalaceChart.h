@@ -5,12 +5,11 @@
 
 #include "forms/ContentZoom.h"
 #include "forms/Controls.h"
-#include "forms/Form.h"
-#include "forms/StaticText.h"
+#include "forms/Dialog.h"
 
-#include <array>
+namespace charts {
 
-class PalaceChart : public forms::Form {
+class PalaceChart : public forms::Dialog {
     Q_OBJECT
 public:
     explicit PalaceChart(QWidget *owner = nullptr);
@@ -19,21 +18,16 @@ public:
     // Palace n (1-12) reads this ID + n.
     static constexpr int kReadingBase = 120;
 
-    // Shows the reading of palace n (1-12) in a box titled "解释"; the chart stays open.
-    void ShowPalaceReading(int n);
-
-    forms::PictureBox *Imagea = nullptr;  // the large diagram
-    // The small diagrams of palaces 1-12 in palace order (Image1 ... Image12), each under
-    // its caption (Label2 ... Label13).
-    std::array<forms::PictureBox *, 12> palaceImages{};
-    std::array<forms::Label *, 12> palaceCaptions{};
-    forms::StaticText *StaticText1 = nullptr;  // the title, one character a line
-    forms::Label *Label1 = nullptr;            // the hint
-
+    // Puts the keyboard on palace n's diagram (1-12) and shows its reading, as a click on it
+    // does; for a search's result.
+    void readPalace(int n);
     // Ctrl+wheel, Ctrl+plus/minus/0: the chart from 100 % to 300 %.
     forms::ContentZoom *zoom() const { return zoom_; }
 
 private:
+    // Shows the reading of palace n (1-12) in a box titled "解释"; the chart stays open.
+    void showPalaceReading(int n);
+
     forms::ContentZoom *zoom_ = nullptr;
 };
 
@@ -41,3 +35,5 @@ extern PalaceChart *FrmGong12;
 
 // Opens a fresh chart modally and destroys it when it has closed (the link "十二命宫").
 void openPalaceChart();
+
+}  // namespace charts

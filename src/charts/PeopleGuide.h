@@ -4,22 +4,22 @@
 
 #include "forms/ContentZoom.h"
 #include "forms/Controls.h"
-#include "forms/Form.h"
+#include "forms/Dialog.h"
 
-class PeopleGuide : public forms::Form {
+namespace charts {
+
+class PeopleGuide : public forms::Dialog {
     Q_OBJECT
 public:
     explicit PeopleGuide(QWidget *owner = nullptr);
 
-    forms::Memo *Memo1 = nullptr;  // the guide, filling the window
-
     // Ctrl+wheel, Ctrl+plus/minus/0: the guide's text from 100 % to 300 %.
     forms::ContentZoom *zoom() const { return zoom_; }
-
     // Scrolls the guide so that the first line holding `heading` is at the top, selected.
     void showHeading(const QString &heading);
 
 private:
+    forms::Memo *guide_ = nullptr;
     forms::ContentZoom *zoom_ = nullptr;
 };
 
@@ -27,3 +27,5 @@ extern PeopleGuide *Frmo_yong;
 
 // Opens a fresh guide modally and destroys it when it has closed (the link "知人善用").
 void openPeopleGuide();
+
+}  // namespace charts

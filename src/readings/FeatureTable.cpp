@@ -22,6 +22,10 @@
 #include "dialogs/face/FacialLineDialog.h"
 #include "dialogs/face/MoleDialog.h"
 
+namespace readings {
+
+using namespace dialogs;
+
 namespace {
 
 template <typename Dialog, Dialog *&global>
@@ -40,7 +44,7 @@ std::vector<FeatureChoice> choices()
         for (int k = 1; k < def.options.size(); ++k)
             all.push_back({def.base + k, def.options.at(k)});
     } else {
-        const QStringList &lines = Dialog::Lines();
+        const QStringList &lines = Dialog::checkLines();
         for (int i = 0; i < lines.size(); ++i)
             all.push_back({Dialog::kFirstReading + i, lines.at(i)});
     }
@@ -65,7 +69,7 @@ FeatureRow row(const char *chooserItem, const char *heading)
 
 }  // namespace
 
-const std::vector<FeatureRow> &FaceFeatures()
+const std::vector<FeatureRow> &faceFeatures()
 {
     static const std::vector<FeatureRow> rows = {
         row<FaceShapeDialog, FrmMian10>("十种面型", "面型"),
@@ -85,7 +89,7 @@ const std::vector<FeatureRow> &FaceFeatures()
     return rows;
 }
 
-const std::vector<FeatureRow> &PalmFeatures()
+const std::vector<FeatureRow> &palmFeatures()
 {
     static const std::vector<FeatureRow> rows = {
         row<HandShapeDialog, Frmh_head>("手型", "手型"),
@@ -99,3 +103,5 @@ const std::vector<FeatureRow> &PalmFeatures()
     };
     return rows;
 }
+
+}  // namespace readings

@@ -9,7 +9,11 @@
 
 #include <vector>
 
+namespace dialogs {
 class FeatureDialog;
+}
+
+namespace readings {
 
 // A form that a feature dialog offers with a reading: the reading's ID and the form's
 // label in the dialog.
@@ -26,8 +30,10 @@ struct FeatureRow {
     std::vector<FeatureChoice> (*choices)();
     // Constructs the row's dialog, owned by the returned scope and referred to by its
     // module's global pointer until the scope ends.
-    forms::ScopedWindow<FeatureDialog> (*open)();
+    forms::ScopedWindow<dialogs::FeatureDialog> (*open)();
 };
 
-const std::vector<FeatureRow> &FaceFeatures();
-const std::vector<FeatureRow> &PalmFeatures();
+const std::vector<FeatureRow> &faceFeatures();
+const std::vector<FeatureRow> &palmFeatures();
+
+}  // namespace readings

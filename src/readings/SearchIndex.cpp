@@ -229,14 +229,14 @@ std::vector<SearchEntry> programSearchEntries()
             for (const FeatureChoice &choice : row.choices())
                 out.push_back(reading(row.chooserItem, choice.label, choice.readingId, &row));
     };
-    addFeatureReadings(FaceFeatures());
+    addFeatureReadings(faceFeatures());
     for (int id = kFirstPalaceReading; id <= kLastPalaceReading; ++id)
         out.push_back(reading(QStringLiteral("十二命宫"), QString(), id, nullptr));
-    addFeatureReadings(PalmFeatures());
+    addFeatureReadings(palmFeatures());
     for (int id = kFirstExtraPalmReading; id <= kLastExtraPalmReading; ++id)
         out.push_back(reading(QStringLiteral("其他掌纹"), QString(), id, nullptr));
 
-    for (const auto *rows : {&FaceFeatures(), &PalmFeatures()})
+    for (const auto *rows : {&faceFeatures(), &palmFeatures()})
         for (const FeatureRow &row : *rows)
             addDescriptions(out, row.windowName, row.chooserItem, &row);
     addDescriptions(out, kAnnualWindow, QStringLiteral("面相流年图"), nullptr);

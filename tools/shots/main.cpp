@@ -30,6 +30,11 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace app;
+using namespace charts;
+using namespace dialogs;
+using namespace readings;
+
 namespace {
 
 int counter = 0;
@@ -87,11 +92,11 @@ int main(int argc, char **argv)
     main->show();  // restores its placement; then shown at its designed size
     main->setClientSize(MainWindow::kClientSize.width(), MainWindow::kClientSize.height());
     save(main.get(), QStringLiteral("TFrmMain_face"));
-    main->PageControl1->setCurrentIndex(1);
+    main->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     save(main.get(), QStringLiteral("TFrmMain_palm"));
     main->hide();
 
-    for (const auto *rows : {&FaceFeatures(), &PalmFeatures()})
+    for (const auto *rows : {&faceFeatures(), &palmFeatures()})
         for (const FeatureRow &row : *rows) {
             const auto d = row.open();
             save(d.get(), d->objectName());
@@ -106,19 +111,21 @@ int main(int argc, char **argv)
         {28, false, "TFrmLiuNian_28_man"}, {46, false, "TFrmLiuNian_46_man"}, {46, true, "TFrmLiuNian_46_woman"},
         {99, true, "TFrmLiuNian_99_woman"}};
     for (const auto &f : finds) {
-        liunian.SpinEdit1->setValue(f.age);
-        (f.woman ? liunian.RadioButton2 : liunian.RadioButton1)->setChecked(true);
+        liunian.findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->setValue(f.age);
+        liunian.findChild<QRadioButton *>(QString::fromLatin1(f.woman ? "RadioButton2" : "RadioButton1"))->setChecked(true);
         save(&liunian, QString::fromLatin1(f.name));
     }
     // Zoomed to 200 %: the chart around the forehead's ages, with 28 found.
-    liunian.RadioButton1->setChecked(true);
+    liunian.findChild<QRadioButton *>(QStringLiteral("RadioButton1"))->setChecked(true);
     liunian.findAge(28);
     liunian.zoom()->setFactor(2.0);
+    auto *chart = liunian.findChild<forms::PictureBox *>(QStringLiteral("Image1"));
     {
-        const QPoint ring = liunian.Image1->geometry().topLeft() + liunian.Ring->centre().toPoint();
-        const QSize view = liunian.scrollArea()->viewport()->size();
-        liunian.scrollArea()->horizontalScrollBar()->setValue(ring.x() - view.width() / 2);
-        liunian.scrollArea()->verticalScrollBar()->setValue(ring.y() - view.height() / 2);
+        auto *area = liunian.findChild<QScrollArea *>(QStringLiteral("ScrollBox"));
+        const QPoint ring = chart->geometry().topLeft() + liunian.findChild<ChartRing *>(QStringLiteral("Ring"))->centre().toPoint();
+        const QSize view = area->viewport()->size();
+        area->horizontalScrollBar()->setValue(ring.x() - view.width() / 2);
+        area->verticalScrollBar()->setValue(ring.y() - view.height() / 2);
     }
     save(&liunian, QStringLiteral("TFrmLiuNian_200"));
     gong.zoom()->setFactor(2.0);
@@ -128,8 +135,7 @@ int main(int argc, char **argv)
     yong.zoom()->setFactor(1.5);
     save(&yong, QStringLiteral("TFrmo_yong_150"));
     {
-        forms::PictureViewer viewer(liunian.Image1->picture(), liunian.Image1->sharpPicture(),
-                                    liunian.Image1->accessibleName());
+        forms::PictureViewer viewer(chart->picture(), chart->sharpPicture(), chart->accessibleName());
         save(&viewer, QStringLiteral("PictureViewer_TFrmLiuNian"));
     }
 

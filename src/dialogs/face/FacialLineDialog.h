@@ -4,6 +4,8 @@
 
 #include "dialogs/FeatureDialog.h"
 
+namespace dialogs {
+
 class FacialLineDialog : public FeatureDialog {
     Q_OBJECT
 public:
@@ -14,20 +16,20 @@ public:
     // The window's object name, the key of its memo texts.
     static QString windowName();
     // The check list's lines in order.
-    static const QStringList &Lines();
+    static const QStringList &checkLines();
     // Ticks and highlights the line that reads `readingId`.
     bool selectReading(int readingId) override;
 
-    forms::Memo *Memo1 = nullptr;         // what lines tell by their place and colour
-    forms::PictureBox *Image1 = nullptr;  // the highlighted line, at the picture's own size
-    forms::CheckList *Chk1 = nullptr;     // the 16 lines; line i reads kFirstReading + i, shows fo_(i+1)
-    forms::BitBtn *BitBtn1 = nullptr;
-    forms::BitBtn *BitBtn2 = nullptr;
-    forms::Label *Label1 = nullptr;       // "示意图"
-
 private:
-    void Chk1Click();
-    void BitBtn1Click();
+    // Shows the illustration of the highlighted line.
+    void showHighlightedIllustration();
+    // The readings of the ticked lines, joined (see tickedReadings).
+    void acceptSelection() override;
+
+    forms::PictureBox *illustration_ = nullptr;  // the highlighted line, at the picture's own size
+    forms::CheckList *lines_ = nullptr;          // the 16 lines; line i reads kFirstReading + i, shows fo_(i+1)
 };
 
 extern FacialLineDialog *Frmo_wen;
+
+}  // namespace dialogs

@@ -4,6 +4,8 @@
 
 #include "dialogs/FeatureDialog.h"
 
+namespace dialogs {
+
 class MoleDialog : public FeatureDialog {
     Q_OBJECT
 public:
@@ -14,19 +16,17 @@ public:
     // The window's object name, the key of its memo texts.
     static QString windowName();
     // The check list's lines in order.
-    static const QStringList &Lines();
+    static const QStringList &checkLines();
     // Ticks and highlights the line that reads `readingId`.
     bool selectReading(int readingId) override;
 
-    forms::PictureBox *Image1 = nullptr;  // the fixed picture of the mark places
-    forms::Memo *Memo1 = nullptr;         // what marks tell by their colour and skin
-    forms::CheckList *Chk1 = nullptr;     // the 24 places; place i reads kFirstReading + i
-    forms::Label *Label1 = nullptr;       // "痣的位置"
-    forms::BitBtn *BitBtn1 = nullptr;
-    forms::BitBtn *BitBtn2 = nullptr;
-
 private:
-    void BitBtn1Click();
+    // The readings of the ticked places, joined (see tickedReadings).
+    void acceptSelection() override;
+
+    forms::CheckList *places_ = nullptr;  // the 24 places; place i reads kFirstReading + i
 };
 
 extern MoleDialog *Frmo_zhi;
+
+}  // namespace dialogs
