@@ -218,7 +218,7 @@ private slots:
             for (QWidget *w : targets) {
                 QTest::mouseClick(w, Qt::LeftButton);
                 // A double-click on the large diagram opens it alone (test_zoom).
-                if (w != d->Imagea)
+                if (w != targets.first())
                     QTest::mouseDClick(w, Qt::LeftButton);
             }
             // Between the diagrams, on the window itself.

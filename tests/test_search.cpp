@@ -505,6 +505,7 @@ private slots:
         search->openHit(section);
         HelpWindow *help = main->helpWindow();
         QVERIFY(help && help->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(help));  // in front
         auto *browser = child<QTextBrowser>(help, "Browser");
         const QTextBlock shown = browser->textCursor().block();
         QCOMPARE(shown.text().trimmed(), QStringLiteral("8.3 打印成 PDF 文件"));

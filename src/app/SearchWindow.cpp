@@ -312,6 +312,7 @@ void SearchWindow::openHit(int i)
     if (row >= 0)
         results_->setCurrentIndex(model_->index(row));
 
+    bool modal = true;  // the window it opens returns here when it closes
     forms::runHandler([&] {
         switch (entry.kind) {
         case readings::SearchKind::Reading:
@@ -335,13 +336,14 @@ void SearchWindow::openHit(int i)
             }
             break;
         case readings::SearchKind::Help:
+            modal = false;  // the help window stays beside this one, in front
             emit helpSectionRequested(entry.label);
-            return;  // the help window stays beside this one
+            break;
         default:
             openWindowOf(entry);
         }
     });
-    if (isVisible())
+    if (modal && isVisible())
         comeBack(this, focus);
 }
 
