@@ -12,7 +12,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -255,6 +258,21 @@ void HelpWindow::followLink(const QUrl &url)
         return;
     }
     linkStatus_->setText(QStringLiteral("不能打开此链接：%1").arg(url.toDisplayString()));
+}
+
+bool HelpWindow::showHeading(const QString &heading)
+{
+    QTextDocument *page = browser_->document();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.text().trimmed() != heading)
+            continue;
+        QTextCursor at(block);
+        browser_->setTextCursor(at);
+        const qreal top = page->documentLayout()->blockBoundingRect(block).top();
+        browser_->verticalScrollBar()->setValue(int(top));
+        return true;
+    }
+    return false;
 }
 
 void HelpWindow::showFindBar()

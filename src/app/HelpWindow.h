@@ -23,6 +23,9 @@ public:
 
     QString pagePath() const { return path_; }
 
+    // Scrolls the page so that the heading of that text is at the top; false when the page
+    // has none.
+    bool showHeading(const QString &heading);
     // Opens the find bar with the keyboard focus in its field.
     void showFindBar();
     // Looks for the find field's text after (or before) the selection, starting over at the
