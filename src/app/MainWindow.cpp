@@ -181,7 +181,8 @@ void MainWindow::buildTab(const Tab &t)
     connect(lookUp, &QPushButton::clicked, this,
             [features, chooser] { forms::runHandler([&] { LookUpFeature(features(), chooser->currentIndex()); }); });
     const QString title = QString::fromUtf8(t.reportTitle);
-    start->onClick = [features, title, pane] { RunGuidedReading(title, features(), pane); };
+    // The pane keeps the reading's choices for the pictures of an exported report.
+    start->onClick = [features, title, pane] { pane->setReadingChoices(RunGuidedReading(title, features(), pane)); };
 
     QWidget *previous = nullptr;
     for (const char *name : t.tabOrder) {

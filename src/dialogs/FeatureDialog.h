@@ -6,6 +6,7 @@
 #include "forms/CheckList.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "content/ReportPictures.h"
 #include "text/GbText.h"
 
 class FeatureDialog : public forms::Form {
@@ -15,6 +16,10 @@ public:
 
     GbText ResultText;        // the reading chosen on OK; empty after construction
     bool GuidedMode = false;  // true: a guided reading opened the dialog; false: browse mode
+
+    // What OK chose (the form and its picture, or the ticked lines), for the pictures of an
+    // exported report; empty after construction, like ResultText. The heading is left empty.
+    const content::ChosenForm &chosenForm() const { return chosen_; }
 
 protected:
     // Loads the lines of a description memo from the window's definition. A screen reader
@@ -36,7 +41,14 @@ protected:
     void showReading(const GbText &text);
     // Where a picture box reads the illustration's 2x drawing from when it needs it.
     static std::function<QImage()> sharpIllustration(const GbText &name);
+    void setChosenForm(content::ChosenForm chosen) { chosen_ = std::move(chosen); }
+
+private:
+    content::ChosenForm chosen_;
 };
+
+// The choice of a check list: its ticked lines, shown on `chart`.
+content::ChosenForm TickedChoice(const forms::CheckList &list, content::ChoiceChart chart);
 
 // The readings of the ticked lines of a check list in list order, the line at position i
 // reading firstId + i, each followed by a line feed and two spaces; empty if none is ticked.

@@ -63,6 +63,12 @@ void OptionDialog::BitBtn1Click()
 {
     const int k = Rdo->itemIndex();
     ResultText = k > 0 ? content::ReadingText(ReadingId(k)) : GbText();
+    content::ChosenForm chosen;
+    if (k > 0) {
+        chosen.illustration = PictureName(k).toUnicode().toUpper();
+        chosen.caption = def_.options.value(k);
+    }
+    setChosenForm(std::move(chosen));
     if (!GuidedMode && k > 0) {
         showReading(ResultText);
         setModalResult(forms::mrNone);  // browse mode: stay open for the next form

@@ -17,27 +17,35 @@ GbText ComposeReport(const QString &title, const std::vector<FeatureRow> &rows,
     return report;
 }
 
-std::vector<GbText> RunGuidedDialogs(const std::vector<FeatureRow> &rows)
+GuidedAnswers RunGuidedDialogs(const std::vector<FeatureRow> &rows)
 {
-    std::vector<GbText> results;
-    results.reserve(rows.size());
+    GuidedAnswers answers;
+    answers.results.reserve(rows.size());
+    answers.chosen.reserve(rows.size());
     for (const FeatureRow &row : rows) {
-        if (!row.open) {
-            results.emplace_back();
-            continue;
+        content::ChosenForm chosen;
+        if (row.open) {
+            const auto dialog = row.open();
+            dialog->GuidedMode = true;
+            dialog.showModal();
+            answers.results.push_back(dialog->ResultText);
+            // The choice counts only with its reading: Cancel after an earlier OK in the
+            // same dialog cannot happen in guided mode, but an empty reading has no picture.
+            if (!dialog->ResultText.empty())
+                chosen = dialog->chosenForm();
+        } else {
+            answers.results.emplace_back();
         }
-        const auto dialog = row.open();
-        dialog->GuidedMode = true;
-        dialog.showModal();
-        results.push_back(dialog->ResultText);
+        chosen.heading = row.heading;
+        answers.chosen.push_back(std::move(chosen));
     }
-    return results;
+    return answers;
 }
 
 void WriteReport(forms::RichEdit *pane, const GbText &report)
 {
     const QFont own = pane->font();
-    pane->clear();
+    // setReport() clears the pane itself, in the same undo step as the new text.
     pane->setDefaultAttributes(own.family(), own.pointSizeF(), Qt::black, false, false, false, false);
     QString text = report.toUnicode();
     // Each line becomes one paragraph; the final line feed ends the last line.
@@ -48,10 +56,12 @@ void WriteReport(forms::RichEdit *pane, const GbText &report)
     pane->setSelLength(0);
 }
 
-void RunGuidedReading(const QString &title, const std::vector<FeatureRow> &rows, forms::RichEdit *pane)
+std::vector<content::ChosenForm> RunGuidedReading(const QString &title, const std::vector<FeatureRow> &rows,
+                                                  forms::RichEdit *pane)
 {
-    const std::vector<GbText> results = RunGuidedDialogs(rows);
-    WriteReport(pane, ComposeReport(title, rows, results));
+    GuidedAnswers answers = RunGuidedDialogs(rows);
+    WriteReport(pane, ComposeReport(title, rows, answers.results));
+    return std::move(answers.chosen);
 }
 
 void LookUpFeature(const std::vector<FeatureRow> &rows, int index)

@@ -45,6 +45,7 @@ void FacialLineDialog::Chk1Click()
 void FacialLineDialog::BitBtn1Click()
 {
     ResultText = TickedReadings(*Chk1, kFirstReading);
+    setChosenForm(TickedChoice(*Chk1, content::ChoiceChart::Lines));
     if (!GuidedMode) {
         // Browse mode: the box is shown even with nothing ticked, and the dialog stays open.
         showReading(ResultText);

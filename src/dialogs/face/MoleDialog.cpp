@@ -32,6 +32,7 @@ MoleDialog::MoleDialog(QWidget *owner) : FeatureDialog(owner)
 void MoleDialog::BitBtn1Click()
 {
     ResultText = TickedReadings(*Chk1, kFirstReading);
+    setChosenForm(TickedChoice(*Chk1, content::ChoiceChart::Moles));
     if (!GuidedMode) {
         // Browse mode: the box is shown even with nothing ticked, and the dialog stays open.
         showReading(ResultText);
