@@ -124,6 +124,12 @@ QString exportThroughMenu(panes::ResultPane *pane, const QString &path, int filt
     menuItem(pane, pane->objectName() == QLatin1String("RedtMian") ? "MenuItem11" : "psend_export")->trigger();
     if (!driver.done())
         return QStringLiteral("(the export did not run its windows)");
+    // QOVARI_KEEP_EXPORTS=folder keeps a copy of every exported file, for looking at them.
+    if (const QString keep = qEnvironmentVariable("QOVARI_KEEP_EXPORTS"); !keep.isEmpty()) {
+        const QString ext = QStringList{".pdf", ".odt", ".html"}.value(filter - 1);
+        const QString written = path.endsWith(ext) ? path : path + ext;
+        QFile::copy(written, QDir(keep).filePath(QFileInfo(written).fileName()));
+    }
     return message;
 }
 
@@ -322,8 +328,6 @@ private slots:
         QVERIFY(QFile::exists(pdf));
         QVERIFY(QFile(pdf).open(QIODevice::ReadOnly));
 
-        if (!qEnvironmentVariableIsEmpty("QOVARI_KEEP_EXPORT"))
-            QFile::copy(pdf, qEnvironmentVariable("QOVARI_KEEP_EXPORT"));
         const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out);
         const QString flat = squeezed(text);
         checkInOrder(flat, QStringList{QStringLiteral("面相鉴别报告"), QStringLiteral("姓名：张三"),

@@ -41,9 +41,12 @@ constexpr qreal kLayoutDpi = 96;
 constexpr qreal kDotsPerMm = kLayoutDpi / 25.4;
 // A picture is drawn this many millimetres wide per pixel of its natural size, within the
 // text's width and at most this high.
-constexpr qreal kMmPerPixel = 0.42;
-constexpr qreal kMaxPictureHeightMm = 110;
+constexpr qreal kMmPerPixel = 0.36;
+constexpr qreal kMaxPictureHeightMm = 95;
 constexpr qreal kPhotoWidthMm = 85;
+// Lines of text stand this far apart, in per cent of the font's height: Chinese text set
+// solid is hard to read on paper.
+constexpr qreal kLineHeightPercent = 130;
 // Marks a paragraph that holds a picture (its caption is the next paragraph).
 constexpr int kPictureBlock = QTextFormat::UserProperty + 23;
 
@@ -454,6 +457,12 @@ std::unique_ptr<QTextDocument> composeReport(const ReportSource &source)
                                        bodyWidthMm),
                                  pictures + k + 1);
     }
+
+    QTextBlockFormat spaced;
+    spaced.setLineHeight(kLineHeightPercent, QTextBlockFormat::ProportionalHeight);
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (!b.text().contains(QChar::ObjectReplacementCharacter))
+            QTextCursor(b).mergeBlockFormat(spaced);
     return doc;
 }
 
