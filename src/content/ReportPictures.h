@@ -37,7 +37,7 @@ struct ChosenForm {
 struct ReportPicture {
     QImage image;
     QString caption;      // under the picture, e.g. "示意图：柳叶眉"
-    qreal naturalWidth;   // the picture's width at its natural (1x) size, in pixels
+    qreal naturalWidth = 0;  // the picture's width at its natural (1x) size, in pixels
 };
 ReportPicture reportPicture(const ChosenForm &choice);
 
