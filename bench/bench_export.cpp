@@ -38,13 +38,14 @@ struct Reading {
 // Every face entry filled: the first pictured form of each option dialog, two marks, two lines.
 Reading fullFaceReading()
 {
+    using namespace dialogs;
     const OptionDef *defs[] = {&FaceShapeDialog::Definition(), &ForeheadDialog::Definition(),
                                &EarDialog::Definition(),       &EyebrowDialog::Definition(),
                                &EyeDialog::Definition(),       &NoseDialog::Definition(),
                                &CheekboneDialog::Definition(), &PhiltrumDialog::Definition(),
                                &NasolabialDialog::Definition(), &MouthDialog::Definition(),
                                &ChinDialog::Definition()};
-    const auto &rows = FaceFeatures();
+    const auto &rows = readings::faceFeatures();
     Reading r;
     for (std::size_t i = 0; i < std::size(defs); ++i) {
         const OptionDef &d = *defs[i];
@@ -70,8 +71,8 @@ Reading fullFaceReading()
             c.listLines << QStringLiteral("第%1项").arg(i + 1);
         r.chosen.push_back(c);
     };
-    ticked(MoleDialog::kFirstReading, {2, 17}, content::ChoiceChart::Moles, 24, 11);
-    ticked(FacialLineDialog::kFirstReading, {3, 6}, content::ChoiceChart::Lines, 16, 12);
+    ticked(dialogs::MoleDialog::kFirstReading, {2, 17}, content::ChoiceChart::Moles, 24, 11);
+    ticked(dialogs::FacialLineDialog::kFirstReading, {3, 6}, content::ChoiceChart::Lines, 16, 12);
     return r;
 }
 
@@ -103,7 +104,8 @@ int main(int argc, char **argv)
 
     const Reading reading = fullFaceReading();
     forms::RichEdit pane;
-    WriteReport(&pane, ComposeReport(QStringLiteral("面相综合分析："), FaceFeatures(), reading.results));
+    readings::writeReport(&pane, readings::composeReport(QStringLiteral("面相综合分析："), readings::faceFeatures(),
+                                                       reading.results));
 
     panes::ReportSource withPictures;
     withPictures.title = QStringLiteral("面相鉴别报告");

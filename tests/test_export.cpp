@@ -11,6 +11,8 @@
 #include "panes/ReportExport.h"
 #include "panes/ResultPane.h"
 #include "readings/FeatureTable.h"
+
+#include <QPushButton>
 #include "text/RtfWriter.h"
 
 #include <QComboBox>
@@ -47,11 +49,12 @@ Action pictured(int nth)
     return [nth](FeatureDialog *d) {
         auto *dialog = qobject_cast<OptionDialog *>(d);
         QVERIFY(dialog);
+        const int count = int(child<forms::RadioGroup>(dialog, "Rdo")->items().size());
         int k = 1, seen = -1;
-        for (; k < int(dialog->Rdo->items().size()); ++k)
-            if (!dialog->PictureName(k).empty() && ++seen == nth)
+        for (; k < count; ++k)
+            if (!dialog->pictureName(k).empty() && ++seen == nth)
                 break;
-        QVERIFY(k < int(dialog->Rdo->items().size()));
+        QVERIFY(k < count);
         pick(dialog, k);
         ok(d);
     };
@@ -73,8 +76,8 @@ void runGuided(MainWindow *w, bool face, const std::vector<Action> &actions)
     ModalDriver driver;
     for (const Action &action : actions)
         driver.then<FeatureDialog>(action);
-    clickButton(face ? static_cast<QAbstractButton *>(w->BtnStart) : w->BtnhStart);
-    QVERIFY(driver.done());
+    clickButton(child<QPushButton>(w, face ? "BtnStart" : "BtnhStart"));
+    QVERIFY2(driver.done(), driver.report());
 }
 
 // A face reading with a picture in every entry: eleven forms, two marks, two lines.
@@ -97,6 +100,16 @@ struct Main {
     }
     ~Main() { FrmMain = nullptr; }
 };
+
+panes::ResultPane *face(const Main &m)
+{
+    return child<panes::ResultPane>(m.w.get(), "RedtMian");
+}
+
+panes::ResultPane *palm(const Main &m)
+{
+    return child<panes::ResultPane>(m.w.get(), "RedtPalm");
+}
 
 QAction *menuItem(panes::ResultPane *pane, const char *name)
 {
@@ -250,7 +263,7 @@ private slots:
         };
         actions[2] = pictured(1);               // ears: the second pictured form
         runGuided(m.w.get(), true, actions);
-        const auto &chosen = m.w->RedtMian->readingChoices();
+        const auto &chosen = face(m)->readingChoices();
         QCOMPARE(int(chosen.size()), 13);
         QCOMPARE(chosen[2].heading, QStringLiteral("耳朵"));
         QCOMPARE(chosen[2].illustration, QStringLiteral("F_1_E2"));
@@ -315,7 +328,7 @@ private slots:
     {
         Main m;
         runGuided(m.w.get(), true, fullFace());
-        panes::ResultPane *pane = m.w->RedtMian;
+        panes::ResultPane *pane = face(m);
         // An edit of the user's own is in the export too.
         QTextCursor c(pane->document());
         c.movePosition(QTextCursor::End);
@@ -370,7 +383,7 @@ private slots:
     {
         Main m;
         runGuided(m.w.get(), true, fullFace(1));
-        std::unique_ptr<QTextDocument> doc = panes::composeReport(sourceOf(m.w->RedtMian));
+        std::unique_ptr<QTextDocument> doc = panes::composeReport(sourceOf(face(m)));
         // A short page makes breaks fall among the pictures.
         const qreal dotsPerMm = 96 / 25.4;
         const QSizeF body(170 * dotsPerMm, 140 * dotsPerMm);
@@ -406,7 +419,7 @@ private slots:
             QFAIL("LibreOffice Writer is needed; scripts/setup.sh installs it");
         Main m;
         runGuided(m.w.get(), true, fullFace());
-        panes::ResultPane *pane = m.w->RedtMian;
+        panes::ResultPane *pane = face(m);
         const QString path = m.tmp.filePath(QStringLiteral("report.odt"));
         QCOMPARE(exportThroughMenu(pane, path, 2, {QStringLiteral("李四"), {}, {}, {}}), QStringLiteral("已保存！"));
         QVERIFY(QFile::exists(path));
@@ -442,7 +455,7 @@ private slots:
     {
         Main m;
         runGuided(m.w.get(), true, fullFace());
-        panes::ResultPane *pane = m.w->RedtMian;
+        panes::ResultPane *pane = face(m);
         const QString path = m.tmp.filePath(QStringLiteral("report"));
         QCOMPARE(exportThroughMenu(pane, path, 3), QStringLiteral("已保存！"));
         QFile file(path + QStringLiteral(".html"));
@@ -473,21 +486,21 @@ private slots:
     {
         Main m;
         runGuided(m.w.get(), true, fullFace());
-        QTextDocument *doc = m.w->RedtMian->document();
+        QTextDocument *doc = face(m)->document();
         QTextBlock brows = doc->findBlockByNumber(4);
         QVERIFY(brows.text().startsWith(QStringLiteral("★眉毛：")));
         QTextCursor c(brows);
         c.select(QTextCursor::BlockUnderCursor);
         c.removeSelectedText();
-        const QString html = QString::fromUtf8(panes::exportReport(sourceOf(m.w->RedtMian), panes::ExportFormat::Html));
+        const QString html = QString::fromUtf8(panes::exportReport(sourceOf(face(m)), panes::ExportFormat::Html));
         QCOMPARE(html.count(QStringLiteral("<img")), 12);
-        QVERIFY(!html.contains(captions(m.w->RedtMian).at(3)));
+        QVERIFY(!html.contains(captions(face(m)).at(3)));
 
         runGuided(m.w.get(), false, std::vector<Action>(8, pictured(0)));
-        const QString palm = m.tmp.filePath(QStringLiteral("palm.pdf"));
-        QCOMPARE(exportThroughMenu(m.w->RedtPalm, palm, 1), QStringLiteral("已保存！"));
-        QCOMPARE(pdfImagePages(palm).size(), 8);
-        QVERIFY(squeezed(QString::fromUtf8(run(QStringLiteral("pdftotext"), {palm, QStringLiteral("-")}).out))
+        const QString palmPdf = m.tmp.filePath(QStringLiteral("palm.pdf"));
+        QCOMPARE(exportThroughMenu(palm(m), palmPdf, 1), QStringLiteral("已保存！"));
+        QCOMPARE(pdfImagePages(palmPdf).size(), 8);
+        QVERIFY(squeezed(QString::fromUtf8(run(QStringLiteral("pdftotext"), {palmPdf, QStringLiteral("-")}).out))
                     .startsWith(QStringLiteral("手相鉴别报告")));
     }
 
@@ -508,9 +521,9 @@ private slots:
         sheet.thirdsLines = {QLineF(40, 110, 260, 110), QLineF(40, 190, 260, 190), QLineF(40, 260, 260, 260)};
         sheet.annualSpots = {{QPointF(150, 100), QStringLiteral("28")}, {QPointF(150, 200), QStringLiteral("41")}};
         sheet.proposals = {QStringLiteral("面型：国字面"), QStringLiteral("额头：额高而宽")};
-        m.w->RedtMian->setPhotoSheet(sheet);
+        face(m)->setPhotoSheet(sheet);
         const QString pdf = m.tmp.filePath(QStringLiteral("photo.pdf"));
-        QCOMPARE(exportThroughMenu(m.w->RedtMian, pdf, 1), QStringLiteral("已保存！"));
+        QCOMPARE(exportThroughMenu(face(m), pdf, 1), QStringLiteral("已保存！"));
         const QList<int> pages = pdfImagePages(pdf);
         QCOMPARE(pages.size(), 14);
         QCOMPARE(pages.first(), 1);
@@ -522,7 +535,7 @@ private slots:
         // A new reading forgets the photo.
         runGuided(m.w.get(), true, fullFace());
         const QString html =
-            QString::fromUtf8(panes::exportReport(sourceOf(m.w->RedtMian), panes::ExportFormat::Html));
+            QString::fromUtf8(panes::exportReport(sourceOf(face(m)), panes::ExportFormat::Html));
         QVERIFY(!html.contains(QStringLiteral("测量建议")));
     }
 
@@ -531,7 +544,7 @@ private slots:
     {
         Main m;
         runGuided(m.w.get(), true, fullFace());
-        panes::ResultPane *pane = m.w->RedtMian;
+        panes::ResultPane *pane = face(m);
         const QString path = m.tmp.filePath(QStringLiteral("old.pdf"));
         {
             QFile old(path);
@@ -550,7 +563,7 @@ private slots:
             answer(box, QMessageBox::NoRole);
         });
         menuItem(pane, "MenuItem11")->trigger();
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(driver.unexpectedMessages().isEmpty());
         QVERIFY2(question.contains(QStringLiteral("old.pdf")), qPrintable(question));
         QFile old(path);
@@ -567,7 +580,7 @@ private slots:
         yes.then<QMessageBox>([](QMessageBox *box) { answer(box, QMessageBox::YesRole); });
         yes.acceptMessage(&saved);
         menuItem(pane, "MenuItem11")->trigger();
-        QVERIFY(yes.done());
+        QVERIFY2(yes.done(), yes.report());
         QCOMPARE(saved, QStringLiteral("已保存！"));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QVERIFY(old.readAll().startsWith("%PDF"));
@@ -585,7 +598,7 @@ private slots:
             clickButton(f->findChild<QAbstractButton *>(QStringLiteral("BtnCancel")));
         });
         menuItem(pane, "MenuItem11")->trigger();
-        QVERIFY(cancelled.done());
+        QVERIFY2(cancelled.done(), cancelled.report());
         QVERIFY(cancelled.unexpectedMessages().isEmpty());
         forms::SaveChooser::setNextFileName(QString());  // the answer left unused
         QVERIFY(!QFile::exists(m.tmp.filePath(QStringLiteral("never.pdf"))));
@@ -604,7 +617,7 @@ private slots:
     {
         QFETCH(bool, face);
         Main m;
-        panes::ResultPane *pane = face ? m.w->RedtMian : m.w->RedtPalm;
+        panes::ResultPane *pane = face ? ::face(m) : ::palm(m);
         const std::size_t n = face ? 13 : 8;
         std::vector<Action> first = face ? fullFace() : std::vector<Action>(n, pictured(0));
         runGuided(m.w.get(), face, first);

@@ -59,8 +59,12 @@ ResultPane::ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveC
     const bool face = kind == PaneKind::Face;
     setObjectName(face ? QStringLiteral("RedtMian") : QStringLiteral("RedtPalm"));
     setAccessibleName(face ? QStringLiteral("面相鉴别结果") : QStringLiteral("手相鉴别结果"));
-    // Made when it is first needed (a right click), not at start-up.
-    setPopupMenuMaker([this, face] { return makeMenu(face); });
+}
+
+// Made when it is first needed (a right click), not at start-up.
+QMenu *ResultPane::makePopupMenu()
+{
+    return makeMenu(kind_ == PaneKind::Face);
 }
 
 QMenu *ResultPane::makeMenu(bool face)
@@ -81,12 +85,12 @@ QMenu *ResultPane::makeMenu(bool face)
 
 void ResultPane::saveAs()
 {
-    Save(window(), this, saveChooser_);
+    panes::saveReport(window(), this, saveChooser_);
 }
 
 void ResultPane::printReport()
 {
-    Print(window(), this, printChooser_);
+    panes::printReport(window(), this, printChooser_);
 }
 
 void ResultPane::exportWithPictures()
@@ -96,7 +100,7 @@ void ResultPane::exportWithPictures()
     source.text = document();
     source.chosen = chosen_;
     source.photo = photo_;
-    ExportReport(window(), std::move(source), saveChooser_);
+    exportReportFile(window(), std::move(source), saveChooser_);
 }
 
 void ResultPane::setReadingChoices(std::vector<content::ChosenForm> chosen)
@@ -127,14 +131,14 @@ struct ChosenFile {
     int filterIndex = 1;  // from 1
 };
 
-// Runs `dlgsave` with `filter` until the user chooses a file that may be written, and gives
+// Runs `dlgsave` with `filters` until the user chooses a file that may be written, and gives
 // its name with the extension of the chosen file type (`extensions`, one per type) added
 // unless it already ends in it, in any case. The question about replacing a file is asked
 // here, for the name really written. Nothing when the user cancels.
-std::optional<ChosenFile> chooseFile(QWidget *owner, forms::SaveChooser &dlgsave, const QString &filter,
+std::optional<ChosenFile> chooseFile(QWidget *owner, forms::SaveChooser &dlgsave, const QStringList &filters,
                                      const QStringList &extensions, const QString &title)
 {
-    dlgsave.setFilter(filter);
+    dlgsave.setNameFilters(filters);
     // The extension is added after the dialog, so the dialog cannot know the final name.
     dlgsave.setConfirmOverwrite(false);
     while (true) {
@@ -164,10 +168,10 @@ void showSaved()
 
 }  // namespace
 
-void Save(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave)
+void saveReport(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave)
 {
     const std::optional<ChosenFile> chosen =
-        chooseFile(owner, dlgsave, QStringLiteral("Rtf格式|*.rtf|Txt格式|*.txt"),
+        chooseFile(owner, dlgsave, {QStringLiteral("Rtf格式 (*.rtf)"), QStringLiteral("Txt格式 (*.txt)")},
                    {QStringLiteral(".rtf"), QStringLiteral(".txt")}, QStringLiteral("另存为"));
     if (!chosen)
         return;
@@ -187,7 +191,7 @@ void Save(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave)
     showSaved();
 }
 
-void ExportReport(QWidget *owner, ReportSource source, forms::SaveChooser &dlgsave)
+void exportReportFile(QWidget *owner, ReportSource source, forms::SaveChooser &dlgsave)
 {
     {
         ReportDetailsForm form(owner);
@@ -196,7 +200,9 @@ void ExportReport(QWidget *owner, ReportSource source, forms::SaveChooser &dlgsa
         source.details = form.details();
     }
     const std::optional<ChosenFile> chosen = chooseFile(
-        owner, dlgsave, exportText(QStringLiteral("PDF格式|*.pdf|ODT格式|*.odt|HTML格式|*.html")),
+        owner, dlgsave,
+        {exportText(QStringLiteral("PDF格式 (*.pdf)")), exportText(QStringLiteral("ODT格式 (*.odt)")),
+         exportText(QStringLiteral("HTML格式 (*.html)"))},
         {QStringLiteral(".pdf"), QStringLiteral(".odt"), QStringLiteral(".html")},
         exportText(QStringLiteral("导出图文报告")));
     if (!chosen)
@@ -215,7 +221,7 @@ void ExportReport(QWidget *owner, ReportSource source, forms::SaveChooser &dlgsa
     showSaved();
 }
 
-void Print(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint)
+void printReport(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint)
 {
     if (forms::messageBox(owner, QStringLiteral("准备开始打印吗?"), QStringLiteral("打印"),
                           forms::MsgIcon::Information, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)

@@ -1,6 +1,6 @@
 // A result pane: the rich-text pane of a tab that holds its report, with its pop-up menu of
-// six editing commands, "另存为" and "打印". The face and palm panes are two instances; they
-// share the main window's save and print choosers.
+// six editing commands, "另存为", "导出图文报告…" and "打印". The face and palm panes are two
+// instances; they share the main window's save and print choosers.
 #pragma once
 
 #include "ReportExport.h"
@@ -31,7 +31,7 @@ public:
     ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveChooser,
                forms::PrintChooser &printChooser);
 
-    // "另存为" and "打印" on this pane (see Save and Print).
+    // "另存为" and "打印" on this pane (see saveReport and printReport).
     void saveAs();
     void printReport();
     // "导出图文报告…": asks for the report's optional details, then for a file (PDF, ODT or
@@ -50,6 +50,9 @@ public:
     // "面相鉴别报告" for the face pane, "手相鉴别报告" for the palm pane.
     QString reportTitle() const;
 
+protected:
+    QMenu *makePopupMenu() override;
+
 private:
     QMenu *makeMenu(bool face);
 
@@ -66,14 +69,14 @@ private:
 // file is asked for the name really written. A failed write leaves an old file as it was and
 // shows the error's message; "已保存！" follows only a write that succeeded. Cancel writes
 // nothing and shows nothing. The pane's plain-text switch is off again afterwards.
-void Save(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave);
+void saveReport(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave);
 
 // "导出图文报告…" as above, with the report's source (the pane, its title, the choices, the
 // photo); the date and the details form's lines are filled in here.
-void ExportReport(QWidget *owner, ReportSource source, forms::SaveChooser &dlgsave);
+void exportReportFile(QWidget *owner, ReportSource source, forms::SaveChooser &dlgsave);
 
 // "打印": asks "准备开始打印吗?", runs `dlgprint` and prints the pane's whole content under
 // an empty job title. No or Cancel stops silently; any error shows "打印错误，请检查打印设备！".
-void Print(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint);
+void printReport(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint);
 
 }  // namespace panes

@@ -3,7 +3,11 @@
 #include "dialogs/FeatureDialog.h"
 #include "forms/RichEdit.h"
 
-GbText ComposeReport(const QString &title, const std::vector<FeatureRow> &rows,
+namespace readings {
+
+using dialogs::FeatureDialog;
+
+GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
                      const std::vector<GbText> &results)
 {
     const GbText lineFeed = GbText::fromBytes("\n");
@@ -17,7 +21,7 @@ GbText ComposeReport(const QString &title, const std::vector<FeatureRow> &rows,
     return report;
 }
 
-GuidedAnswers RunGuidedDialogs(const std::vector<FeatureRow> &rows)
+GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows)
 {
     GuidedAnswers answers;
     answers.results.reserve(rows.size());
@@ -26,12 +30,12 @@ GuidedAnswers RunGuidedDialogs(const std::vector<FeatureRow> &rows)
         content::ChosenForm chosen;
         if (row.open) {
             const auto dialog = row.open();
-            dialog->GuidedMode = true;
-            dialog.showModal();
-            answers.results.push_back(dialog->ResultText);
+            dialog->setGuidedMode(true);
+            dialog.exec();
+            answers.results.push_back(dialog->resultText());
             // The choice counts only with its reading: Cancel after an earlier OK in the
             // same dialog cannot happen in guided mode, but an empty reading has no picture.
-            if (!dialog->ResultText.empty())
+            if (!dialog->resultText().empty())
                 chosen = dialog->chosenForm();
         } else {
             answers.results.emplace_back();
@@ -42,7 +46,7 @@ GuidedAnswers RunGuidedDialogs(const std::vector<FeatureRow> &rows)
     return answers;
 }
 
-void WriteReport(forms::RichEdit *pane, const GbText &report)
+void writeReport(forms::RichEdit *pane, const GbText &report)
 {
     const QFont own = pane->font();
     // setReport() clears the pane itself, in the same undo step as the new text.
@@ -56,19 +60,21 @@ void WriteReport(forms::RichEdit *pane, const GbText &report)
     pane->setSelLength(0);
 }
 
-std::vector<content::ChosenForm> RunGuidedReading(const QString &title, const std::vector<FeatureRow> &rows,
+std::vector<content::ChosenForm> runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows,
                                                   forms::RichEdit *pane)
 {
-    GuidedAnswers answers = RunGuidedDialogs(rows);
-    WriteReport(pane, ComposeReport(title, rows, answers.results));
+    GuidedAnswers answers = runGuidedDialogs(rows);
+    writeReport(pane, composeReport(title, rows, answers.results));
     return std::move(answers.chosen);
 }
 
-void LookUpFeature(const std::vector<FeatureRow> &rows, int index)
+void lookUpFeature(const std::vector<FeatureRow> &rows, int index)
 {
     if (index < 0 || index >= int(rows.size()) || !rows[size_t(index)].open)
         return;
     const auto dialog = rows[size_t(index)].open();
-    dialog->GuidedMode = false;
-    dialog.showModal();
+    dialog->setGuidedMode(false);
+    dialog.exec();
 }
+
+}  // namespace readings

@@ -13,12 +13,14 @@ namespace forms {
 class RichEdit;
 }
 
+namespace readings {
+
 // The report: the title line, then for each row "★" + heading + "：" + its dialog's
 // ResultText, every piece ending in a line feed.
-GbText ComposeReport(const QString &title, const std::vector<FeatureRow> &rows,
+GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
                      const std::vector<GbText> &results);
 
-// What the dialogs of one run left, one element per row in order: each dialog's ResultText,
+// What the dialogs of one run left, one element per row in order: each dialog's resultText(),
 // and its choice under the row's heading (for the pictures of an exported report).
 struct GuidedAnswers {
     std::vector<GbText> results;
@@ -27,17 +29,19 @@ struct GuidedAnswers {
 
 // Runs the dialogs of `rows` in guided mode and returns what they left. A dialog that
 // cannot be constructed ends the run with its error.
-GuidedAnswers RunGuidedDialogs(const std::vector<FeatureRow> &rows);
+GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows);
 
 // Replaces the pane's whole content with the report, in black, without style, in the
 // pane's own font and size, with the caret at the start. The replacement is one step of the
 // pane's undo history: undo brings back the content as it was, edits and formatting included.
-void WriteReport(forms::RichEdit *pane, const GbText &report);
+void writeReport(forms::RichEdit *pane, const GbText &report);
 
 // The whole guided reading of one tab; returns each dialog's choice under its heading.
-std::vector<content::ChosenForm> RunGuidedReading(const QString &title, const std::vector<FeatureRow> &rows,
+std::vector<content::ChosenForm> runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows,
                                                   forms::RichEdit *pane);
 
 // The single feature lookup: opens the dialog of row `index` in browse mode; an index
 // outside the table does nothing.
-void LookUpFeature(const std::vector<FeatureRow> &rows, int index);
+void lookUpFeature(const std::vector<FeatureRow> &rows, int index);
+
+}  // namespace readings

@@ -28,6 +28,11 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace app;
+using namespace charts;
+using namespace dialogs;
+using namespace readings;
+
 namespace {
 
 int counter = 0;
@@ -85,10 +90,10 @@ int main(int argc, char **argv)
     main->show();  // restores its placement; then shown at its designed size
     main->setClientSize(MainWindow::kClientSize.width(), MainWindow::kClientSize.height());
     save(main.get(), QStringLiteral("TFrmMain_face"));
-    main->PageControl1->setCurrentIndex(1);
+    main->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     save(main.get(), QStringLiteral("TFrmMain_palm"));
     // The face pane's pop-up menu, and the form shown before a report is exported.
-    QMenu *menu = main->RedtMian->popupMenu();
+    QMenu *menu = main->findChild<panes::ResultPane *>(QStringLiteral("RedtMian"))->popupMenu();
     menu->adjustSize();
     save(menu, menu->objectName());
     menu->hide();
@@ -97,7 +102,7 @@ int main(int argc, char **argv)
     save(&details, details.objectName());
     details.hide();
 
-    for (const auto *rows : {&FaceFeatures(), &PalmFeatures()})
+    for (const auto *rows : {&faceFeatures(), &palmFeatures()})
         for (const FeatureRow &row : *rows) {
             const auto d = row.open();
             save(d.get(), d->objectName());
@@ -112,8 +117,8 @@ int main(int argc, char **argv)
         {28, false, "TFrmLiuNian_28_man"}, {46, false, "TFrmLiuNian_46_man"}, {46, true, "TFrmLiuNian_46_woman"},
         {99, true, "TFrmLiuNian_99_woman"}};
     for (const auto &f : finds) {
-        liunian.SpinEdit1->setValue(f.age);
-        (f.woman ? liunian.RadioButton2 : liunian.RadioButton1)->setChecked(true);
+        liunian.findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->setValue(f.age);
+        liunian.findChild<QRadioButton *>(QString::fromLatin1(f.woman ? "RadioButton2" : "RadioButton1"))->setChecked(true);
         save(&liunian, QString::fromLatin1(f.name));
     }
     PeopleGuide yong;
