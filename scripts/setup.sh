@@ -11,8 +11,8 @@ packages=(
   xvfb xauth openbox
 )
 # Test-only packages, installed when QOVARI_TEST_PACKAGES=1 (scripts/test.sh sets it): the
-# result pane tests read printed PDFs back with poppler's pdftotext and pdfinfo, and open
-# saved RTF reports in LibreOffice Writer; the installation test validates the desktop entry
+# result pane tests read printed and exported PDFs back with poppler's pdftotext, pdfinfo,
+# pdfimages and pdffonts, and open saved RTF and exported ODT reports in LibreOffice Writer; the installation test validates the desktop entry
 # and the AppStream metainfo; clang with its runtime libraries (libFuzzer and the sanitizers)
 # builds and runs the fuzzers. The program itself needs none of them. For the fuzz build,
 # scripts/fuzz-deps.sh fetches libjpeg-turbo's and libpng's sources with apt-get source

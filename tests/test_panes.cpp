@@ -227,6 +227,9 @@ private slots:
         QFETCH(QString, clipboard);
         forms::RichEdit pane;
         pane.setReport(QStringLiteral("面相abc"));
+        // The report itself is an edit that undo takes back: the commands start from a pane
+        // with nothing to undo.
+        pane.document()->clearUndoRedoStacks();
         pane.setSelStart(selStart);
         pane.setSelLength(selLength);
         QCOMPARE(pane.selStart(), selStart);
@@ -246,7 +249,7 @@ private slots:
     }
 
     // A report replaces everything: earlier text and formatting are gone, each line is a
-    // paragraph in the default attributes, and undo does not bring the old text back.
+    // paragraph in the default attributes; one undo brings the old text back as it was.
     void reportReplacesContent()
     {
         forms::RichEdit pane;
@@ -259,6 +262,7 @@ private slots:
         c.mergeCharFormat(red);
         pane.setDefaultAttributes(pane.font().family(), pane.font().pointSizeF(), Qt::black, false, false,
                                   false, false);
+        const QString before = pane.toHtml();
         pane.setReport(QStringLiteral("第一行\n\n第三行"));
         QCOMPARE(pane.document()->blockCount(), 3);
         QCOMPARE(pane.toPlainText(), QStringLiteral("第一行\n\n第三行"));
@@ -271,6 +275,8 @@ private slots:
                 QCOMPARE(f.fontPointSize(), 9.0);
             }
         pane.undo();
+        QCOMPARE(pane.toHtml(), before);
+        pane.redo();
         QCOMPARE(pane.toPlainText(), QStringLiteral("第一行\n\n第三行"));
     }
 
@@ -359,10 +365,11 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::newRow("face") << int(panes::PaneKind::Face) << "PopMian"
                               << QStringList{"MenuItem1", "MenuItem2", "MenuItem3", "MenuItem4", "MenuItem5",
-                                             "MenuItem6", "MenuItem7", "MenuItem8", "MenuItem9", "MenuItem10"};
+                                             "MenuItem6", "MenuItem7", "MenuItem8", "MenuItem9", "MenuItem11",
+                                             "MenuItem10"};
         QTest::newRow("palm") << int(panes::PaneKind::Palm) << "PopPalm"
                               << QStringList{"psendundo", "N2", "psendcopy", "psendpaste", "psendcut", "psenddel",
-                                             "pRdtselall", "N10", "psend_save", "psend_prt"};
+                                             "pRdtselall", "N10", "psend_save", "psend_export", "psend_prt"};
     }
     void paneMenu()
     {
@@ -379,7 +386,7 @@ private slots:
         QCOMPARE(menu->parent(), &owner);
         const QStringList captions = {QStringLiteral("撤销"), QString(), QStringLiteral("复制"), QStringLiteral("粘帖"),
                                       QStringLiteral("剪切"), QStringLiteral("删除"), QStringLiteral("全选"), QString(),
-                                      QStringLiteral("另存为"), QStringLiteral("打印")};
+                                      QStringLiteral("另存为"), QStringLiteral("导出图文报告…"), QStringLiteral("打印")};
         const QList<QAction *> items = menu->actions();
         QCOMPARE(items.size(), captions.size());
         for (int i = 0; i < captions.size(); ++i) {
@@ -388,7 +395,7 @@ private slots:
             QCOMPARE(a->isSeparator(), captions.at(i).isEmpty());
             QCOMPARE(a->text(), captions.at(i));
             QVERIFY(a->isEnabled() && a->isVisible());
-            QCOMPARE(!a->icon().isNull(), i >= 8);
+            QCOMPARE(!a->icon().isNull(), i == 8 || i == 10);
         }
 
         // The editing items act on their pane.
@@ -429,7 +436,7 @@ private slots:
         ModalDriver printing;
         QString question;
         printing.acceptMessage(&question);
-        items[9]->trigger();
+        items[10]->trigger();
         forms::PrintChooser::setTestHook({});
         QVERIFY2(printing.done(), printing.report());
         QCOMPARE(question, QStringLiteral("准备开始打印吗?"));

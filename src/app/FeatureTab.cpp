@@ -79,7 +79,8 @@ void FeatureTab::lookUpChosenFeature()
 
 void FeatureTab::runGuidedReading()
 {
-    readings::runGuidedReading(QString::fromUtf8(def_.reportTitle), def_.features(), pane_);
+    // The pane keeps the reading's choices for the pictures of an exported report.
+    pane_->setReadingChoices(readings::runGuidedReading(QString::fromUtf8(def_.reportTitle), def_.features(), pane_));
 }
 
 }  // namespace app

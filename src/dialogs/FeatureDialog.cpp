@@ -93,6 +93,17 @@ void FeatureDialog::showReading(const GbText &text)
                       forms::MsgButtons::Ok);
 }
 
+content::ChosenForm tickedChoice(const forms::CheckList &list, content::ChoiceChart chart)
+{
+    content::ChosenForm chosen;
+    chosen.chart = chart;
+    chosen.listLines = list.lines();
+    for (int i = 0; i < list.count(); ++i)
+        if (list.isChecked(i))
+            chosen.ticked.push_back(i);
+    return chosen;
+}
+
 GbText tickedReadings(const forms::CheckList &list, int firstId)
 {
     static const GbText separator = GbText::fromBytes("\n  ");

@@ -5,6 +5,7 @@
 
 #include "forms/CheckList.h"
 #include "forms/Controls.h"
+#include "content/ReportPictures.h"
 #include "forms/Dialog.h"
 #include "text/GbText.h"
 
@@ -26,6 +27,9 @@ public:
     // ticked and highlighted, its illustration shown), so that OK gives that reading; false,
     // changing nothing, when the dialog offers no such form. For a search's result.
     virtual bool selectReading(int readingId);
+    // What OK chose (the form and its picture, or the ticked lines), for the pictures of an
+    // exported report; empty after construction, like resultText(). The heading is left empty.
+    const content::ChosenForm &chosenForm() const { return chosen_; }
 
 protected:
     // Takes the reading chosen on OK: in guided mode the dialog ends with it; in browse mode
@@ -52,14 +56,18 @@ protected:
     static std::function<QImage()> sharpIllustration(const GbText &name);
     // What OK does: takes the reading of the selection (see finishWith).
     virtual void acceptSelection() = 0;
+    void setChosenForm(content::ChosenForm chosen) { chosen_ = std::move(chosen); }
 
 private:
     GbText resultText_;
     bool guidedMode_ = false;
+    content::ChosenForm chosen_;
 };
 
 // Ticks and highlights line `readingId - firstId` of a check list; false when there is none.
 bool tickReading(forms::CheckList &list, int firstId, int readingId);
+// The choice of a check list: its ticked lines, shown on `chart`.
+content::ChosenForm tickedChoice(const forms::CheckList &list, content::ChoiceChart chart);
 
 // The readings of the ticked lines of a check list in list order, the line at position i
 // reading firstId + i, each followed by a line feed and two spaces; empty if none is ticked.

@@ -74,6 +74,12 @@ void OptionDialog::showSelectedIllustration()
 void OptionDialog::acceptSelection()
 {
     const int k = options_->currentIndex();
+    content::ChosenForm chosen;
+    if (k > 0) {
+        chosen.illustration = pictureName(k).toUnicode().toUpper();
+        chosen.caption = def_.options.value(k);
+    }
+    setChosenForm(std::move(chosen));
     // Browse mode shows the reading of a form and stays open; OK on "没有符合的" ends it.
     finishWith(k > 0 ? content::ReadingText(def_.base + k) : GbText(), k > 0);
     if (!guidedMode() && k <= 0)

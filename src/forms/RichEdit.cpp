@@ -78,11 +78,12 @@ void RichEdit::setReport(const QString &text)
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList lines = normal.split(QLatin1Char('\n'));
 
-    QTextDocument *doc = document();
-    // Setting a report starts a new history: undo does not bring the old text back.
-    doc->setUndoRedoEnabled(false);
-    clear();
-    QTextCursor c(doc);
+    // Removing the old content and inserting the new is one edit block, so that a single
+    // undo brings back the old content, with its formatting, and nothing is lost to a report.
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
     c.setBlockFormat(QTextBlockFormat());
     c.setBlockCharFormat(defaultFormat_);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -90,7 +91,7 @@ void RichEdit::setReport(const QString &text)
             c.insertBlock(QTextBlockFormat(), defaultFormat_);
         c.insertText(lines.at(i), defaultFormat_);
     }
-    doc->setUndoRedoEnabled(true);
+    c.endEditBlock();
     setCurrentCharFormat(defaultFormat_);
 }
 

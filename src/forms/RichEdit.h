@@ -30,7 +30,7 @@ public:
 
     // Clears the pane and sets its whole text in the default attributes: each line of
     // `text` (separated by "\n") becomes one paragraph, and no earlier formatting is left.
-    // The new text cannot be undone back to the old one.
+    // It is one step of the undo history: undo() brings back the old content as it was.
     void setReport(const QString &text);
 
     // The selection as a start and a length in characters; setting the start removes the

@@ -1,5 +1,6 @@
 #include "ResultPane.h"
 
+#include "ReportDetailsForm.h"
 #include "base/AtomicFile.h"
 #include "content/Pictures.h"
 #include "forms/Application.h"
@@ -10,12 +11,16 @@
 #include "forms/RichEdit.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
 #include <QPrinter>
+
+#include <algorithm>
+#include <optional>
 
 namespace panes {
 
@@ -41,6 +46,7 @@ const MenuItem kMenu[] = {
     {"全选", "MenuItem7", "pRdtselall", &ResultPane::selectAll, nullptr},
     {nullptr, "MenuItem8", "N10", nullptr, nullptr},
     {"另存为", "MenuItem9", "psend_save", &ResultPane::saveAs, "menu_save"},
+    {"导出图文报告…", "MenuItem11", "psend_export", &ResultPane::exportWithPictures, nullptr},
     {"打印", "MenuItem10", "psend_prt", &ResultPane::printReport, "menu_print"},
 };
 
@@ -48,7 +54,7 @@ const MenuItem kMenu[] = {
 
 ResultPane::ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveChooser,
                        forms::PrintChooser &printChooser)
-    : forms::RichEdit(parent), saveChooser_(saveChooser), printChooser_(printChooser), kind_(kind)
+    : forms::RichEdit(parent), kind_(kind), saveChooser_(saveChooser), printChooser_(printChooser)
 {
     const bool face = kind == PaneKind::Face;
     setObjectName(face ? QStringLiteral("RedtMian") : QStringLiteral("RedtPalm"));
@@ -87,6 +93,27 @@ void ResultPane::printReport()
     panes::printReport(window(), this, printChooser_);
 }
 
+void ResultPane::exportWithPictures()
+{
+    ReportSource source;
+    source.title = reportTitle();
+    source.text = document();
+    source.chosen = chosen_;
+    source.photo = photo_;
+    exportReportFile(window(), std::move(source), saveChooser_);
+}
+
+void ResultPane::setReadingChoices(std::vector<content::ChosenForm> chosen)
+{
+    chosen_ = std::move(chosen);
+    photo_.reset();
+}
+
+QString ResultPane::reportTitle() const
+{
+    return exportText(kind_ == PaneKind::Face ? QStringLiteral("面相鉴别报告") : QStringLiteral("手相鉴别报告"));
+}
+
 namespace {
 
 // Turns the pane's plain-text switch off when the save ends, however it ends.
@@ -97,30 +124,38 @@ struct PlainTextOff {
 
 }  // namespace
 
-void saveReport(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave)
-{
-    dlgsave.setNameFilters({QStringLiteral("Rtf格式 (*.rtf)"), QStringLiteral("Txt格式 (*.txt)")});
-    // The extension is added after the dialog, so the dialog cannot know the final name:
-    // the question about replacing a file is asked here, for the name really written.
-    dlgsave.setConfirmOverwrite(false);
+namespace {
 
+struct ChosenFile {
     QString path;
-    bool asText = false;
+    int filterIndex = 1;  // from 1
+};
+
+// Runs `dlgsave` with `filters` until the user chooses a file that may be written, and gives
+// its name with the extension of the chosen file type (`extensions`, one per type) added
+// unless it already ends in it, in any case. The question about replacing a file is asked
+// here, for the name really written. Nothing when the user cancels.
+std::optional<ChosenFile> chooseFile(QWidget *owner, forms::SaveChooser &dlgsave, const QStringList &filters,
+                                     const QStringList &extensions, const QString &title)
+{
+    dlgsave.setNameFilters(filters);
+    // The extension is added after the dialog, so the dialog cannot know the final name.
+    dlgsave.setConfirmOverwrite(false);
     while (true) {
         if (!dlgsave.execute(owner))
-            return;
-        asText = dlgsave.filterIndex() != 1;
-        const QString ext = asText ? QStringLiteral(".txt") : QStringLiteral(".rtf");
-        path = dlgsave.fileName();
+            return std::nullopt;
+        const int index = std::clamp(dlgsave.filterIndex(), 1, int(extensions.size()));
+        const QString &ext = extensions.at(index - 1);
+        QString path = dlgsave.fileName();
         if (!path.endsWith(ext, Qt::CaseInsensitive))
             path += ext;
         // What is there decides: nothing, a file to replace, a link whose file would be
         // replaced, or something that may not be written over at all.
         const base::SaveTarget target = base::InspectSaveTarget(path);
         if (target.kind == base::SaveTarget::Kind::Absent)
-            break;
+            return ChosenFile{path, index};
         if (target.kind == base::SaveTarget::Kind::Refused) {
-            forms::messageBox(owner, forms::writeErrorText(path, target.error), QStringLiteral("另存为"), forms::MsgIcon::Error,
+            forms::messageBox(owner, forms::writeErrorText(path, target.error), title, forms::MsgIcon::Error,
                               forms::MsgButtons::Ok);
             continue;
         }
@@ -129,12 +164,32 @@ void saveReport(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsa
             target.kind == base::SaveTarget::Kind::Link
                 ? QStringLiteral("%1 是指向 %2 的链接，要替换那个文件吗？").arg(name, QDir::toNativeSeparators(target.written))
                 : QStringLiteral("文件“%1”已存在。\n要替换它吗？").arg(name);
-        const forms::MsgAnswer answer = forms::messageBox(owner, question, QStringLiteral("另存为"),
-                                                          forms::MsgIcon::Information, forms::MsgButtons::YesNo);
+        const forms::MsgAnswer answer =
+            forms::messageBox(owner, question, title, forms::MsgIcon::Information, forms::MsgButtons::YesNo);
         if (answer == forms::MsgAnswer::Yes)
-            break;
+            return ChosenFile{path, index};
         // No: choose again, as the file dialog itself would let the user do.
     }
+}
+
+// Owned by the pane's window, so that it shows over it and takes the focus there.
+void showSaved(QWidget *owner)
+{
+    forms::messageBox(owner, QStringLiteral("已保存！"), forms::Application::title(), forms::MsgIcon::None,
+                      forms::MsgButtons::Ok);
+}
+
+}  // namespace
+
+void saveReport(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave)
+{
+    const std::optional<ChosenFile> chosen =
+        chooseFile(owner, dlgsave, {QStringLiteral("Rtf格式 (*.rtf)"), QStringLiteral("Txt格式 (*.txt)")},
+                   {QStringLiteral(".rtf"), QStringLiteral(".txt")}, QStringLiteral("另存为"));
+    if (!chosen)
+        return;
+    const QString &path = chosen->path;
+    const bool asText = chosen->filterIndex != 1;
 
     {
         PlainTextOff off{pane};
@@ -146,9 +201,36 @@ void saveReport(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsa
             return;
         }
     }
-    // Owned by the pane's window, so that it shows over it and takes the focus there.
-    forms::messageBox(owner, QStringLiteral("已保存！"), forms::Application::title(),
-                      forms::MsgIcon::None, forms::MsgButtons::Ok);
+    showSaved(owner);
+}
+
+void exportReportFile(QWidget *owner, ReportSource source, forms::SaveChooser &dlgsave)
+{
+    {
+        ReportDetailsForm form(owner);
+        if (form.exec() != QDialog::Accepted)
+            return;
+        source.details = form.details();
+    }
+    const std::optional<ChosenFile> chosen = chooseFile(
+        owner, dlgsave,
+        {exportText(QStringLiteral("PDF格式 (*.pdf)")), exportText(QStringLiteral("ODT格式 (*.odt)")),
+         exportText(QStringLiteral("HTML格式 (*.html)"))},
+        {QStringLiteral(".pdf"), QStringLiteral(".odt"), QStringLiteral(".html")},
+        exportText(QStringLiteral("导出图文报告")));
+    if (!chosen)
+        return;
+    const ExportFormat formats[] = {ExportFormat::Pdf, ExportFormat::Odt, ExportFormat::Html};
+    source.date = QDate::currentDate();
+    try {
+        const QByteArray data = exportReport(source, formats[chosen->filterIndex - 1]);
+        if (const base::WriteResult written = base::WriteFileAtomically(chosen->path, data); !written)
+            throw base::Error(forms::writeErrorText(chosen->path, written.error));
+    } catch (const base::Error &e) {
+        forms::Application::showException(e.message());
+        return;
+    }
+    showSaved(owner);
 }
 
 void printReport(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint)

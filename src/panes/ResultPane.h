@@ -1,9 +1,14 @@
 // A result pane: the rich-text pane of a tab that holds its report, with its pop-up menu of
-// six editing commands, "另存为" and "打印". The face and palm panes are two instances; they
-// share the main window's save and print choosers.
+// six editing commands, "另存为", "导出图文报告…" and "打印". The face and palm panes are two
+// instances; they share the main window's save and print choosers.
 #pragma once
 
+#include "ReportExport.h"
+#include "content/ReportPictures.h"
 #include "forms/RichEdit.h"
+
+#include <optional>
+#include <vector>
 
 class QMenu;
 class QWidget;
@@ -29,6 +34,21 @@ public:
     // "另存为" and "打印" on this pane (see saveReport and printReport).
     void saveAs();
     void printReport();
+    // "导出图文报告…": asks for the report's optional details, then for a file (PDF, ODT or
+    // HTML, by the chosen file type) under the same rules as 另存为, and writes the report
+    // with the pictures of the last guided reading's choices.
+    void exportWithPictures();
+
+    // The choices of the guided reading that wrote the pane's report, by heading; they are
+    // kept until the next reading. Setting them forgets the photo sheet.
+    void setReadingChoices(std::vector<content::ChosenForm> chosen);
+    const std::vector<content::ChosenForm> &readingChoices() const { return chosen_; }
+    // The photo a reading was started from, shown on the export's first page; set after the
+    // reading by whoever started it from the photo.
+    void setPhotoSheet(std::optional<PhotoSheet> sheet) { photo_ = std::move(sheet); }
+
+    // "面相鉴别报告" for the face pane, "手相鉴别报告" for the palm pane.
+    QString reportTitle() const;
 
 protected:
     QMenu *makePopupMenu() override;
@@ -39,6 +59,8 @@ private:
     PaneKind kind_;
     forms::SaveChooser &saveChooser_;
     forms::PrintChooser &printChooser_;
+    std::vector<content::ChosenForm> chosen_;
+    std::optional<PhotoSheet> photo_;
 };
 
 // "另存为": asks for a file with `dlgsave` ("Rtf格式" or "Txt格式") and writes the pane's
@@ -48,6 +70,10 @@ private:
 // shows the error's message; "已保存！" follows only a write that succeeded. Cancel writes
 // nothing and shows nothing. The pane's plain-text switch is off again afterwards.
 void saveReport(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave);
+
+// "导出图文报告…" as above, with the report's source (the pane, its title, the choices, the
+// photo); the date and the details form's lines are filled in here.
+void exportReportFile(QWidget *owner, ReportSource source, forms::SaveChooser &dlgsave);
 
 // "打印": asks "准备开始打印吗?", runs `dlgprint` and prints the pane's whole content under
 // an empty job title. No or Cancel stops silently; any error shows "打印错误，请检查打印设备！".

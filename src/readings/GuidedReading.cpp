@@ -21,27 +21,35 @@ GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
     return report;
 }
 
-std::vector<GbText> runGuidedDialogs(const std::vector<FeatureRow> &rows)
+GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows)
 {
-    std::vector<GbText> results;
-    results.reserve(rows.size());
+    GuidedAnswers answers;
+    answers.results.reserve(rows.size());
+    answers.chosen.reserve(rows.size());
     for (const FeatureRow &row : rows) {
-        if (!row.open) {
-            results.emplace_back();
-            continue;
+        content::ChosenForm chosen;
+        if (row.open) {
+            const auto dialog = row.open();
+            dialog->setGuidedMode(true);
+            dialog.exec();
+            answers.results.push_back(dialog->resultText());
+            // The choice counts only with its reading: Cancel after an earlier OK in the
+            // same dialog cannot happen in guided mode, but an empty reading has no picture.
+            if (!dialog->resultText().empty())
+                chosen = dialog->chosenForm();
+        } else {
+            answers.results.emplace_back();
         }
-        const auto dialog = row.open();
-        dialog->setGuidedMode(true);
-        dialog.exec();
-        results.push_back(dialog->resultText());
+        chosen.heading = row.heading;
+        answers.chosen.push_back(std::move(chosen));
     }
-    return results;
+    return answers;
 }
 
 void writeReport(forms::RichEdit *pane, const GbText &report)
 {
     const QFont own = pane->font();
-    pane->clear();
+    // setReport() clears the pane itself, in the same undo step as the new text.
     pane->setDefaultAttributes(own.family(), own.pointSizeF(), Qt::black, false, false, false, false);
     QString text = report.toUnicode();
     // Each line becomes one paragraph; the final line feed ends the last line.
@@ -52,10 +60,12 @@ void writeReport(forms::RichEdit *pane, const GbText &report)
     pane->setSelLength(0);
 }
 
-void runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows, forms::RichEdit *pane)
+std::vector<content::ChosenForm> runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows,
+                                                  forms::RichEdit *pane)
 {
-    const std::vector<GbText> results = runGuidedDialogs(rows);
-    writeReport(pane, composeReport(title, rows, results));
+    GuidedAnswers answers = runGuidedDialogs(rows);
+    writeReport(pane, composeReport(title, rows, answers.results));
+    return std::move(answers.chosen);
 }
 
 void lookUpFeature(const std::vector<FeatureRow> &rows, int index)

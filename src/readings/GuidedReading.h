@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FeatureTable.h"
+#include "content/ReportPictures.h"
 #include "text/GbText.h"
 
 #include <vector>
@@ -19,16 +20,25 @@ namespace readings {
 GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
                      const std::vector<GbText> &results);
 
-// Runs the dialogs of `rows` in guided mode and returns their ResultTexts in order. A
-// dialog that cannot be constructed ends the run with its error.
-std::vector<GbText> runGuidedDialogs(const std::vector<FeatureRow> &rows);
+// What the dialogs of one run left, one element per row in order: each dialog's resultText(),
+// and its choice under the row's heading (for the pictures of an exported report).
+struct GuidedAnswers {
+    std::vector<GbText> results;
+    std::vector<content::ChosenForm> chosen;
+};
+
+// Runs the dialogs of `rows` in guided mode and returns what they left. A dialog that
+// cannot be constructed ends the run with its error.
+GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows);
 
 // Replaces the pane's whole content with the report, in black, without style, in the
-// pane's own font and size, with the caret at the start.
+// pane's own font and size, with the caret at the start. The replacement is one step of the
+// pane's undo history: undo brings back the content as it was, edits and formatting included.
 void writeReport(forms::RichEdit *pane, const GbText &report);
 
-// The whole guided reading of one tab.
-void runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows, forms::RichEdit *pane);
+// The whole guided reading of one tab; returns each dialog's choice under its heading.
+std::vector<content::ChosenForm> runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows,
+                                                  forms::RichEdit *pane);
 
 // The single feature lookup: opens the dialog of row `index` in browse mode; an index
 // outside the table does nothing.

@@ -1067,6 +1067,24 @@ void drawMolePlaces(QPainter &p)
     letter(p, {188, 14}, QStringLiteral("右"), 17, line);
 }
 
+// The spot of each mark place on the picture, one line each in the check list's order:
+// the line's number (from 1), the place, and the dot's x and y in the 200 x 259 picture's
+// own pixels, separated by tabs. The program marks the ticked places of a report there.
+QByteArray moleSpots()
+{
+    QByteArray out;
+    for (int i = 0; i < 24; ++i) {
+        const MolePlace &m = kMolePlaces[i];
+        out += QString("%1\t%2\t%3\t%4\n")
+                   .arg(i + 1)
+                   .arg(QString::fromUtf8(m.name))
+                   .arg(qRound(m.spot.x()))
+                   .arg(qRound(m.spot.y() * 259.0 / 207.0))
+                   .toUtf8();
+    }
+    return out;
+}
+
 void registerPieces()
 {
     using artwork::Folder;
@@ -1092,7 +1110,8 @@ void registerPieces()
     ill("F_3_XB6", {160, 93}, drawXb6);
     ill("F_3_XB7", {160, 93}, drawXb7);
     pic("TFrm3_kou.Imagea", {137, 97}, drawKouHeader);
-    pic("TFrmo_zhi.Image1", {200, 259}, drawMolePlaces);
+    artwork::add({"TFrmo_zhi.Image1", Folder::Pictures, {200, 259}, "jpg", drawMolePlaces, Qt::white, false,
+                  "forms/TFrmo_zhi.spots.txt", moleSpots});
 }
 ARTWORK_FAMILY(registerPieces);
 

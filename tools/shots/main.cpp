@@ -1,7 +1,7 @@
 // Pictures of every window of the program as it draws itself, for looking at them:
 //   shots [--scale FACTOR] OUTDIR
-// writes OUTDIR/NN_<Class>.png for the main window (both tabs), all feature dialogs and the
-// three reference windows. Runs on Qt's offscreen platform; no display is needed. With
+// writes OUTDIR/NN_<Class>.png for the main window (both tabs), the face pane's pop-up menu,
+// the form shown before an export, all feature dialogs and the three reference windows. Runs on Qt's offscreen platform; no display is needed. With
 // --scale the windows are drawn as on a screen scaled by FACTOR (QT_SCALE_FACTOR), e.g. 2,
 // and the pictures have FACTOR times the pixels.
 #include "base/Constants.h"
@@ -13,12 +13,15 @@
 #include "dialogs/FeatureDialog.h"
 #include "forms/Application.h"
 #include "forms/PictureViewer.h"
+#include "panes/ReportDetailsForm.h"
+#include "panes/ResultPane.h"
 #include "readings/FeatureTable.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -94,7 +97,15 @@ int main(int argc, char **argv)
     save(main.get(), QStringLiteral("TFrmMain_face"));
     main->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     save(main.get(), QStringLiteral("TFrmMain_palm"));
+    // The face pane's pop-up menu, and the form shown before a report is exported.
+    QMenu *menu = main->findChild<panes::ResultPane *>(QStringLiteral("RedtMian"))->popupMenu();
+    menu->adjustSize();
+    save(menu, menu->objectName());
+    menu->hide();
     main->hide();
+    panes::ReportDetailsForm details(nullptr);
+    save(&details, details.objectName());
+    details.hide();
 
     for (const auto *rows : {&faceFeatures(), &palmFeatures()})
         for (const FeatureRow &row : *rows) {

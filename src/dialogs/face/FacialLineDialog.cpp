@@ -57,6 +57,7 @@ void FacialLineDialog::showHighlightedIllustration()
 // Browse mode shows the box even with nothing ticked, and the dialog stays open.
 void FacialLineDialog::acceptSelection()
 {
+    setChosenForm(tickedChoice(*lines_, content::ChoiceChart::Lines));
     finishWith(tickedReadings(*lines_, kFirstReading), true);
 }
 

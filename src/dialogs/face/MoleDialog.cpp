@@ -44,6 +44,7 @@ MoleDialog::MoleDialog(QWidget *owner) : FeatureDialog(owner)
 // Browse mode shows the box even with nothing ticked, and the dialog stays open.
 void MoleDialog::acceptSelection()
 {
+    setChosenForm(tickedChoice(*places_, content::ChoiceChart::Moles));
     finishWith(tickedReadings(*places_, kFirstReading), true);
 }
 
