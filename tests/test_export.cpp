@@ -154,7 +154,7 @@ void answer(QMessageBox *box, QMessageBox::ButtonRole role)
             b->click();
             return;
         }
-    QFAIL("the box has no button of that role");
+    QFAIL(qPrintable(QStringLiteral("the box has no button of that role: ") + box->text()));
 }
 
 struct Run {
