@@ -1,13 +1,17 @@
 // Program start: the application object with its title, the main window, the message loop.
 #include "app/DataPaths.h"
+#include "app/MeasureCommand.h"
 #include "app/MainWindow.h"
 #include "base/Constants.h"
 #include "forms/Application.h"
 
 #include <memory>
+#include <optional>
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> code = app::runMeasureCommand(argc, argv))
+        return *code;
     forms::Application app(argc, argv);
     forms::Application::setTitle(base::appTitle());
     app::setIdentity();  // after the title, which also names the application
