@@ -6,6 +6,7 @@
 #include "charts/AnnualChart.h"
 #include "charts/PalaceChart.h"
 #include "charts/PeopleGuide.h"
+#include "charts/PhotoWindow.h"
 #include "content/Pictures.h"
 #include "forms/Application.h"
 #include "forms/Choosers.h"
@@ -20,6 +21,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QShortcut>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenuBar>
@@ -86,6 +91,7 @@ struct Link {
 };
 
 const Link kLinks[] = {
+    {&MainWindow::Label4, "Label4", "照片看相", 360, [] { FrmMain->openPhoto(); }},
     {&MainWindow::Label3, "Label3", "知人善用", 392, openPeopleGuide},
     {&MainWindow::Label1, "Label1", "十二命宫", 424, openPalaceChart},
     {&MainWindow::Label2, "Label2", "流年部位", 456, openAnnualChart},
@@ -135,12 +141,41 @@ MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
     buildLinks();
     PageControl1->setCurrentIndex(0);
 
+    // The photo window: Ctrl+O, or a photo dropped on the window.
+    auto *openPhotoKey = new QShortcut(QKeySequence::Open, this);
+    openPhotoKey->setObjectName(QStringLiteral("OpenPhotoShortcut"));
+    connect(openPhotoKey, &QShortcut::activated, this, [this] { openPhoto(); });
+    setAcceptDrops(true);
+
     onShow = [this] { restorePlacement(); };
     onClose = [this] { savePlacement(); };
     AppDir = AppDirOf(QCoreApplication::applicationFilePath());
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::openPhoto(const QString &path)
+{
+    forms::runHandler([&] { openPhotoWindow(path); });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile() && isPhotoFile(urls.first().toLocalFile()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop has finished, so the source of the drag is not kept waiting.
+    const QString path = urls.first().toLocalFile();
+    QMetaObject::invokeMethod(this, [this, path] { openPhoto(path); }, Qt::QueuedConnection);
+}
 
 void MainWindow::buildTab(const Tab &t)
 {

@@ -63,6 +63,7 @@ public:
     forms::LinkLabel *Label1 = nullptr;  // 十二命宫
     forms::LinkLabel *Label2 = nullptr;  // 流年部位
     forms::LinkLabel *Label3 = nullptr;  // 知人善用
+    forms::LinkLabel *Label4 = nullptr;  // 照片看相
     // Palm tab.
     forms::PictureBox *Image2 = nullptr;  // the palm diagram
     forms::Label *StaticText2 = nullptr;  // "手相部位"
@@ -84,6 +85,13 @@ public:
     void showHelp();
     // The open help window, or null.
     HelpWindow *helpWindow() const { return helpWindow_; }
+
+    // Opens the photo window (照片看相) on a photo, or empty to choose one there.
+    void openPhoto(const QString &path = {});
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     struct Tab;

@@ -5,6 +5,10 @@
 #include "base/Constants.h"
 #include "forms/Application.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTimer>
+
 #include <memory>
 #include <optional>
 
@@ -20,6 +24,13 @@ int main(int argc, char **argv)
         window = std::make_unique<MainWindow>();
         FrmMain = window.get();
         window->show();
+        // qovari --photo FILE: the photo window on that photo, over the main window.
+        const QStringList args = QCoreApplication::arguments();
+        const qsizetype photoArg = args.indexOf(QStringLiteral("--photo"));
+        if (photoArg > 0 && photoArg + 1 < args.size()) {
+            const QString photo = args[photoArg + 1];
+            QTimer::singleShot(0, window.get(), [&window, photo] { window->openPhoto(photo); });
+        }
         app.exec();
     } catch (...) {
         // An error of the start-up itself: shown, then the program ends.
