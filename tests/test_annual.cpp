@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -62,7 +63,7 @@ QString verseName(QString place)
     if (place.startsWith(QStringLiteral("左")) || place.startsWith(QStringLiteral("右")))
         place.remove(0, 1);
     static const QMap<QString, QString> aliases = {
-        {"日角", "日月角"}, {"月角", "日月角"}, {"丑位", "丑牛"}, {"寅位", "寅当"}, {"卯位", "卯兔"},
+        {"日角", "日月角"}, {"月角", "日月角"}, {"丑位", "丑牛"}, {"寅位", "寅虎"}, {"卯位", "卯兔"},
         {"辰位", "辰龙"},   {"巳位", "巳蛇"},   {"午位", "午马"}, {"未位", "未羊"}, {"申位", "申猴"},
         {"酉位", "酉鸡"},   {"戌位", "戌犬"},   {"亥位", "亥猪"}};
     return aliases.value(place, place);
@@ -90,18 +91,18 @@ QString sexName(Sex sex)
 QPointF scaledSpot(AnnualChart *chart, const QPointF &spot)
 {
     const QSize natural = content::kAnnualChartSize;
-    return QPointF(chart->Image1->geometry().topLeft()) +
-           QPointF(spot.x() * chart->Image1->width() / natural.width(), spot.y() * chart->Image1->height() / natural.height());
+    return QPointF(child<forms::PictureBox>(chart, "Image1")->geometry().topLeft()) +
+           QPointF(spot.x() * child<forms::PictureBox>(chart, "Image1")->width() / natural.width(), spot.y() * child<forms::PictureBox>(chart, "Image1")->height() / natural.height());
 }
 
 // The centre of what the ring paints over the picture: the mean of the pixels that differ
 // between the picture box with and without it; a null point when none do.
 QPointF paintedRingCentre(AnnualChart *chart)
 {
-    const QImage with = chart->Image1->grab().toImage();
-    chart->Ring->hide();
-    const QImage without = chart->Image1->grab().toImage();
-    chart->Ring->show();
+    const QImage with = child<forms::PictureBox>(chart, "Image1")->grab().toImage();
+    child<ChartRing>(chart, "Ring")->hide();
+    const QImage without = child<forms::PictureBox>(chart, "Image1")->grab().toImage();
+    child<ChartRing>(chart, "Ring")->show();
     double sx = 0, sy = 0;
     int n = 0;
     for (int y = 0; y < with.height(); ++y)
@@ -115,20 +116,20 @@ QPointF paintedRingCentre(AnnualChart *chart)
         return {};
     // The box's pixels may be device pixels; back to the box's own.
     const qreal dpr = with.devicePixelRatio();
-    return QPointF(sx / n / dpr, sy / n / dpr) + QPointF(chart->Image1->geometry().topLeft());
+    return QPointF(sx / n / dpr, sy / n / dpr) + QPointF(child<forms::PictureBox>(chart, "Image1")->geometry().topLeft());
 }
 
 // The part of the client area that the window shows now.
 QRect visibleClient(AnnualChart *chart)
 {
-    QScrollArea *area = chart->scrollArea();
+    QScrollArea *area = child<QScrollArea>(chart, "ScrollBox");
     return QRect(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
                  area->viewport()->size());
 }
 
 int scrollRange(AnnualChart *chart)
 {
-    return chart->scrollArea()->verticalScrollBar()->maximum() + chart->scrollArea()->viewport()->height();
+    return child<QScrollArea>(chart, "ScrollBox")->verticalScrollBar()->maximum() + child<QScrollArea>(chart, "ScrollBox")->viewport()->height();
 }
 
 // Events that reached the screen reader's side while the handler was installed.
@@ -212,6 +213,17 @@ private slots:
         QCOMPARE(reading[0], content::chineseNumber(age) + QStringLiteral("岁（虚岁） ") + place);
         QCOMPARE(reading[1], row->zone);
         QCOMPARE(reading[2], text);
+    }
+
+    // The verse writes a pair of ages so that it reads one way: never two tens in a row as
+    // in 八十八十一, which reads as 88 as well as 80 and 81.
+    void verseReadsOneWay()
+    {
+        static const QRegularExpression runOn(QStringLiteral("([一二三四五六七八九]?十)\\1"));
+        const QStringList verse = content::FormText(QStringLiteral("TFrmLiuNian"), QStringLiteral("Memo2"));
+        QVERIFY(verse.size() > 40);
+        for (const QString &line : verse)
+            QVERIFY2(!line.contains(runOn), qPrintable(line));
     }
 
     // The places on the centre line: the same for both sexes, on the middle of the face.
@@ -333,31 +345,31 @@ private slots:
         QVERIFY(chart.frameGeometry().width() <= AnnualChart::kOuterSize.width());
         QVERIFY(chart.frameGeometry().height() <= AnnualChart::kOuterSize.height());
         QCOMPARE(scrollRange(&chart), 979);
-        QCOMPARE(chart.Memo1->geometry(), QRect(8, 8, 704, 177));
-        QCOMPARE(chart.Image1->geometry(), QRect(3, 192, 553, 787));
-        QCOMPARE(chart.Memo2->geometry(), QRect(560, 192, 201, 540));
+        QCOMPARE(child<forms::Memo>(&chart, "Memo1")->geometry(), QRect(8, 8, 704, 177));
+        QCOMPARE(child<forms::PictureBox>(&chart, "Image1")->geometry(), QRect(3, 192, 553, 787));
+        QCOMPARE(child<forms::Memo>(&chart, "Memo2")->geometry(), QRect(560, 192, 201, 540));
 
-        const QRect finder = chart.GroupBox1->geometry();
+        const QRect finder = child<QGroupBox>(&chart, "GroupBox1")->geometry();
         QCOMPARE(finder.topLeft(), QPoint(560, 740));
         QVERIFY(finder.width() <= 201 && finder.height() <= 235);
-        QCOMPARE(chart.GroupBox1->title(), QStringLiteral("查流年"));
-        for (QWidget *w : std::initializer_list<QWidget *>{chart.Memo1, chart.Image1, chart.Memo2})
+        QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->title(), QStringLiteral("查流年"));
+        for (QWidget *w : std::initializer_list<QWidget *>{child<forms::Memo>(&chart, "Memo1"), child<forms::PictureBox>(&chart, "Image1"), child<forms::Memo>(&chart, "Memo2")})
             QVERIFY2(!finder.intersects(w->geometry()), qPrintable(w->objectName()));
-        for (QWidget *w : chart.GroupBox1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(chart.GroupBox1->contentsRect().contains(w->geometry()), qPrintable(w->objectName()));
+        for (QWidget *w : child<QGroupBox>(&chart, "GroupBox1")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(child<QGroupBox>(&chart, "GroupBox1")->contentsRect().contains(w->geometry()), qPrintable(w->objectName()));
 
-        QCOMPARE(chart.SpinEdit1->value(), 0);
-        QCOMPARE(chart.SpinEdit1->text().trimmed(), QString());
-        QCOMPARE(chart.SpinEdit1->maximum(), 100);
-        QVERIFY(chart.RadioButton1->isChecked());
-        QVERIFY(!chart.RadioButton2->isChecked());
-        QCOMPARE(chart.RadioButton1->text(), QStringLiteral("男"));
-        QCOMPARE(chart.RadioButton2->text(), QStringLiteral("女"));
-        QVERIFY(chart.Memo3->toPlainText().isEmpty());
-        QVERIFY(chart.Memo3->isReadOnly());
-        QVERIFY(!chart.Ring->isVisible());
+        QCOMPARE(child<QSpinBox>(&chart, "SpinEdit1")->value(), 0);
+        QCOMPARE(child<QSpinBox>(&chart, "SpinEdit1")->text().trimmed(), QString());
+        QCOMPARE(child<QSpinBox>(&chart, "SpinEdit1")->maximum(), 100);
+        QVERIFY(child<QRadioButton>(&chart, "RadioButton1")->isChecked());
+        QVERIFY(!child<QRadioButton>(&chart, "RadioButton2")->isChecked());
+        QCOMPARE(child<QRadioButton>(&chart, "RadioButton1")->text(), QStringLiteral("男"));
+        QCOMPARE(child<QRadioButton>(&chart, "RadioButton2")->text(), QStringLiteral("女"));
+        QVERIFY(child<forms::Memo>(&chart, "Memo3")->toPlainText().isEmpty());
+        QVERIFY(child<forms::Memo>(&chart, "Memo3")->isReadOnly());
+        QVERIFY(!child<ChartRing>(&chart, "Ring")->isVisible());
         QVERIFY(paintedRingCentre(&chart).isNull());
-        QCOMPARE(chart.scrollArea()->verticalScrollBar()->value(), 0);
+        QCOMPARE(child<QScrollArea>(&chart, "ScrollBox")->verticalScrollBar()->value(), 0);
     }
 
     void finderRings_data()
@@ -386,32 +398,103 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
         const QSize outer = chart.frameGeometry().size();
         if (sex == Sex::Woman)
-            chart.RadioButton2->click();
-        QVERIFY(!chart.Ring->isVisible());  // the sex alone finds nothing
-        chart.SpinEdit1->setFocus();
-        chart.SpinEdit1->selectAll();
-        QTest::keyClicks(chart.SpinEdit1, typed);
+            child<QRadioButton>(&chart, "RadioButton2")->click();
+        QVERIFY(!child<ChartRing>(&chart, "Ring")->isVisible());  // the sex alone finds nothing
+        child<QSpinBox>(&chart, "SpinEdit1")->setFocus();
+        child<QSpinBox>(&chart, "SpinEdit1")->selectAll();
+        QTest::keyClicks(child<QSpinBox>(&chart, "SpinEdit1"), typed);
         QCoreApplication::processEvents();
 
         const content::AnnualPosition *row = content::AnnualPositionOf(typed.toInt());
         QVERIFY(row);
         QCOMPARE(row->placeFor(sex), place);
-        QCOMPARE(chart.SpinEdit1->value(), typed.toInt());
-        QVERIFY(chart.Ring->isVisible());
+        QCOMPARE(child<QSpinBox>(&chart, "SpinEdit1")->value(), typed.toInt());
+        QVERIFY(child<ChartRing>(&chart, "Ring")->isVisible());
         const QPointF expected = scaledSpot(&chart, row->spotFor(sex));
-        const QPointF centre = QPointF(chart.Image1->geometry().topLeft()) + chart.Ring->centre();
+        const QPointF centre = QPointF(child<forms::PictureBox>(&chart, "Image1")->geometry().topLeft()) + child<ChartRing>(&chart, "Ring")->centre();
         QVERIFY2(QLineF(centre, expected).length() <= 1, qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
         const QPointF painted = paintedRingCentre(&chart);
         QVERIFY2(QLineF(painted, expected).length() <= 3,
                  qPrintable(QStringLiteral("painted at %1,%2, expected %3,%4").arg(painted.x()).arg(painted.y()).arg(expected.x()).arg(expected.y())));
         QVERIFY2(visibleClient(&chart).contains(expected.toPoint()), qPrintable(place));
 
-        const QString reading = chart.Memo3->toPlainText();
+        const QString reading = child<forms::Memo>(&chart, "Memo3")->toPlainText();
         QCOMPARE(reading, row->reading(sex).toUnicode());
         QVERIFY(reading.startsWith(content::chineseNumber(typed.toInt()) + QStringLiteral("岁（虚岁） ") + place + QLatin1Char('\n')));
 
         QCOMPARE(chart.frameGeometry().size(), outer);
         QCOMPARE(scrollRange(&chart), 979);
+    }
+
+    void womanPlaceNamed_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<Sex>("sex");
+        QTest::addColumn<QString>("name");  // beside the ring; empty: no name shown
+        QTest::newRow("99 woman, on the dot of 78,79 丑位") << 99 << Sex::Woman << QStringLiteral("亥位");
+        QTest::newRow("80 woman, on the dot of 96,97 戌位") << 80 << Sex::Woman << QStringLiteral("寅位");
+        QTest::newRow("17 woman, on the dot of 18 月角") << 17 << Sex::Woman << QStringLiteral("日角");
+        QTest::newRow("86 woman, high on the head") << 86 << Sex::Woman << QStringLiteral("巳位");
+        QTest::newRow("28 woman, on the centre line as for a man") << 28 << Sex::Woman << QString();
+        QTest::newRow("99 man") << 99 << Sex::Man << QString();
+    }
+    // The chart letters a man's places. A woman's ring off the centre line, on a dot the
+    // chart letters otherwise, is given her place's name beside it, over the picture and in
+    // view, where it covers neither the ring nor its dot; a ring on the man's own dot needs
+    // none. Going back to 男 or emptying the age takes it away.
+    void womanPlaceNamed()
+    {
+        QFETCH(int, age);
+        QFETCH(Sex, sex);
+        QFETCH(QString, name);
+        AnnualChart chart;
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        auto *label = child<forms::PictureBox>(&chart, "Image1")->findChild<QLabel *>(QStringLiteral("RingName"));
+        QVERIFY(label);
+        QVERIFY(!label->isVisible());
+        if (sex == Sex::Woman)
+            child<QRadioButton>(&chart, "RadioButton2")->click();
+        child<QSpinBox>(&chart, "SpinEdit1")->setValue(age);
+        QCoreApplication::processEvents();
+        QVERIFY(child<ChartRing>(&chart, "Ring")->isVisible());
+        QCOMPARE(label->isVisible(), !name.isEmpty());
+        if (name.isEmpty())
+            return;
+
+        // The name on screen is the one the text box gives.
+        QCOMPARE(label->text(), name);
+        QCOMPARE(content::AnnualPositionOf(age)->placeFor(sex), name);
+        QVERIFY(child<forms::Memo>(&chart, "Memo3")->toPlainText().section(QLatin1Char('\n'), 0, 0).endsWith(QLatin1Char(' ') + name));
+
+        const QRect box = label->geometry();
+        QVERIFY(child<forms::PictureBox>(&chart, "Image1")->rect().contains(box));
+        const QPointF centre = child<ChartRing>(&chart, "Ring")->centre();
+        const QSizeF r = child<ChartRing>(&chart, "Ring")->radii();
+        const QRectF ring(centre - QPointF(r.width() + 2, r.height() + 2), centre + QPointF(r.width() + 2, r.height() + 2));
+        QVERIFY2(!ring.intersects(QRectF(box)), qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(box.x()).arg(box.y())));
+        QVERIFY(QLineF(QRectF(box).center(), centre).length() < r.width() + box.width());
+        const QRect shown = box.translated(child<forms::PictureBox>(&chart, "Image1")->geometry().topLeft());
+        QVERIFY2(visibleClient(&chart).contains(shown), qPrintable(name));
+        // Drawn over the picture: the box's pixels there change with the name and without.
+        const QImage with = child<forms::PictureBox>(&chart, "Image1")->grab(box).toImage();
+        label->hide();
+        const QImage without = child<forms::PictureBox>(&chart, "Image1")->grab(box).toImage();
+        label->show();
+        int differ = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                differ += with.pixel(x, y) != without.pixel(x, y);
+        QVERIFY2(differ > with.width() * with.height() / 10, qPrintable(QString::number(differ)));
+
+        child<QRadioButton>(&chart, "RadioButton1")->click();
+        QVERIFY(child<ChartRing>(&chart, "Ring")->isVisible());
+        QVERIFY(!label->isVisible());
+        child<QRadioButton>(&chart, "RadioButton2")->click();
+        QVERIFY(label->isVisible());
+        child<QSpinBox>(&chart, "SpinEdit1")->setValue(0);
+        QVERIFY(!child<ChartRing>(&chart, "Ring")->isVisible());
+        QVERIFY(!label->isVisible());
     }
 
     // Where the window is tall enough, the whole finder stays in view with the ring; where
@@ -431,10 +514,10 @@ private slots:
         AnnualChart chart;
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        chart.SpinEdit1->setValue(age);
+        child<QSpinBox>(&chart, "SpinEdit1")->setValue(age);
         const QRect seen = visibleClient(&chart);
         QVERIFY(seen.contains(scaledSpot(&chart, content::AnnualPositionOf(age)->manSpot).toPoint()));
-        QCOMPARE(seen.contains(chart.GroupBox1->geometry()), wholeFinder);
+        QCOMPARE(seen.contains(child<QGroupBox>(&chart, "GroupBox1")->geometry()), wholeFinder);
     }
 
     // Every reading fits the text box without a scroll bar, for both sexes.
@@ -444,15 +527,15 @@ private slots:
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
         QStringList cut;
-        for (QRadioButton *sex : {chart.RadioButton1, chart.RadioButton2}) {
+        for (QRadioButton *sex : {child<QRadioButton>(&chart, "RadioButton1"), child<QRadioButton>(&chart, "RadioButton2")}) {
             sex->click();
             for (int age = 1; age <= 100; ++age) {
-                chart.SpinEdit1->setValue(age);
+                child<QSpinBox>(&chart, "SpinEdit1")->setValue(age);
                 QCoreApplication::processEvents();
-                QTextCursor end(chart.Memo3->document());
+                QTextCursor end(child<forms::Memo>(&chart, "Memo3")->document());
                 end.movePosition(QTextCursor::End);
-                if (chart.Memo3->cursorRect(end).bottom() >= chart.Memo3->viewport()->height() ||
-                    chart.Memo3->verticalScrollBar()->maximum() > 0)
+                if (child<forms::Memo>(&chart, "Memo3")->cursorRect(end).bottom() >= child<forms::Memo>(&chart, "Memo3")->viewport()->height() ||
+                    child<forms::Memo>(&chart, "Memo3")->verticalScrollBar()->maximum() > 0)
                     cut << QString::number(age) + sex->text();
             }
         }
@@ -476,36 +559,36 @@ private slots:
                 QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
                 tabbed << d->focusWidget();
             }
-            d->SpinEdit1->setFocus();
-            QTest::keyClick(d->SpinEdit1, Qt::Key_Up);
-            afterUp = d->SpinEdit1->value();
-            ringAfterUp = d->Ring->isVisible();
-            QTest::keyClick(d->SpinEdit1, Qt::Key_Up);
-            afterUpUp = d->SpinEdit1->value();
-            QTest::keyClick(d->SpinEdit1, Qt::Key_Down);
-            QTest::keyClick(d->SpinEdit1, Qt::Key_Down);
-            afterDown = d->SpinEdit1->value();
-            ringAfterEmptied = d->Ring->isVisible();
-            emptiedText = d->Memo3->toPlainText().isEmpty();
+            child<QSpinBox>(d, "SpinEdit1")->setFocus();
+            QTest::keyClick(child<QSpinBox>(d, "SpinEdit1"), Qt::Key_Up);
+            afterUp = child<QSpinBox>(d, "SpinEdit1")->value();
+            ringAfterUp = child<ChartRing>(d, "Ring")->isVisible();
+            QTest::keyClick(child<QSpinBox>(d, "SpinEdit1"), Qt::Key_Up);
+            afterUpUp = child<QSpinBox>(d, "SpinEdit1")->value();
+            QTest::keyClick(child<QSpinBox>(d, "SpinEdit1"), Qt::Key_Down);
+            QTest::keyClick(child<QSpinBox>(d, "SpinEdit1"), Qt::Key_Down);
+            afterDown = child<QSpinBox>(d, "SpinEdit1")->value();
+            ringAfterEmptied = child<ChartRing>(d, "Ring")->isVisible();
+            emptiedText = child<forms::Memo>(d, "Memo3")->toPlainText().isEmpty();
 
-            QTest::keyClicks(d->SpinEdit1, QStringLiteral("28"));
-            d->RadioButton1->setFocus();
-            QTest::keyClick(d->RadioButton1, Qt::Key_Right);
-            womanByArrow = d->RadioButton2->isChecked();
-            womanReading = d->Memo3->toPlainText();
+            QTest::keyClicks(child<QSpinBox>(d, "SpinEdit1"), QStringLiteral("28"));
+            child<QRadioButton>(d, "RadioButton1")->setFocus();
+            QTest::keyClick(child<QRadioButton>(d, "RadioButton1"), Qt::Key_Right);
+            womanByArrow = child<QRadioButton>(d, "RadioButton2")->isChecked();
+            womanReading = child<forms::Memo>(d, "Memo3")->toPlainText();
 
-            d->Memo3->setFocus();
-            const QString before = d->Memo3->toPlainText();
-            QTest::keyClicks(d->Memo3, QStringLiteral("abc"));
-            QTest::keyClick(d->Memo3, Qt::Key_Backspace);
-            typedIntoText = d->Memo3->toPlainText() == before ? QString() : d->Memo3->toPlainText();
+            child<forms::Memo>(d, "Memo3")->setFocus();
+            const QString before = child<forms::Memo>(d, "Memo3")->toPlainText();
+            QTest::keyClicks(child<forms::Memo>(d, "Memo3"), QStringLiteral("abc"));
+            QTest::keyClick(child<forms::Memo>(d, "Memo3"), Qt::Key_Backspace);
+            typedIntoText = child<forms::Memo>(d, "Memo3")->toPlainText() == before ? QString() : child<forms::Memo>(d, "Memo3")->toPlainText();
             pressKey(d, Qt::Key_Escape);
         });
-        FrmLiuNian->showModal();
-        QVERIFY(driver.done());
+        FrmLiuNian->exec();
+        QVERIFY2(driver.done(), driver.report());
         // The two radio buttons are one stop, at the chosen one; the arrows move between them.
-        const QList<QWidget *> order{FrmLiuNian->Memo1, FrmLiuNian->Memo2, FrmLiuNian->SpinEdit1,
-                                     FrmLiuNian->RadioButton1, FrmLiuNian->Memo3};
+        const QList<QWidget *> order{child<forms::Memo>(FrmLiuNian, "Memo1"), child<forms::Memo>(FrmLiuNian, "Memo2"), child<QSpinBox>(FrmLiuNian, "SpinEdit1"),
+                                     child<QRadioButton>(FrmLiuNian, "RadioButton1"), child<forms::Memo>(FrmLiuNian, "Memo3")};
         QCOMPARE(tabbed, order);
         QCOMPARE(afterUp, 1);
         QVERIFY(ringAfterUp);
@@ -535,23 +618,23 @@ private slots:
         accessibleEvents.clear();
         const auto previous = QAccessible::installUpdateHandler(recordAccessible);
         platform->setActive(true);
-        chart.SpinEdit1->setValue(41);
-        chart.RadioButton2->click();
+        child<QSpinBox>(&chart, "SpinEdit1")->setValue(41);
+        child<QRadioButton>(&chart, "RadioButton2")->click();
         platform->setActive(wasActive);
         QAccessible::installUpdateHandler(previous);
 
         const auto heard = [](QObject *o, QAccessible::Event e) {
             return accessibleEvents.count(std::pair{o, e});
         };
-        QCOMPARE(heard(chart.Memo3, QAccessible::DescriptionChanged), 2);
-        QCOMPARE(heard(chart.SpinEdit1, QAccessible::DescriptionChanged), 2);
-        QCOMPARE(heard(chart.RadioButton2, QAccessible::DescriptionChanged), 2);
-        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(chart.Memo3);
+        QCOMPARE(heard(child<forms::Memo>(&chart, "Memo3"), QAccessible::DescriptionChanged), 2);
+        QCOMPARE(heard(child<QSpinBox>(&chart, "SpinEdit1"), QAccessible::DescriptionChanged), 2);
+        QCOMPARE(heard(child<QRadioButton>(&chart, "RadioButton2"), QAccessible::DescriptionChanged), 2);
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(child<forms::Memo>(&chart, "Memo3"));
         QVERIFY(text);
         QCOMPARE(text->text(QAccessible::Description),
                  content::AnnualPositionOf(41)->reading(Sex::Woman).toUnicode().replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        QVERIFY(!chart.Memo3->accessibleName().isEmpty());
-        QCOMPARE(chart.SpinEdit1->accessibleName(), QStringLiteral("虚岁"));
+        QVERIFY(!child<forms::Memo>(&chart, "Memo3")->accessibleName().isEmpty());
+        QCOMPARE(child<QSpinBox>(&chart, "SpinEdit1")->accessibleName(), QStringLiteral("虚岁"));
     }
 };
 

@@ -15,6 +15,9 @@
 
 #include <cmath>
 
+using charts::PhotoView;
+using charts::PhotoWindow;
+
 namespace {
 
 const QString kPortrait = QStringLiteral(QOVARI_TEST_PHOTOS "/astronaut.png");

@@ -19,10 +19,10 @@ int main(int argc, char **argv)
     forms::Application app(argc, argv);
     forms::Application::setTitle(base::appTitle());
     app::setIdentity();  // after the title, which also names the application
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<app::MainWindow> window;
     try {
-        window = std::make_unique<MainWindow>();
-        FrmMain = window.get();
+        window = std::make_unique<app::MainWindow>();
+        app::FrmMain = window.get();
         window->show();
         // qovari --photo FILE: the photo window on that photo, over the main window.
         const QStringList args = QCoreApplication::arguments();
@@ -36,6 +36,6 @@ int main(int argc, char **argv)
         // An error of the start-up itself: shown, then the program ends.
         forms::Application::showException(std::current_exception());
     }
-    FrmMain = nullptr;
+    app::FrmMain = nullptr;
     return 0;
 }

@@ -25,6 +25,8 @@
 
 #include <cmath>
 
+namespace charts {
+
 namespace {
 
 constexpr double kHandleRadius = 6;
@@ -477,3 +479,5 @@ void openPhotoWindow(const QString &path)
         window.openPhoto(path);
     window.exec();
 }
+
+}  // namespace charts

@@ -26,6 +26,8 @@ class QRadioButton;
 class QSpinBox;
 class QThread;
 
+namespace charts {
+
 // The photo with its overlays and the drag handles.
 class PhotoView : public QWidget {
     Q_OBJECT
@@ -124,3 +126,5 @@ bool isPhotoFile(const QString &path);
 // Opens the photo window modally on `path` (or empty, to choose one in the window) and
 // destroys it when it has closed.
 void openPhotoWindow(const QString &path = {});
+
+}  // namespace charts

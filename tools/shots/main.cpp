@@ -25,6 +25,11 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace app;
+using namespace charts;
+using namespace dialogs;
+using namespace readings;
+
 namespace {
 
 int counter = 0;
@@ -82,11 +87,11 @@ int main(int argc, char **argv)
     main->show();  // restores its placement; then shown at its designed size
     main->setClientSize(MainWindow::kClientSize.width(), MainWindow::kClientSize.height());
     save(main.get(), QStringLiteral("TFrmMain_face"));
-    main->PageControl1->setCurrentIndex(1);
+    main->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     save(main.get(), QStringLiteral("TFrmMain_palm"));
     main->hide();
 
-    for (const auto *rows : {&FaceFeatures(), &PalmFeatures()})
+    for (const auto *rows : {&faceFeatures(), &palmFeatures()})
         for (const FeatureRow &row : *rows) {
             const auto d = row.open();
             save(d.get(), d->objectName());
@@ -98,10 +103,11 @@ int main(int argc, char **argv)
     save(&liunian, QStringLiteral("TFrmLiuNian"));
     // The finder at a few ages, for both sexes.
     const struct { int age; bool woman; const char *name; } finds[] = {
-        {28, false, "TFrmLiuNian_28_man"}, {46, false, "TFrmLiuNian_46_man"}, {46, true, "TFrmLiuNian_46_woman"}};
+        {28, false, "TFrmLiuNian_28_man"}, {46, false, "TFrmLiuNian_46_man"}, {46, true, "TFrmLiuNian_46_woman"},
+        {99, true, "TFrmLiuNian_99_woman"}};
     for (const auto &f : finds) {
-        liunian.SpinEdit1->setValue(f.age);
-        (f.woman ? liunian.RadioButton2 : liunian.RadioButton1)->setChecked(true);
+        liunian.findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->setValue(f.age);
+        liunian.findChild<QRadioButton *>(QString::fromLatin1(f.woman ? "RadioButton2" : "RadioButton1"))->setChecked(true);
         save(&liunian, QString::fromLatin1(f.name));
     }
     PeopleGuide yong;
