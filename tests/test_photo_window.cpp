@@ -5,15 +5,22 @@
 #include "TestKit.h"
 
 #include "charts/PhotoWindow.h"
+#include "dialogs/OptionDialog.h"
+#include "forms/Controls.h"
+#include "readings/FeatureTable.h"
+#include "readings/GuidedReading.h"
 
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <map>
 
 using charts::PhotoView;
 using charts::PhotoWindow;
@@ -67,6 +74,7 @@ private slots:
     void overlaysSwitch();
     void draggingTheHairline();
     void finderRingsYintang();
+    void guidedReadingFromPhoto();
 
 private:
     // Opens the photo in the window and waits until it has been read.
@@ -133,6 +141,7 @@ void PhotoWindowTest::portrait()
     QCOMPARE(list->count(), int(window_->suggestions().size()));
     for (int i = 0; i < list->count(); ++i)
         QCOMPARE(list->item(i)->text(), window_->suggestions()[size_t(i)].rule);
+    QVERIFY(window_->findChild<QPushButton *>("startReading")->isEnabled());
 }
 
 void PhotoWindowTest::overlaysSwitch_data()
@@ -213,6 +222,44 @@ void PhotoWindowTest::finderRingsYintang()
     window_->findChild<QCheckBox *>("showPalaces")->setChecked(true);
     keepShot(window_.get(), "photo-zones-palaces");
     window_.reset();
+}
+
+// The guided face reading with a photo's proposals: each proposed option is marked and the
+// first of a dialog selected; dialogs without a proposal open as they always do.
+void PhotoWindowTest::guidedReadingFromPhoto()
+{
+    const std::vector<face::Suggestion> proposals = {
+        {"TFrm2_mei", 3, QStringLiteral("眉短"), "browToEye", 0.82, {}},
+        {"TFrm2_mei", 6, QStringLiteral("一字眉"), "browArch", 0.05, {}},
+        {"TFrm3_kou", 2, QStringLiteral("仰月口"), "mouthCornerLift", 0.16, {}},
+    };
+    struct Seen {
+        int selected = -1;
+        QList<int> marked;
+    };
+    std::map<QString, Seen> seen;
+    ModalDriver driver(120000);
+    for (size_t i = 0; i < readings::faceFeatures().size(); ++i)
+        driver.then<dialogs::FeatureDialog>([&seen](dialogs::FeatureDialog *d) {
+            if (auto *group = d->findChild<forms::RadioGroup *>("Rdo")) {
+                Seen &s = seen[d->objectName()];
+                s.selected = group->currentIndex();
+                for (int k = 0; group->button(k); ++k)
+                    if (group->button(k)->text().contains(QStringLiteral("照片建议")))
+                        s.marked << k;
+                if (d->objectName() == "TFrm2_mei")
+                    keepShot(d, "guided-from-photo-brows");
+            }
+            d->reject();
+        });
+    readings::runGuidedDialogs(readings::faceFeatures(), proposals);
+    QVERIFY2(driver.done(), driver.report());
+    QCOMPARE(seen["TFrm2_mei"].selected, 3);
+    QCOMPARE(seen["TFrm2_mei"].marked, (QList<int>{3, 6}));
+    QCOMPARE(seen["TFrm3_kou"].selected, 2);
+    QCOMPARE(seen["TFrm3_kou"].marked, QList<int>{2});
+    QVERIFY(seen["TFrm2_yan"].marked.isEmpty());
+    QCOMPARE(seen["TFrm2_yan"].selected, 4);  // the eye dialog's own default
 }
 
 QOVARI_TEST_MAIN(PhotoWindowTest)

@@ -82,4 +82,9 @@ void FeatureTab::runGuidedReading()
     readings::runGuidedReading(QString::fromUtf8(def_.reportTitle), def_.features(), pane_);
 }
 
+void FeatureTab::runGuidedReadingFrom(const std::vector<face::Suggestion> &proposals)
+{
+    readings::runGuidedReading(QString::fromUtf8(def_.reportTitle), def_.features(), pane_, proposals);
+}
+
 }  // namespace app

@@ -110,7 +110,14 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::openPhoto(const QString &path)
 {
-    forms::runHandler([&] { charts::openPhotoWindow(path); });
+    forms::runHandler([&] {
+        // "按照片开始鉴别" closes the window with the photo's proposals: the face tab's guided
+        // reading follows with them.
+        if (const auto proposals = charts::openPhotoWindow(path)) {
+            pages_->setCurrentWidget(faceTab_);
+            faceTab_->runGuidedReadingFrom(*proposals);
+        }
+    });
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

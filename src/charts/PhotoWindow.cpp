@@ -286,6 +286,12 @@ PhotoWindow::PhotoWindow(QWidget *parent) : QDialog(parent)
     suggestionList_->setObjectName(QStringLiteral("suggestions"));
     suggestionList_->setWordWrap(true);
     proposalLayout->addWidget(suggestionList_);
+    startButton_ = new QPushButton(QStringLiteral("按照片开始鉴别"), proposals);
+    startButton_->setObjectName(QStringLiteral("startReading"));
+    startButton_->setEnabled(false);
+    startButton_->setToolTip(QStringLiteral("开始面相鉴别，建议的形态在各对话框中预先选好并注明“照片建议”"));
+    connect(startButton_, &QPushButton::clicked, this, &QDialog::accept);
+    proposalLayout->addWidget(startButton_);
     side->addWidget(proposals, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -443,6 +449,7 @@ std::vector<face::Suggestion> PhotoWindow::suggestions() const
 
 void PhotoWindow::updateSuggestions()
 {
+    startButton_->setEnabled(reading_ && reading_->reading.isValid());
     suggestionList_->clear();
     for (const face::Suggestion &s : suggestions())
         suggestionList_->addItem(s.rule);
@@ -472,12 +479,14 @@ bool isPhotoFile(const QString &path)
     return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("png");
 }
 
-void openPhotoWindow(const QString &path)
+std::optional<std::vector<face::Suggestion>> openPhotoWindow(const QString &path)
 {
     PhotoWindow window;
     if (!path.isEmpty())
         window.openPhoto(path);
-    window.exec();
+    if (window.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return window.suggestions();
 }
 
 }  // namespace charts

@@ -113,6 +113,7 @@ private:
     QPlainTextEdit *finderText_ = nullptr;
     QListWidget *suggestionList_ = nullptr;
     QPushButton *openButton_ = nullptr;
+    QPushButton *startButton_ = nullptr;
     std::unique_ptr<face::PhotoReading> reading_;
     std::shared_ptr<const face::ShapeModel> model_;
     QPointer<QThread> worker_;
@@ -124,7 +125,8 @@ QString photoFilter();
 bool isPhotoFile(const QString &path);
 
 // Opens the photo window modally on `path` (or empty, to choose one in the window) and
-// destroys it when it has closed.
-void openPhotoWindow(const QString &path = {});
+// destroys it when it has closed. Returns the photo's proposals when the user chose
+// "按照片开始鉴别", nothing when the window was closed.
+std::optional<std::vector<face::Suggestion>> openPhotoWindow(const QString &path = {});
 
 }  // namespace charts

@@ -1,6 +1,7 @@
 #include "GuidedReading.h"
 
 #include "dialogs/FeatureDialog.h"
+#include "dialogs/OptionDialog.h"
 #include "forms/RichEdit.h"
 
 namespace readings {
@@ -21,7 +22,8 @@ GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
     return report;
 }
 
-std::vector<GbText> runGuidedDialogs(const std::vector<FeatureRow> &rows)
+std::vector<GbText> runGuidedDialogs(const std::vector<FeatureRow> &rows,
+                                     const std::vector<face::Suggestion> &proposals)
 {
     std::vector<GbText> results;
     results.reserve(rows.size());
@@ -32,6 +34,13 @@ std::vector<GbText> runGuidedDialogs(const std::vector<FeatureRow> &rows)
         }
         const auto dialog = row.open();
         dialog->setGuidedMode(true);
+        if (auto *options = qobject_cast<dialogs::OptionDialog *>(dialog.get())) {
+            std::vector<int> proposed;
+            for (const face::Suggestion &s : proposals)
+                if (s.window == options->objectName())
+                    proposed.push_back(s.option);
+            options->proposeOptions(proposed);
+        }
         dialog.exec();
         results.push_back(dialog->resultText());
     }
@@ -52,9 +61,10 @@ void writeReport(forms::RichEdit *pane, const GbText &report)
     pane->setSelLength(0);
 }
 
-void runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows, forms::RichEdit *pane)
+void runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows, forms::RichEdit *pane,
+                      const std::vector<face::Suggestion> &proposals)
 {
-    const std::vector<GbText> results = runGuidedDialogs(rows);
+    const std::vector<GbText> results = runGuidedDialogs(rows, proposals);
     writeReport(pane, composeReport(title, rows, results));
 }
 

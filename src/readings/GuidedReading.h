@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FeatureTable.h"
+#include "face/FaceReading.h"
 #include "text/GbText.h"
 
 #include <vector>
@@ -20,15 +21,18 @@ GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
                      const std::vector<GbText> &results);
 
 // Runs the dialogs of `rows` in guided mode and returns their ResultTexts in order. A
-// dialog that cannot be constructed ends the run with its error.
-std::vector<GbText> runGuidedDialogs(const std::vector<FeatureRow> &rows);
+// dialog that cannot be constructed ends the run with its error. An option dialog that a
+// photo's proposals name opens with them marked and the first selected.
+std::vector<GbText> runGuidedDialogs(const std::vector<FeatureRow> &rows,
+                                     const std::vector<face::Suggestion> &proposals = {});
 
 // Replaces the pane's whole content with the report, in black, without style, in the
 // pane's own font and size, with the caret at the start.
 void writeReport(forms::RichEdit *pane, const GbText &report);
 
-// The whole guided reading of one tab.
-void runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows, forms::RichEdit *pane);
+// The whole guided reading of one tab (with a photo's proposals, for the face).
+void runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows, forms::RichEdit *pane,
+                      const std::vector<face::Suggestion> &proposals = {});
 
 // The single feature lookup: opens the dialog of row `index` in browse mode; an index
 // outside the table does nothing.
