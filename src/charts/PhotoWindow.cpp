@@ -224,6 +224,9 @@ PhotoWindow::PhotoWindow(QWidget *parent) : QDialog(parent)
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the longest message (no model: the file, then what to install).
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 6);
     side->addWidget(status_);
 
     faceChooser_ = new QComboBox(this);
