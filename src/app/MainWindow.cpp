@@ -59,10 +59,11 @@ struct Link {
 };
 
 const Link kLinks[] = {
-    {"Label4", "照片看相", 360, [] { FrmMain->openPhoto(); }},
     {"Label3", "知人善用", 392, charts::openPeopleGuide},
     {"Label1", "十二命宫", 424, charts::openPalaceChart},
     {"Label2", "流年部位", 456, charts::openAnnualChart},
+    // Above the charts' links on the tab, after them in the tab order.
+    {"Label4", "照片看相", 360, [] { FrmMain->openPhoto(); }},
 };
 
 }  // namespace
