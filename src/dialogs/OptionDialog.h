@@ -37,6 +37,8 @@ public:
     // Marks the options a photo proposes with "照片建议" beside them and selects the first;
     // indices outside the options are left alone. The user confirms or changes the choice.
     void proposeOptions(const std::vector<int> &options);
+    // Selects the option that reads `readingId` and shows its illustration.
+    bool selectReading(int readingId) override;
 
 protected:
     OptionDialog(const OptionDef &def, QWidget *owner);

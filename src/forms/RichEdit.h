@@ -75,4 +75,7 @@ private:
     bool plainTextMode_ = false;
 };
 
+// The message of a failed save: the file and why it was not written.
+QString writeErrorText(const QString &path, const QString &reason);
+
 }  // namespace forms
