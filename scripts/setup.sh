@@ -3,12 +3,15 @@
 # Installs only what is missing, so a second run is quick.
 set -euo pipefail
 
+# libdlib-dev: face detection and the 68 points of the photo window; libdlib-data: the
+# points' model (the program runs without it, and the photo window says so).
 # qt6-base-private-dev: two tests switch the platform's accessibility on, as a screen reader does.
 packages=(
   cmake ninja-build g++ pkg-config dpkg-dev
   qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev libpng-dev
   fonts-arphic-uming fonts-dejavu-core
   xvfb xauth openbox
+  libdlib-dev libdlib-data
 )
 # Test-only packages, installed when QOVARI_TEST_PACKAGES=1 (scripts/test.sh sets it): the
 # result pane tests read printed and exported PDFs back with poppler's pdftotext, pdfinfo,

@@ -83,4 +83,10 @@ void FeatureTab::runGuidedReading()
     pane_->setReadingChoices(readings::runGuidedReading(QString::fromUtf8(def_.reportTitle), def_.features(), pane_));
 }
 
+void FeatureTab::runGuidedReadingFrom(const std::vector<face::Suggestion> &proposals)
+{
+    pane_->setReadingChoices(
+        readings::runGuidedReading(QString::fromUtf8(def_.reportTitle), def_.features(), pane_, proposals));
+}
+
 }  // namespace app

@@ -3,6 +3,7 @@
 // button. The face and the palm tab are two of it, made from a Definition each.
 #pragma once
 
+#include "face/FaceReading.h"
 #include "forms/Controls.h"
 #include "panes/ResultPane.h"
 #include "readings/FeatureTable.h"
@@ -51,6 +52,8 @@ public:
 
     const Definition &definition() const { return def_; }
     panes::ResultPane *resultPane() const { return pane_; }
+    // The guided reading with the dialogs a photo's proposals name opening on them.
+    void runGuidedReadingFrom(const std::vector<face::Suggestion> &proposals);
 
 private:
     // "鉴别": opens the dialog of the chosen feature in browse mode.

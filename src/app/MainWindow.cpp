@@ -8,6 +8,7 @@
 #include "charts/AnnualChart.h"
 #include "charts/PalaceChart.h"
 #include "charts/PeopleGuide.h"
+#include "charts/PhotoWindow.h"
 #include "content/Pictures.h"
 #include "forms/Application.h"
 #include "forms/Choosers.h"
@@ -20,6 +21,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QShortcut>
 #include <QFile>
 #include <QAction>
 #include <QMenu>
@@ -58,6 +63,8 @@ const Link kLinks[] = {
     {"Label3", "知人善用", 392, charts::openPeopleGuide},
     {"Label1", "十二命宫", 424, charts::openPalaceChart},
     {"Label2", "流年部位", 456, charts::openAnnualChart},
+    // Above the charts' links on the tab, after them in the tab order.
+    {"Label4", "照片看相", 360, [] { FrmMain->openPhoto(); }},
 };
 
 }  // namespace
@@ -87,14 +94,52 @@ MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
         auto *tab = new FeatureTab(*definition, *saveChooser_, *printChooser_);
         pages_->addTab(tab, content::LoadIcon(QString::fromLatin1(definition->icon)),
                        QString::fromUtf8(definition->caption));
-        if (definition == &FeatureTab::kFace)
+        if (definition == &FeatureTab::kFace) {
             buildLinks(tab);
+            faceTab_ = tab;
+        }
     }
     pages_->setCurrentIndex(0);
+
+    // The photo window: Ctrl+O, or a photo dropped on the window.
+    auto *openPhotoKey = new QShortcut(QKeySequence::Open, this);
+    openPhotoKey->setObjectName(QStringLiteral("OpenPhotoShortcut"));
+    connect(openPhotoKey, &QShortcut::activated, this, [this] { openPhoto(); });
+    setAcceptDrops(true);
     AppDir = appDirOf(QCoreApplication::applicationFilePath());
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::openPhoto(const QString &path)
+{
+    forms::runHandler([&] {
+        // "按照片开始鉴别" closes the window with the photo's proposals: the face tab's guided
+        // reading follows with them.
+        if (const auto proposals = charts::openPhotoWindow(path)) {
+            pages_->setCurrentWidget(faceTab_);
+            faceTab_->runGuidedReadingFrom(*proposals);
+        }
+    });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile() && charts::isPhotoFile(urls.first().toLocalFile()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop has finished, so the source of the drag is not kept waiting.
+    const QString path = urls.first().toLocalFile();
+    QMetaObject::invokeMethod(this, [this, path] { openPhoto(path); }, Qt::QueuedConnection);
+}
 
 void MainWindow::aboutToShowFirst()
 {

@@ -54,9 +54,14 @@ public:
     // Test seam: the settings file the window keeps open from show to close, or null.
     const forms::IniFile *placementFile() const { return placementIni_.get(); }
 
+    // Opens the photo window (照片看相) on a photo, or empty to choose one there.
+    void openPhoto(const QString &path = {});
+
 protected:
     void aboutToShowFirst() override;
     void aboutToClose() override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildLinks(FeatureTab *faceTab);
@@ -68,6 +73,7 @@ private:
     void savePlacement();
 
     QTabWidget *pages_ = nullptr;
+    FeatureTab *faceTab_ = nullptr;
     forms::SaveChooser *saveChooser_ = nullptr;  // shared by both panes
     forms::PrintChooser *printChooser_ = nullptr;
     // The open settings file, from show to close.

@@ -1,5 +1,7 @@
 #include "OptionDialog.h"
 
+#include <QRadioButton>
+
 #include "content/Illustrations.h"
 #include "content/ReadingText.h"
 
@@ -33,6 +35,26 @@ OptionDialog::OptionDialog(const OptionDef &def, QWidget *owner) : FeatureDialog
     if (!name.empty() && content::LoadIllustration(opening, name))
         illustration_->setPicture(opening, sharpIllustration(name));
     namePicture(illustration_->isEmpty() ? 0 : def.defaultOption);
+}
+
+void OptionDialog::proposeOptions(const std::vector<int> &options)
+{
+    bool selected = false;
+    for (int k : options) {
+        QRadioButton *button = k > 0 ? options_->button(k) : nullptr;
+        if (!button)
+            continue;
+        button->setText(def_.options.value(k) + QStringLiteral(" 照片建议"));
+        QPalette marked = button->palette();
+        marked.setColor(QPalette::WindowText, QColor(170, 0, 0));
+        button->setPalette(marked);
+        if (!selected) {
+            options_->setCurrentIndex(k);
+            selected = true;
+        }
+    }
+    if (selected)
+        showSelectedIllustration();
 }
 
 void OptionDialog::namePicture(int k)

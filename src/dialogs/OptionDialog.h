@@ -34,6 +34,9 @@ class OptionDialog : public FeatureDialog {
 public:
     // The illustration name that option k forms, or the empty text when k has no picture.
     GbText pictureName(int k) const;
+    // Marks the options a photo proposes with "照片建议" beside them and selects the first;
+    // indices outside the options are left alone. The user confirms or changes the choice.
+    void proposeOptions(const std::vector<int> &options);
     // Selects the option that reads `readingId` and shows its illustration.
     bool selectReading(int readingId) override;
 

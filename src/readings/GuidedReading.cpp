@@ -1,6 +1,7 @@
 #include "GuidedReading.h"
 
 #include "dialogs/FeatureDialog.h"
+#include "dialogs/OptionDialog.h"
 #include "forms/RichEdit.h"
 
 namespace readings {
@@ -21,7 +22,7 @@ GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
     return report;
 }
 
-GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows)
+GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows, const std::vector<face::Suggestion> &proposals)
 {
     GuidedAnswers answers;
     answers.results.reserve(rows.size());
@@ -31,6 +32,13 @@ GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows)
         if (row.open) {
             const auto dialog = row.open();
             dialog->setGuidedMode(true);
+            if (auto *options = qobject_cast<dialogs::OptionDialog *>(dialog.get())) {
+                std::vector<int> proposed;
+                for (const face::Suggestion &s : proposals)
+                    if (s.window == options->objectName())
+                        proposed.push_back(s.option);
+                options->proposeOptions(proposed);
+            }
             dialog.exec();
             answers.results.push_back(dialog->resultText());
             // The choice counts only with its reading: Cancel after an earlier OK in the
@@ -61,9 +69,9 @@ void writeReport(forms::RichEdit *pane, const GbText &report)
 }
 
 std::vector<content::ChosenForm> runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows,
-                                                  forms::RichEdit *pane)
+                                                  forms::RichEdit *pane, const std::vector<face::Suggestion> &proposals)
 {
-    GuidedAnswers answers = runGuidedDialogs(rows);
+    GuidedAnswers answers = runGuidedDialogs(rows, proposals);
     writeReport(pane, composeReport(title, rows, answers.results));
     return std::move(answers.chosen);
 }

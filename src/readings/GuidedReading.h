@@ -5,6 +5,7 @@
 
 #include "FeatureTable.h"
 #include "content/ReportPictures.h"
+#include "face/FaceReading.h"
 #include "text/GbText.h"
 
 #include <vector>
@@ -28,17 +29,21 @@ struct GuidedAnswers {
 };
 
 // Runs the dialogs of `rows` in guided mode and returns what they left. A dialog that
-// cannot be constructed ends the run with its error.
-GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows);
+// cannot be constructed ends the run with its error. An option dialog that a photo's
+// proposals name opens with them marked and the first selected.
+GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows,
+                               const std::vector<face::Suggestion> &proposals = {});
 
 // Replaces the pane's whole content with the report, in black, without style, in the
 // pane's own font and size, with the caret at the start. The replacement is one step of the
 // pane's undo history: undo brings back the content as it was, edits and formatting included.
 void writeReport(forms::RichEdit *pane, const GbText &report);
 
-// The whole guided reading of one tab; returns each dialog's choice under its heading.
+// The whole guided reading of one tab (with a photo's proposals, for the face); returns each
+// dialog's choice under its heading.
 std::vector<content::ChosenForm> runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows,
-                                                  forms::RichEdit *pane);
+                                                  forms::RichEdit *pane,
+                                                  const std::vector<face::Suggestion> &proposals = {});
 
 // The single feature lookup: opens the dialog of row `index` in browse mode; an index
 // outside the table does nothing.

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace artwork {
@@ -35,6 +36,8 @@ struct Piece {
     // output folder and its contents.
     QString sidecarPath = {};
     std::function<QByteArray()> sidecar = nullptr;
+    // Further text files written beside the picture, each a path and its contents.
+    std::vector<std::pair<QString, std::function<QByteArray()>>> moreSidecars = {};
 };
 
 void add(Piece piece);

@@ -219,18 +219,44 @@ void drawPalaceEarsAndHair(QPainter &p, const QTransform &m, const ChartPens &pe
     }
 }
 
+// The features of a chart's face drawn once and mirrored: the brow, eye and wing of the
+// nose on the viewer's left, and the lips. The template of the face's 68 points is
+// measured on them.
+struct ChartFeatures {
+    QPainterPath brow;  // head to tail along the upper edge, back along the lower one
+    ChartEye eye;
+    QPainterPath bridge, wing;
+    QPainterPath lips, seam, lowerLip;
+};
+
+const ChartFeatures &palaceFeatures()
+{
+    static const ChartFeatures f{
+        cubics({{102, 116}, {92, 107}, {76, 104}, {60, 111}, {76, 109}, {90, 112}, {101, 120}}),
+        ChartEye{cubics({{100, 144}, {92, 134}, {72, 132}, {62, 142}}),
+                 cubics({{100, 144}, {90, 151}, {72, 151}, {62, 142}}),
+                 cubics({{96, 137}, {88, 130}, {74, 129}, {65, 136}}), QPointF(81, 142.5), 4.2},
+        cubics({{106, 128}, {109, 146}, {108, 166}, {104, 180}}),
+        cubics({{104, 180},
+                {94, 182}, {92, 196}, {102, 199},
+                {107, 200}, {110, 197}, {113, 199}}),
+        cubics({{97, 222},
+                {106, 216}, {112, 216}, {117, 219},
+                {122, 216}, {128, 216}, {137, 222}}),
+        cubics({{97, 222}, {108, 225}, {126, 225}, {137, 222}}),
+        cubics({{101, 224}, {108, 232}, {126, 232}, {133, 224}}),
+    };
+    return f;
+}
+
 // The palace chart's mouth and chin, and the folds from the wings of the nose.
 void drawPalaceMouth(QPainter &p, const QTransform &m, const ChartPens &pens, bool small)
 {
     p.setPen(pens.soft);
     p.drawLine(QPointF(113, 204), QPointF(112, 214));
     p.drawLine(QPointF(121, 204), QPointF(122, 214));
-    QPainterPath lips = cubics({{97, 222},
-            {106, 216}, {112, 216}, {117, 219},
-            {122, 216}, {128, 216}, {137, 222}});
-    QPainterPath seam = cubics({{97, 222}, {108, 225}, {126, 225}, {137, 222}});
-    QPainterPath lowerLip = cubics({{101, 224}, {108, 232}, {126, 232}, {133, 224}});
-    drawChartLips(p, lips, seam, lowerLip, pens);
+    const ChartFeatures &f = palaceFeatures();
+    drawChartLips(p, f.lips, f.seam, f.lowerLip, pens);
     if (!small) {
         p.setPen(pens.soft);
         QPainterPath chin;
@@ -257,21 +283,14 @@ void drawPalaceFace(QPainter &p, qreal scale)
     p.drawPath(gongContour());
 
     // Brows: tapered strokes, thick at the head, thin at the tail.
-    drawChartBrows(p, m, cubics({{102, 116}, {92, 107}, {76, 104}, {60, 111}, {76, 109}, {90, 112}, {101, 120}}),
-                   pens);
+    const ChartFeatures &f = palaceFeatures();
+    drawChartBrows(p, m, f.brow, pens);
 
     // Eyes: almond lids, an iris, a crease above.
-    const ChartEye eye{cubics({{100, 144}, {92, 134}, {72, 132}, {62, 142}}),
-                       cubics({{100, 144}, {90, 151}, {72, 151}, {62, 142}}),
-                       cubics({{96, 137}, {88, 130}, {74, 129}, {65, 136}}), QPointF(81, 142.5), 4.2};
-    drawChartEyes(p, m, eye, pens, !small);
+    drawChartEyes(p, m, f.eye, pens, !small);
 
     // Nose: the sides of the bridge, the wings and the underside of the tip.
-    QPainterPath bridge = cubics({{106, 128}, {109, 146}, {108, 166}, {104, 180}});
-    QPainterPath wing = cubics({{104, 180},
-            {94, 182}, {92, 196}, {102, 199},
-            {107, 200}, {110, 197}, {113, 199}});
-    drawChartNose(p, m, bridge, wing, pens);
+    drawChartNose(p, m, f.bridge, f.wing, pens);
     p.setPen(pens.fine);
     p.drawLine(QPointF(113, 199), QPointF(121, 199));
 
@@ -418,14 +437,33 @@ void drawLiuNianHairAndEars(QPainter &p, const QTransform &m, const ChartPens &p
     }
 }
 
+const ChartFeatures &liuNianFeatures()
+{
+    static const ChartFeatures f{
+        cubics({{272, 396}, {250, 378}, {210, 372}, {180, 390}, {212, 384}, {248, 390}, {270, 404}}),
+        // Eyes with a glint in the iris.
+        ChartEye{cubics({{272, 448}, {254, 428}, {214, 424}, {190, 444}}),
+                 cubics({{272, 448}, {250, 462}, {212, 462}, {190, 444}}),
+                 cubics({{264, 434}, {248, 420}, {214, 418}, {196, 432}}), QPointF(231, 445), 9,
+                 QPointF(234, 442), 2.2},
+        cubics({{284, 420}, {288, 470}, {286, 530}, {276, 572}}),
+        cubics({{276, 572},
+                {252, 574}, {246, 604}, {266, 610},
+                {276, 613}, {282, 606}, {290, 611}}),
+        cubics({{252, 702},
+                {270, 688}, {288, 684}, {300, 690},
+                {312, 684}, {330, 688}, {348, 702}}),
+        cubics({{252, 702}, {278, 708}, {322, 708}, {348, 702}}),
+        cubics({{260, 708}, {278, 724}, {322, 724}, {340, 708}}),
+    };
+    return f;
+}
+
 // The annual chart's nose, the folds from its wings, the philtrum, mouth and chin.
 void drawLiuNianNoseAndMouth(QPainter &p, const QTransform &m, const ChartPens &pens)
 {
-    QPainterPath bridge = cubics({{284, 420}, {288, 470}, {286, 530}, {276, 572}});
-    QPainterPath wing = cubics({{276, 572},
-            {252, 574}, {246, 604}, {266, 610},
-            {276, 613}, {282, 606}, {290, 611}});
-    drawChartNose(p, m, bridge, wing, pens);
+    const ChartFeatures &f = liuNianFeatures();
+    drawChartNose(p, m, f.bridge, f.wing, pens);
     QPainterPath tip = cubics({{284, 582}, {290, 576}, {310, 576}, {316, 582}});
     p.setPen(pens.soft);
     p.drawPath(tip);
@@ -436,12 +474,7 @@ void drawLiuNianNoseAndMouth(QPainter &p, const QTransform &m, const ChartPens &
 
     p.drawLine(QPointF(291, 620), QPointF(288, 680));
     p.drawLine(QPointF(309, 620), QPointF(312, 680));
-    QPainterPath lips = cubics({{252, 702},
-            {270, 688}, {288, 684}, {300, 690},
-            {312, 684}, {330, 688}, {348, 702}});
-    QPainterPath seam = cubics({{252, 702}, {278, 708}, {322, 708}, {348, 702}});
-    QPainterPath lowerLip = cubics({{260, 708}, {278, 724}, {322, 724}, {340, 708}});
-    drawChartLips(p, lips, seam, lowerLip, pens);
+    drawChartLips(p, f.lips, f.seam, f.lowerLip, pens);
 
     // The cleft between lip and chin.
     p.setPen(pens.soft);
@@ -464,16 +497,9 @@ void drawLiuNianFace(QPainter &p)
     p.setPen(pens.ink);
     p.drawPath(face);
 
-    drawChartBrows(p, m,
-                   cubics({{272, 396}, {250, 378}, {210, 372}, {180, 390}, {212, 384}, {248, 390}, {270, 404}}),
-                   pens);
-
-    // Eyes with a glint in the iris.
-    const ChartEye eye{cubics({{272, 448}, {254, 428}, {214, 424}, {190, 444}}),
-                       cubics({{272, 448}, {250, 462}, {212, 462}, {190, 444}}),
-                       cubics({{264, 434}, {248, 420}, {214, 418}, {196, 432}}), QPointF(231, 445), 9,
-                       QPointF(234, 442), 2.2};
-    drawChartEyes(p, m, eye, pens, true);
+    const ChartFeatures &f = liuNianFeatures();
+    drawChartBrows(p, m, f.brow, pens);
+    drawChartEyes(p, m, f.eye, pens, true);
 
     drawLiuNianNoseAndMouth(p, m, pens);
 }
@@ -731,15 +757,142 @@ QByteArray liuNianSpots()
     return out;
 }
 
+// ---------------------------------------------------------------------------------
+// The face templates: the 68 points of dlib's face scheme (jaw 0-16, brows 17-26, nose
+// 27-35, eyes 36-47, lips 48-67) measured on a chart's drawing, in that order, and the top of
+// the hairline, which the points do not reach. The program carries a chart's places onto a
+// photo by a warp from these points to the photo's.
+
+// The k-th cubic segment of a path made by cubics().
+QPainterPath cubicOf(const QPainterPath &path, int k)
+{
+    const int i = 1 + 3 * k;
+    QPainterPath s(QPointF(path.elementAt(i - 1)));
+    s.cubicTo(QPointF(path.elementAt(i)), QPointF(path.elementAt(i + 1)), QPointF(path.elementAt(i + 2)));
+    return s;
+}
+
+std::vector<QPointF> facePoints(const QPainterPath &contourHalf, const ChartFeatures &f, qreal cx, qreal tipY)
+{
+    const QTransform m = mirror(cx);
+    std::vector<QPointF> pts(68);
+    auto at = [](const QPainterPath &path, qreal t) { return path.pointAtPercent(std::clamp(t, 0.0, 1.0)); };
+    const QPointF inner = f.eye.upper.pointAtPercent(0), outer = f.eye.upper.pointAtPercent(1);
+
+    // The jaw from the level of the eyes down to the chin, in equal steps along the outline.
+    const qreal eyeY = (inner.y() + outer.y()) / 2;
+    qreal start = 0;
+    while (start < 1 && contourHalf.pointAtPercent(start).y() < eyeY)
+        start += 0.0005;
+    for (int i = 0; i <= 8; ++i)
+        pts[size_t(i)] = at(contourHalf, start + (1 - start) * i / 8);
+    pts[8].setX(cx);
+    for (int i = 9; i <= 16; ++i)
+        pts[size_t(i)] = m.map(pts[size_t(16 - i)]);
+
+    // Brows along the middle of the drawn stroke, tail to head.
+    const QPainterPath upper = cubicOf(f.brow, 0), lower = cubicOf(f.brow, 1);
+    for (int i = 0; i < 5; ++i) {
+        const qreal u = i / 4.0;  // 0 at the tail
+        pts[size_t(17 + i)] = (at(upper, 1 - u) + at(lower, u)) / 2;
+        pts[size_t(26 - i)] = m.map(pts[size_t(17 + i)]);
+    }
+
+    // The nose: its ridge from between the eyes to the tip, the base from wing to wing.
+    const QPointF top(cx, (pts[21].y() + inner.y()) / 2), tip(cx, tipY);
+    for (int i = 0; i < 4; ++i)
+        pts[size_t(27 + i)] = top + (tip - top) * (i / 3.0);
+    const QPainterPath base = cubicOf(f.wing, 1);
+    pts[31] = at(base, 0.1);
+    pts[32] = at(base, 0.6);
+    pts[33] = QPointF(cx, base.pointAtPercent(1).y());
+    pts[34] = m.map(pts[32]);
+    pts[35] = m.map(pts[31]);
+
+    // Eyes: the left one (as the viewer sees it) from its outer corner over the upper lid,
+    // the right one from its inner corner.
+    pts[36] = outer;
+    pts[37] = at(f.eye.upper, 2 / 3.0);
+    pts[38] = at(f.eye.upper, 1 / 3.0);
+    pts[39] = inner;
+    pts[40] = at(f.eye.lower, 1 / 3.0);
+    pts[41] = at(f.eye.lower, 2 / 3.0);
+    const int mirrorOf[6] = {39, 38, 37, 36, 41, 40};
+    for (int i = 0; i < 6; ++i)
+        pts[size_t(42 + i)] = m.map(pts[size_t(mirrorOf[i])]);
+
+    // Lips: the outer line from the left corner over the upper lip and back under the lower
+    // one, then the line between the lips (the charts draw them closed).
+    const QPainterPath upperLeft = cubicOf(f.lips, 0);
+    pts[48] = at(upperLeft, 0);
+    pts[49] = at(upperLeft, 0.4);
+    pts[50] = at(upperLeft, 0.75);
+    pts[51] = at(upperLeft, 1);
+    pts[52] = m.map(pts[50]);
+    pts[53] = m.map(pts[49]);
+    pts[54] = m.map(pts[48]);
+    const qreal lowerAt[5] = {0.85, 0.68, 0.5, 0.32, 0.15};
+    for (int i = 0; i < 5; ++i)
+        pts[size_t(55 + i)] = at(f.lowerLip, lowerAt[i]);
+    pts[57].setX(cx);
+    const qreal seamAt[5] = {0.06, 0.3, 0.5, 0.7, 0.94};
+    for (int i = 0; i < 5; ++i)
+        pts[size_t(60 + i)] = at(f.seam, seamAt[i]);
+    pts[62].setX(cx);
+    pts[65] = pts[63];
+    pts[66] = pts[62];
+    pts[67] = pts[61];
+    return pts;
+}
+
+void addTemplateLines(QByteArray &out, const std::vector<QPointF> &pts, const QPointF &hairline)
+{
+    auto line = [&out](const QString &key, const QPointF &p) {
+        out += QString("%1\t%2\t%3\n").arg(key).arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1).toUtf8();
+    };
+    for (size_t i = 0; i < pts.size(); ++i)
+        line(QString::number(i), pts[i]);
+    line("hairline", hairline);
+}
+
+// The annual chart's template: "INDEX<TAB>X<TAB>Y" for the 68 points, then
+// "hairline<TAB>X<TAB>Y", in the chart picture's pixels.
+QByteArray liuNianTemplate()
+{
+    QByteArray out;
+    addTemplateLines(out, facePoints(lnContourHalf(), liuNianFeatures(), kLnCx, 584), {kLnCx, 158});
+    return out;
+}
+
+// The palace chart's template, in the pixels of the large diagram: the points and the
+// hairline as on the annual chart, then each palace's rings, "ring<TAB>NAME<TAB>CX<TAB>CY
+// <TAB>RX<TAB>RY", in the order of the window's small pictures.
+QByteArray palaceTemplate()
+{
+    QByteArray out;
+    addTemplateLines(out, facePoints(gongContourHalf(), palaceFeatures(), kGongCx, 190), {kGongCx, 26});
+    for (const Palace &pal : palaces())
+        for (const QRectF &r : pal.rings)
+            out += QString("ring\t%1\t%2\t%3\t%4\t%5\n")
+                       .arg(QString::fromUtf8(pal.name))
+                       .arg(r.center().x(), 0, 'f', 1)
+                       .arg(r.center().y(), 0, 'f', 1)
+                       .arg(r.width() / 2, 0, 'f', 1)
+                       .arg(r.height() / 2, 0, 'f', 1)
+                       .toUtf8();
+    return out;
+}
+
 void registerPieces()
 {
     using artwork::Folder;
-    artwork::add({"TFrmGong12.Imagea", Folder::Pictures, {234, 280}, "jpg", drawGongLarge, pal::paper});
+    artwork::add({"TFrmGong12.Imagea", Folder::Pictures, {234, 280}, "jpg", drawGongLarge, pal::paper, false, {},
+                  nullptr, {{"forms/TFrmGong12.face.txt", palaceTemplate}}});
     for (int n = 1; n <= 12; ++n)
         artwork::add({QString("TFrmGong12.Image%1").arg(n), Folder::Pictures, {94, 109}, "jpg",
                       [n](QPainter &p) { drawGongSmall(p, n); }, pal::paper});
     artwork::add({"TFrmLiuNian.Image1", Folder::Pictures, {600, 922}, "jpg", drawLiuNian, pal::paper, false,
-                  "forms/TFrmLiuNian.spots.txt", liuNianSpots});
+                  "forms/TFrmLiuNian.spots.txt", liuNianSpots, {{"forms/TFrmLiuNian.face.txt", liuNianTemplate}}});
 }
 
 ARTWORK_FAMILY(registerPieces);

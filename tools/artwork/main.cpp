@@ -170,6 +170,10 @@ int writePiece(const Piece &piece, const QString &outDir)
         writeFile(outDir + "/" + piece.sidecarPath, piece.sidecar());
         ++files;
     }
+    for (const auto &[path, contents] : piece.moreSidecars) {
+        writeFile(outDir + "/" + path, contents());
+        ++files;
+    }
     return files;
 }
 
