@@ -551,39 +551,44 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old");
         }
-        // No, then Cancel in the chooser: the old file stays.
-        forms::SaveChooser::setNextFileName(path, 1);
-        ModalDriver driver;
-        QString question;
-        driver.then<panes::ReportDetailsForm>(
-            [](panes::ReportDetailsForm *f) { clickButton(f->findChild<QAbstractButton *>(QStringLiteral("BtnOk"))); });
-        driver.then<QMessageBox>([&question](QMessageBox *box) {
-            question = box->text();
-            forms::SaveChooser::setNextFileName(QString());
-            answer(box, QMessageBox::NoRole);
-        });
-        menuItem(pane, "MenuItem11")->trigger();
-        QVERIFY2(driver.done(), driver.report());
-        QVERIFY(driver.unexpectedMessages().isEmpty());
-        QVERIFY2(question.contains(QStringLiteral("old.pdf")), qPrintable(question));
+        // No, then Cancel in the chooser: the old file stays. (A driver in scope answers every
+        // message box it has no step for, so each part has its own.)
+        {
+            forms::SaveChooser::setNextFileName(path, 1);
+            ModalDriver driver;
+            QString question;
+            driver.then<panes::ReportDetailsForm>(
+                [](panes::ReportDetailsForm *f) { clickButton(f->findChild<QAbstractButton *>(QStringLiteral("BtnOk"))); });
+            driver.then<QMessageBox>([&question](QMessageBox *box) {
+                question = box->text();
+                forms::SaveChooser::setNextFileName(QString());
+                answer(box, QMessageBox::NoRole);
+            });
+            menuItem(pane, "MenuItem11")->trigger();
+            QVERIFY2(driver.done(), driver.report());
+            QVERIFY(driver.unexpectedMessages().isEmpty());
+            QVERIFY2(question.contains(QStringLiteral("old.pdf")), qPrintable(question));
+        }
         QFile old(path);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));
         old.close();
 
         // Yes replaces it.
-        forms::SaveChooser::setNextFileName(path, 1);
-        ModalDriver yes;
-        QString saved;
-        yes.then<panes::ReportDetailsForm>(
-            [](panes::ReportDetailsForm *f) { clickButton(f->findChild<QAbstractButton *>(QStringLiteral("BtnOk"))); });
-        yes.then<QMessageBox>([](QMessageBox *box) { answer(box, QMessageBox::YesRole); });
-        yes.acceptMessage(&saved);
-        menuItem(pane, "MenuItem11")->trigger();
-        QVERIFY2(yes.done(), yes.report());
-        QCOMPARE(saved, QStringLiteral("已保存！"));
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        QVERIFY(old.readAll().startsWith("%PDF"));
+        {
+            forms::SaveChooser::setNextFileName(path, 1);
+            ModalDriver yes;
+            QString saved;
+            yes.then<panes::ReportDetailsForm>(
+                [](panes::ReportDetailsForm *f) { clickButton(f->findChild<QAbstractButton *>(QStringLiteral("BtnOk"))); });
+            yes.then<QMessageBox>([](QMessageBox *box) { answer(box, QMessageBox::YesRole); });
+            yes.acceptMessage(&saved);
+            menuItem(pane, "MenuItem11")->trigger();
+            QVERIFY2(yes.done(), yes.report());
+            QCOMPARE(saved, QStringLiteral("已保存！"));
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QVERIFY(old.readAll().startsWith("%PDF"));
+        }
 
         // A folder that does not exist: the message names the file, and nothing says saved.
         const QString missing = m.tmp.filePath(QStringLiteral("missing/report"));
