@@ -3,10 +3,12 @@
 # Installs only what is missing, so a second run is quick.
 set -euo pipefail
 
+# libopencc-dev, libopencc-data: the Traditional Chinese display (OpenCC and its dictionaries).
 # qt6-base-private-dev: two tests switch the platform's accessibility on, as a screen reader does.
 packages=(
   cmake ninja-build g++ pkg-config dpkg-dev
   qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev libpng-dev
+  libopencc-dev libopencc-data
   fonts-arphic-uming fonts-dejavu-core
   xvfb xauth openbox
 )
