@@ -2,6 +2,7 @@
 
 #include "app/DataPaths.h"
 #include "app/Placement.h"
+#include "app/ScriptSetting.h"
 #include "base/Constants.h"
 #include "charts/AnnualChart.h"
 #include "charts/PalaceChart.h"
@@ -220,6 +221,7 @@ void MainWindow::buildHelpMenu()
     HmnuRhelp = Hmnu->addAction(QStringLiteral("软件帮助"));
     HmnuRhelp->setObjectName(QStringLiteral("HmnuRhelp"));
     connect(HmnuRhelp, &QAction::triggered, this, [this] { forms::runHandler([this] { showHelp(); }); });
+    app::addScriptMenu(MainMenu1, Hmnu->menuAction());
 }
 
 // Restores the placement of the last close: the bounds first, then the state, so that a

@@ -1,6 +1,7 @@
 // Program start: the application object with its title, the main window, the message loop.
 #include "app/DataPaths.h"
 #include "app/MainWindow.h"
+#include "app/ScriptSetting.h"
 #include "base/Constants.h"
 #include "forms/Application.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     forms::Application app(argc, argv);
     forms::Application::setTitle(base::appTitle());
     app::setIdentity();  // after the title, which also names the application
+    app::startDisplayScript();  // the settings file's folder follows the identity
     std::unique_ptr<MainWindow> window;
     try {
         window = std::make_unique<MainWindow>();

@@ -1,5 +1,7 @@
 #include "Choosers.h"
 
+#include "text/Script.h"
+
 #include "Application.h"
 #include "MessageBox.h"
 
@@ -142,7 +144,8 @@ bool SaveChooser::execute(QWidget *owner)
         return true;
     }
     Application::useQtTranslations();
-    SaveDialog dialog(owner, title_);
+    // The program's own texts in the dialog follow the display; Qt's follow its translation.
+    SaveDialog dialog(owner, text::toDisplay(title_));
     dialog.setObjectName(objectName());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setProxyModel(new FileColumns(&dialog));
@@ -152,13 +155,13 @@ bool SaveChooser::execute(QWidget *owner)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setSizeGripEnabled(true);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("保存在："));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("保存类型："));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("保存(&S)"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    dialog.setLabelText(QFileDialog::LookIn, text::toDisplay(QStringLiteral("保存在：")));
+    dialog.setLabelText(QFileDialog::FileName, text::toDisplay(QStringLiteral("文件名：")));
+    dialog.setLabelText(QFileDialog::FileType, text::toDisplay(QStringLiteral("保存类型：")));
+    dialog.setLabelText(QFileDialog::Accept, text::toDisplay(QStringLiteral("保存(&S)")));
+    dialog.setLabelText(QFileDialog::Reject, text::toDisplay(QStringLiteral("取消")));
 
-    const QList<NameFilter> filters = parseFilter(filter_);
+    const QList<NameFilter> filters = parseFilter(text::toDisplay(filter_));
     QStringList qtFilters;
     for (const NameFilter &f : filters)
         qtFilters << f.filter;

@@ -62,28 +62,34 @@ const OverrideIndex &overrideIndex()
 }
 
 std::mutex g_openccMutex;
-std::unique_ptr<opencc::SimpleConverter> g_converters[3];
+// s2twp, s2hk, and back: tw2sp, hk2s.
+std::unique_ptr<opencc::SimpleConverter> g_converters[4];
 bool g_openccLoaded = false;
 
-const char *profile(Script s)
+enum class Way { ToTraditional, ToSimplified };
+
+const char *profile(Script s, Way way)
 {
+    if (way == Way::ToSimplified)
+        return s == Script::HongKong ? "hk2s.json" : "tw2sp.json";
     return s == Script::HongKong ? "s2hk.json" : "s2twp.json";
 }
 
 // Converts with OpenCC, opening the script's profile the first time. A machine without
 // OpenCC's data shows the text as it is.
-QString runOpencc(const QString &simplified, Script s)
+QString runOpencc(const QString &simplified, Script s, Way way = Way::ToTraditional)
 {
     if (simplified.isEmpty())
         return simplified;
     std::lock_guard lock(g_openccMutex);
-    auto &converter = g_converters[int(s)];
+    const char *config = profile(s, way);
+    auto &converter = g_converters[(s == Script::HongKong ? 1 : 0) + (way == Way::ToSimplified ? 2 : 0)];
     if (!converter) {
         try {
-            converter = std::make_unique<opencc::SimpleConverter>(profile(s));
+            converter = std::make_unique<opencc::SimpleConverter>(config);
             g_openccLoaded = true;
         } catch (const std::exception &e) {
-            qWarning("Qovari: OpenCC cannot open %s: %s", profile(s), e.what());
+            qWarning("Qovari: OpenCC cannot open %s: %s", config, e.what());
             return simplified;
         }
     }
@@ -174,6 +180,17 @@ QString convert(const QString &simplified, Script s)
 QString openccConvert(const QString &simplified, Script s)
 {
     return s == Script::Simplified ? simplified : runOpencc(simplified, s);
+}
+
+QString toSimplified(const QString &traditional, Script from)
+{
+    if (from == Script::Simplified || isPlain(traditional))
+        return traditional;
+    // The table's terms back first, so that they come back as the program writes them.
+    QString text = traditional;
+    for (const Override &o : kOverrides)
+        text.replace(QString::fromUtf8(o.traditional), QString::fromUtf8(o.simplified));
+    return runOpencc(text, from, Way::ToSimplified);
 }
 
 bool openccLoaded()

@@ -25,6 +25,10 @@ QString toDisplay(const QString &simplified);
 // The same for a given script.
 QString convert(const QString &simplified, Script script);
 
+// Text shown in a traditional script back in Simplified (OpenCC's tw2sp or hk2s): for text
+// the user typed or edited in a traditional display, which has no Simplified source.
+QString toSimplified(const QString &traditional, Script from);
+
 // OpenCC's own conversion, without the overrides (for checking the override table).
 QString openccConvert(const QString &simplified, Script script);
 // Whether OpenCC has been opened in this process.
