@@ -96,6 +96,8 @@ private slots:
             QStringLiteral("面皮 zh_HK: OpenCC 麪皮, table 面皮"),
             QStringLiteral("兰台 zh_TW: OpenCC 蘭臺, table 蘭台"),
             QStringLiteral("卧蚕 zh_HK: OpenCC 卧蠶, table 臥蠶"),
+            QStringLiteral("温 zh_HK: OpenCC 温, table 溫"),
+            QStringLiteral("麻痹 zh_HK: OpenCC 麻痹, table 麻痺"),
             QStringLiteral("在线 zh_TW: OpenCC 線上, table 在線"),
             QStringLiteral("查看 zh_TW: OpenCC 檢視, table 查看"),
             QStringLiteral("运行 zh_TW: OpenCC 執行, table 運行"),

@@ -31,6 +31,9 @@ const QList<Override> kOverrides = {
     {"痣", "痣"},
     {"痦", "痦"},
     {"法令", "法令"},
+    // One form for Taiwan and Hong Kong where the pictures letter them (drawn once for both).
+    {"温", "溫"},
+    {"麻痹", "麻痺"},
     // Computing words of Taiwan's phrasing that the readings use in their plain sense.
     {"在线", "在線"},  // on the line, not online
     {"查看", "查看"},
