@@ -27,7 +27,9 @@
 #include <QTextEdit>
 #include <QTextFragment>
 #include <QActionEvent>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <vector>
 
 namespace forms {
@@ -237,6 +239,27 @@ QTextDocument *documentOf(QWidget *w, bool *readOnly)
     return nullptr;
 }
 
+int caretOf(QWidget *w)
+{
+    if (auto *edit = qobject_cast<QTextEdit *>(w))
+        return edit->textCursor().position();
+    return static_cast<QPlainTextEdit *>(w)->textCursor().position();
+}
+
+void setCaret(QWidget *w, int position)
+{
+    if (auto *edit = qobject_cast<QTextEdit *>(w)) {
+        QTextCursor c = edit->textCursor();
+        c.setPosition(position);
+        edit->setTextCursor(c);
+        return;
+    }
+    auto *edit = static_cast<QPlainTextEdit *>(w);
+    QTextCursor c = edit->textCursor();
+    c.setPosition(position);
+    edit->setTextCursor(c);
+}
+
 enum class Occasion { Shown, Painted, Switched };
 
 void convertWidget(QWidget *w, Occasion occasion)
@@ -261,8 +284,20 @@ void convertWidget(QWidget *w, Occasion occasion)
                     [tabs](int i, const QString &t) { tabs->setTabToolTip(i, t); });
     }
     bool readOnly = false;
-    if (QTextDocument *doc = documentOf(w, &readOnly); doc && (readOnly || occasion != Occasion::Painted))
+    if (QTextDocument *doc = documentOf(w, &readOnly); doc && (readOnly || occasion != Occasion::Painted)) {
+        // The caret and the scrolled place stay where they were.
+        auto *box = static_cast<QAbstractScrollArea *>(w);
+        const int vertical = box->verticalScrollBar()->value();
+        const int horizontal = box->horizontalScrollBar()->value();
+        const int position = caretOf(w);
+        const int revision = doc->revision();
         convertDocument(doc);
+        if (doc->revision() != revision) {
+            setCaret(w, std::min(position, doc->characterCount() - 1));
+            box->verticalScrollBar()->setValue(vertical);
+            box->horizontalScrollBar()->setValue(horizontal);
+        }
+    }
     if (auto *view = qobject_cast<QAbstractItemView *>(w); view && occasion != Occasion::Painted) {
         QAbstractItemDelegate *delegate = view->itemDelegate();
         if (delegate && delegate->metaObject() == &QStyledItemDelegate::staticMetaObject)

@@ -1,9 +1,10 @@
 // Pictures of every window of the program as it draws itself, for looking at them:
-//   shots [--scale FACTOR] OUTDIR
+//   shots [--scale FACTOR] [--script zh_TW|zh_HK|zh_CN] OUTDIR
 // writes OUTDIR/NN_<Class>.png for the main window (both tabs), all feature dialogs and the
 // three reference windows. Runs on Qt's offscreen platform; no display is needed. With
 // --scale the windows are drawn as on a screen scaled by FACTOR (QT_SCALE_FACTOR), e.g. 2,
-// and the pictures have FACTOR times the pixels.
+// and the pictures have FACTOR times the pixels. With --script the windows show in that
+// script (default: Simplified).
 #include "base/Constants.h"
 #include "app/MainWindow.h"
 #include "charts/PalaceChart.h"
@@ -11,6 +12,7 @@
 #include "charts/PeopleGuide.h"
 #include "dialogs/FeatureDialog.h"
 #include "forms/Application.h"
+#include "forms/DisplayScript.h"
 #include "readings/FeatureTable.h"
 
 #include <QDir>
@@ -60,21 +62,25 @@ int main(int argc, char **argv)
     // The scale must be known before the application starts.
     const char *dir = nullptr;
     bool usable = true;
+    text::Script script = text::Script::Simplified;
     for (int i = 1; i < argc && usable; ++i) {
         if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc && std::atof(argv[i + 1]) > 0)
             qputenv("QT_SCALE_FACTOR", argv[++i]);
+        else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc)
+            script = text::scriptFromKey(QString::fromLatin1(argv[++i]), text::Script::Simplified);
         else if (argv[i][0] != '-' && !dir)
             dir = argv[i];
         else
             usable = false;
     }
     if (!dir || !usable) {
-        std::fprintf(stderr, "usage: shots [--scale FACTOR] OUTDIR\n");
+        std::fprintf(stderr, "usage: shots [--scale FACTOR] [--script zh_TW|zh_HK|zh_CN] OUTDIR\n");
         return 2;
     }
     int appArgc = 1;
     forms::Application app(appArgc, argv);
     forms::Application::setTitle(base::appTitle());
+    forms::setDisplayScript(script);
     outDir = QString::fromLocal8Bit(dir);
     QDir().mkpath(outDir);
 
