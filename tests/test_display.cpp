@@ -122,6 +122,30 @@ private slots:
         window.close();
     }
 
+    // A start in 繁體（台灣） paints the main window from the built-in table, without OpenCC:
+    // the table holds every text of the first paint (else: shots --conversions FILE).
+    void traditionalStartPaintsFromTheTable()
+    {
+        const QString settings = app::settingsFile(AppDirOf(QCoreApplication::applicationFilePath()));
+        QVERIFY(app::storeScript(settings, Script::Taiwan));
+        app::startDisplayScript();
+        QCOMPARE(text::script(), Script::Taiwan);
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.grab();
+            QVERIFY2(!text::openccLoaded(), "a text of the main window is missing from resources/hant/conversions.txt");
+            QCOMPARE(window.PageControl1->tabText(1), QStringLiteral("手相識別"));
+            // The choices keep their own script in a window made in a traditional display.
+            QCOMPARE(choice(&window, "LmnuTW")->text(), QStringLiteral("繁體中文（台灣）"));
+            QCOMPARE(choice(&window, "LmnuCN")->text(), QStringLiteral("简体中文"));
+            QVERIFY(choice(&window, "LmnuTW")->isChecked());
+            window.close();
+        }
+        forms::setDisplayScript(Script::Simplified);
+    }
+
     // The menu's choices switch the main window, an option dialog and the three charts while
     // they are open; Simplified brings every text back as the program wrote it.
     void threeChoicesSwitchEveryOpenWindow()

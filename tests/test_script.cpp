@@ -3,6 +3,7 @@
 #include "TestKit.h"
 
 #include "content/AnnualPositions.h"
+#include "content/Conversions.h"
 #include "content/ReadingText.h"
 #include "text/Script.h"
 
@@ -134,6 +135,23 @@ private slots:
                                  qPrintable(key + QLatin1Char(' ') + shown.left(60)));
                 }
             }
+    }
+
+    // The built-in table of the main window's texts says what the conversion says.
+    void builtInTableIsCurrent()
+    {
+        QFile file(QStringLiteral(":/hant/conversions.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 10);
+        for (const QString &line : lines) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            QCOMPARE(fields.size(), 3);
+            const QString source = content::unescapeField(fields.at(0));
+            QCOMPARE(content::unescapeField(fields.at(1)), text::convert(source, Script::Taiwan));
+            QCOMPARE(content::unescapeField(fields.at(2)), text::convert(source, Script::HongKong));
+        }
+        QCOMPARE(content::unescapeField(content::escapeField(QStringLiteral("a\\b\nc\td"))), QStringLiteral("a\\b\nc\td"));
     }
 
     void desktopLanguage_data()

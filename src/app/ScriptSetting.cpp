@@ -2,6 +2,7 @@
 
 #include "app/DataPaths.h"
 #include "app/MainWindow.h"
+#include "content/Conversions.h"
 #include "forms/DisplayScript.h"
 #include "forms/IniFile.h"
 
@@ -60,9 +61,10 @@ QMenu *addScriptMenu(QMenuBar *bar, QAction *before)
     bar->insertMenu(before, menu);
     auto *group = new QActionGroup(menu);
     for (const Choice &choice : kChoices) {
-        QAction *action = menu->addAction(text::scriptLabel(choice.script));
+        auto *action = new QAction(text::scriptLabel(choice.script), menu);
         action->setObjectName(QString::fromLatin1(choice.name));
         action->setProperty(forms::kKeepScript, true);  // each named in its own script
+        menu->addAction(action);
         action->setCheckable(true);
         action->setChecked(choice.script == text::script());
         group->addAction(action);
@@ -85,8 +87,12 @@ QMenu *addScriptMenu(QMenuBar *bar, QAction *before)
 void startDisplayScript()
 {
     const text::Script script = storedScript(settingsFile(AppDirOf(QCoreApplication::applicationFilePath())));
-    if (script != text::Script::Simplified)
+    if (script != text::Script::Simplified) {
+        // The main window's texts come from the built-in table: OpenCC opens only when a
+        // text that the table does not hold is first shown.
+        content::SeedConversions();
         forms::setDisplayScript(script);
+    }
 }
 
 }  // namespace app

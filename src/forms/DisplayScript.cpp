@@ -86,8 +86,8 @@ void convertProperty(QObject *o, const char *name)
         return;
     const QString source = shown.isValid() && shown.toString() == current ? o->property(srcKey).toString() : current;
     const QString display = text::toDisplay(source);
-    if (display != current)
-        o->setProperty(name, display);
+    // The source is noted before the text is set: setting it may send events that bring the
+    // filter back here, and it must then find the text known.
     if (display == source) {
         if (shown.isValid()) {
             o->setProperty(srcKey, QVariant());
@@ -95,7 +95,13 @@ void convertProperty(QObject *o, const char *name)
         }
     } else {
         o->setProperty(srcKey, source);
-        o->setProperty(outKey, o->property(name).toString());
+        o->setProperty(outKey, display);
+    }
+    if (display != current) {
+        o->setProperty(name, display);
+        // What the object made of it (an action's text, say) is what it shows.
+        if (display != source)
+            o->setProperty(outKey, o->property(name).toString());
     }
 }
 
@@ -112,14 +118,16 @@ void convertList(QObject *o, const char *name, int count, Get get, Set set)
         const QString current = get(i);
         const QString source = i < shown.size() && shown.at(i) == current && i < sources.size() ? sources.at(i) : current;
         const QString display = text::toDisplay(source);
-        if (display != current)
-            set(i, display);
         converted = converted || display != source;
         newSources << source;
         newShown << display;
     }
+    // Noted before the items change, as for a single text.
     o->setProperty(srcKey, converted ? QVariant(newSources) : QVariant());
     o->setProperty(outKey, converted ? QVariant(newShown) : QVariant());
+    for (int i = 0; i < count; ++i)
+        if (get(i) != newShown.at(i))
+            set(i, newShown.at(i));
 }
 
 void convertAction(QAction *a)

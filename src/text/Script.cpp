@@ -163,13 +163,31 @@ QString toDisplay(const QString &simplified)
     return convert(simplified, g_script);
 }
 
+namespace {
+// The same captions and texts are shown again and again: each is converted once.
+QHash<QString, QString> &cacheOf(Script s)
+{
+    static QHash<QString, QString> cache[3];
+    return cache[int(s)];
+}
+}  // namespace
+
+void seedConversion(Script s, const QString &simplified, const QString &converted)
+{
+    if (s != Script::Simplified)
+        cacheOf(s).insert(simplified, converted);
+}
+
+QHash<QString, QString> knownConversions(Script s)
+{
+    return cacheOf(s);
+}
+
 QString convert(const QString &simplified, Script s)
 {
     if (s == Script::Simplified || isPlain(simplified))
         return simplified;
-    // The same captions and texts are shown again and again: each is converted once.
-    static QHash<QString, QString> cache[3];
-    auto &known = cache[int(s)];
+    auto &known = cacheOf(s);
     const auto hit = known.constFind(simplified);
     if (hit != known.constEnd())
         return *hit;

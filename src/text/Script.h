@@ -8,6 +8,7 @@
 // first time a text is converted, so a program that shows Simplified never opens it.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -28,6 +29,12 @@ QString convert(const QString &simplified, Script script);
 // Text shown in a traditional script back in Simplified (OpenCC's tw2sp or hk2s): for text
 // the user typed or edited in a traditional display, which has no Simplified source.
 QString toSimplified(const QString &traditional, Script from);
+
+// Conversions known beforehand: the texts of the main window's first paint come from a
+// table built into the program, so a traditional start paints without opening OpenCC.
+void seedConversion(Script script, const QString &simplified, const QString &converted);
+// Every conversion made or seeded so far in this process (to write that table).
+QHash<QString, QString> knownConversions(Script script);
 
 // OpenCC's own conversion, without the overrides (for checking the override table).
 QString openccConvert(const QString &simplified, Script script);
