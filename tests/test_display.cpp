@@ -196,11 +196,12 @@ private slots:
                 changed += expected != source;
             }
             QVERIFY(changed > 50);
-            // The settings file holds the choice in a section of its own; the placement stays.
+            // The settings file holds the choice in a section of its own (written once the
+            // windows show it); the placement stays.
+            QTRY_COMPARE(app::storedScript(settings), script);
             QFile f(settings);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), placement + "[display]\r\nscript=" + text::scriptKey(script).toLatin1() + "\r\n");
-            QCOMPARE(app::storedScript(settings), script);
         }
         // Lettering in the pictures follows, where the picture has traditional lettering.
         QCOMPARE(main.windowTitle(), QStringLiteral("Qovari面相手相V1.0"));
@@ -213,7 +214,7 @@ private slots:
         QCOMPARE(text::script(), Script::Simplified);
         QVERIFY(textsOf(windows) == simplified);
         QCOMPARE(main.Image1->picture(), diagram);
-        QCOMPARE(app::storedScript(settings), Script::Simplified);
+        QTRY_COMPARE(app::storedScript(settings), Script::Simplified);
         for (QWidget *w : windows)
             w->hide();
     }

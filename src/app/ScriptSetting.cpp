@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace app {
 
@@ -69,11 +70,14 @@ QMenu *addScriptMenu(QMenuBar *bar, QAction *before)
         action->setChecked(choice.script == text::script());
         group->addAction(action);
         const text::Script script = choice.script;
-        QObject::connect(action, &QAction::triggered, menu, [script] {
+        QObject::connect(action, &QAction::triggered, menu, [script, menu] {
             forms::setDisplayScript(script);
-            storeScript(settingsFile(AppDir), script);
+            // Written once the windows show the new script.
+            QTimer::singleShot(0, menu, [script] { storeScript(settingsFile(AppDir), script); });
         });
     }
+    // The converters open while the user looks at the choices.
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [] { text::prepare({text::Script::Taiwan, text::Script::HongKong}); });
     // The check follows the display, however it was switched.
     QObject::connect(forms::ScriptNotifier::instance(), &forms::ScriptNotifier::scriptChanged, menu,
                      [menu](text::Script script) {

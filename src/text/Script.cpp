@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace text {
 
@@ -78,13 +80,10 @@ const char *profile(Script s, Way way)
     return s == Script::HongKong ? "s2hk.json" : "s2twp.json";
 }
 
-// Converts with OpenCC, opening the script's profile the first time. A machine without
-// OpenCC's data shows the text as it is.
-QString runOpencc(const QString &simplified, Script s, Way way = Way::ToTraditional)
+// The converter of a script and direction, opened the first time; null when OpenCC or its
+// data cannot be opened. Called with g_openccMutex held.
+opencc::SimpleConverter *converterOf(Script s, Way way)
 {
-    if (simplified.isEmpty())
-        return simplified;
-    std::lock_guard lock(g_openccMutex);
     const char *config = profile(s, way);
     auto &converter = g_converters[(s == Script::HongKong ? 1 : 0) + (way == Way::ToSimplified ? 2 : 0)];
     if (!converter) {
@@ -93,9 +92,20 @@ QString runOpencc(const QString &simplified, Script s, Way way = Way::ToTraditio
             g_openccLoaded = true;
         } catch (const std::exception &e) {
             qWarning("Qovari: OpenCC cannot open %s: %s", config, e.what());
-            return simplified;
         }
     }
+    return converter.get();
+}
+
+// Converts with OpenCC. A machine without OpenCC's data shows the text as it is.
+QString runOpencc(const QString &simplified, Script s, Way way = Way::ToTraditional)
+{
+    if (simplified.isEmpty())
+        return simplified;
+    std::lock_guard lock(g_openccMutex);
+    opencc::SimpleConverter *converter = converterOf(s, way);
+    if (!converter)
+        return simplified;
     const QByteArray utf8 = simplified.toUtf8();
     try {
         return QString::fromStdString(converter->Convert(utf8.constData(), size_t(utf8.size())));
@@ -103,6 +113,17 @@ QString runOpencc(const QString &simplified, Script s, Way way = Way::ToTraditio
         return simplified;
     }
 }
+
+// Threads that open converters ahead of use, joined before the converters go at exit.
+struct Preparers {
+    std::vector<std::thread> threads;
+    ~Preparers()
+    {
+        for (std::thread &t : threads)
+            if (t.joinable())
+                t.join();
+    }
+};
 
 // Whether a character can need converting: OpenCC leaves ASCII and the Latin range alone.
 bool isPlain(const QString &s)
@@ -212,6 +233,26 @@ QString toSimplified(const QString &traditional, Script from)
     for (const Override &o : kOverrides)
         text.replace(QString::fromUtf8(o.traditional), QString::fromUtf8(o.simplified));
     return runOpencc(text, from, Way::ToSimplified);
+}
+
+void prepare(const QList<Script> &scripts)
+{
+    static Preparers preparers;
+    QList<Script> wanted;
+    {
+        std::lock_guard lock(g_openccMutex);
+        for (Script s : scripts)
+            if (s != Script::Simplified && !g_converters[s == Script::HongKong ? 1 : 0])
+                wanted << s;
+    }
+    if (wanted.isEmpty())
+        return;
+    preparers.threads.emplace_back([wanted] {
+        for (Script s : wanted) {
+            std::lock_guard lock(g_openccMutex);
+            converterOf(s, Way::ToTraditional);
+        }
+    });
 }
 
 bool openccLoaded()

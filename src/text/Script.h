@@ -30,6 +30,10 @@ QString convert(const QString &simplified, Script script);
 // the user typed or edited in a traditional display, which has no Simplified source.
 QString toSimplified(const QString &traditional, Script from);
 
+// Opens OpenCC for these scripts on a thread of its own, ahead of a switch that is likely
+// to come (the script menu is open): the switch then finds it ready, or waits for it.
+void prepare(const QList<Script> &scripts);
+
 // Conversions known beforehand: the texts of the main window's first paint come from a
 // table built into the program, so a traditional start paints without opening OpenCC.
 void seedConversion(Script script, const QString &simplified, const QString &converted);
