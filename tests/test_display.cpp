@@ -5,6 +5,7 @@
 
 #include "RtfReader.h"
 #include "app/DataPaths.h"
+#include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/ScriptSetting.h"
 #include "charts/AnnualChart.h"
@@ -15,6 +16,7 @@
 #include "forms/Choosers.h"
 #include "forms/Controls.h"
 #include "forms/DisplayScript.h"
+#include "forms/MessageBox.h"
 #include "forms/RichEdit.h"
 #include "text/RtfWriter.h"
 #include "text/Script.h"
@@ -27,11 +29,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -238,6 +242,45 @@ private slots:
         forms::setDisplayScript(Script::Simplified);
         QCOMPARE(label->text(), QStringLiteral("迁移宫"));
         QCOMPARE(palace.windowTitle(), QStringLiteral("十二命宫注解"));
+    }
+
+    // The help page and a message box: the help window's browser and Qt's message box are
+    // converted like any other window's texts.
+    void helpPageAndMessageBox()
+    {
+        HelpWindow help(QStringLiteral(":/dat/help.html"));
+        help.show();
+        auto *browser = help.findChild<QTextBrowser *>(QStringLiteral("Browser"));
+        QVERIFY(browser);
+        const QString simplified = browser->toPlainText();
+        QVERIFY(simplified.contains(QStringLiteral("面相")));
+        forms::setDisplayScript(Script::Taiwan);
+        const QString shown = browser->toPlainText();
+        QVERIFY(shown != simplified);
+        QCOMPARE(text::convert(shown, Script::Taiwan), shown);  // nothing left to convert
+        QCOMPARE(text::toSimplified(shown, Script::Taiwan).size(), simplified.size());
+        // Links keep their targets.
+        const int links = browser->document()->toHtml().count(QStringLiteral("href="));
+        QVERIFY(links > 0);
+        forms::setDisplayScript(Script::Simplified);
+        QCOMPARE(browser->toPlainText(), simplified);
+        QCOMPARE(browser->document()->toHtml().count(QStringLiteral("href=")), links);
+
+        forms::setDisplayScript(Script::HongKong);
+        QString boxText, boxTitle;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxText = box->text();
+            boxTitle = box->windowTitle();
+            box->accept();
+        });
+        forms::messageBox(nullptr, QStringLiteral("准备开始打印吗?"), QStringLiteral("打印"), forms::MsgIcon::Information,
+                          forms::MsgButtons::Ok);
+        QCOMPARE(boxText, QStringLiteral("準備開始打印嗎?"));
+        QCOMPARE(boxTitle, QStringLiteral("打印"));
+        forms::setDisplayScript(Script::Simplified);
     }
 
     // The first start follows the desktop's language; a stored choice wins over it.
