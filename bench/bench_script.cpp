@@ -24,11 +24,11 @@ int main(int argc, char **argv)
     forms::Application app(argc, argv);
     forms::Application::setTitle(base::appTitle());
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    MainWindow main;
-    EyebrowDialog eyebrow;
-    PalaceChart palace;
-    AnnualChart annual;
-    PeopleGuide guide;
+    app::MainWindow main;
+    dialogs::EyebrowDialog eyebrow;
+    charts::PalaceChart palace;
+    charts::AnnualChart annual;
+    charts::PeopleGuide guide;
     const QList<QWidget *> windows{&main, &eyebrow, &palace, &annual, &guide};
     for (QWidget *w : windows) {
         w->show();

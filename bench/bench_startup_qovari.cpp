@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <ctime>
 
+using namespace app;
+
 namespace {
 
 void reportPainted()

@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace app {
+
 namespace {
 
 QToolButton *toolButton(QWidget *parent, const char *name, const QString &text, QStyle::StandardPixmap icon)
@@ -36,81 +38,81 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("软件帮助"));
 
-    BtnBack = toolButton(this, "BtnBack", QStringLiteral("后退"), QStyle::SP_ArrowBack);
-    BtnForward = toolButton(this, "BtnForward", QStringLiteral("前进"), QStyle::SP_ArrowForward);
-    BtnFind = toolButton(this, "BtnFind", QStringLiteral("查找"), QStyle::SP_FileDialogContentsView);
-    BtnBrowser = toolButton(this, "BtnBrowser", QStringLiteral("在浏览器中打开"), QStyle::SP_DesktopIcon);
-    BtnBack->setEnabled(false);
-    BtnForward->setEnabled(false);
-    BtnBack->setToolTip(QStringLiteral("回到跳转之前的位置 (Alt+←)"));
-    BtnForward->setToolTip(QStringLiteral("再次前往 (Alt+→)"));
-    BtnFind->setToolTip(QStringLiteral("在本页中查找 (Ctrl+F)"));
-    BtnBrowser->setToolTip(QStringLiteral("用系统的默认浏览器显示本页"));
+    back_ = toolButton(this, "BtnBack", QStringLiteral("后退"), QStyle::SP_ArrowBack);
+    forward_ = toolButton(this, "BtnForward", QStringLiteral("前进"), QStyle::SP_ArrowForward);
+    find_ = toolButton(this, "BtnFind", QStringLiteral("查找"), QStyle::SP_FileDialogContentsView);
+    browserButton_ = toolButton(this, "BtnBrowser", QStringLiteral("在浏览器中打开"), QStyle::SP_DesktopIcon);
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    back_->setToolTip(QStringLiteral("回到跳转之前的位置 (Alt+←)"));
+    forward_->setToolTip(QStringLiteral("再次前往 (Alt+→)"));
+    find_->setToolTip(QStringLiteral("在本页中查找 (Ctrl+F)"));
+    browserButton_->setToolTip(QStringLiteral("用系统的默认浏览器显示本页"));
     auto *tools = new QHBoxLayout;
     tools->setContentsMargins(4, 2, 4, 2);
-    tools->addWidget(BtnBack);
-    tools->addWidget(BtnForward);
-    tools->addWidget(BtnFind);
+    tools->addWidget(back_);
+    tools->addWidget(forward_);
+    tools->addWidget(find_);
     tools->addStretch();
-    tools->addWidget(BtnBrowser);
+    tools->addWidget(browserButton_);
 
-    Browser = new QTextBrowser(this);
-    Browser->setObjectName(QStringLiteral("Browser"));
-    Browser->setOpenLinks(true);
-    Browser->setOpenExternalLinks(true);  // web links go to the desktop's browser
-    Browser->setSearchPaths({QFileInfo(path).absolutePath()});
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("Browser"));
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(true);  // web links go to the desktop's browser
+    browser_->setSearchPaths({QFileInfo(path).absolutePath()});
 
     // The find bar, hidden until Ctrl+F.
-    FindBar = new QWidget(this);
-    FindBar->setObjectName(QStringLiteral("FindBar"));
-    auto *findLabel = new QLabel(QStringLiteral("查找："), FindBar);
-    FindEdit = new QLineEdit(FindBar);
-    FindEdit->setObjectName(QStringLiteral("FindEdit"));
-    FindEdit->setClearButtonEnabled(true);
-    findLabel->setBuddy(FindEdit);
-    auto *previous = toolButton(FindBar, "BtnFindPrevious", QStringLiteral("上一个"), QStyle::SP_ArrowUp);
-    auto *next = toolButton(FindBar, "BtnFindNext", QStringLiteral("下一个"), QStyle::SP_ArrowDown);
-    FindStatus = new QLabel(FindBar);
-    FindStatus->setObjectName(QStringLiteral("FindStatus"));
-    auto *closeFind = toolButton(FindBar, "BtnFindClose", QString(), QStyle::SP_DialogCloseButton);
+    findBar_ = new QWidget(this);
+    findBar_->setObjectName(QStringLiteral("FindBar"));
+    auto *findLabel = new QLabel(QStringLiteral("查找："), findBar_);
+    findEdit_ = new QLineEdit(findBar_);
+    findEdit_->setObjectName(QStringLiteral("FindEdit"));
+    findEdit_->setClearButtonEnabled(true);
+    findLabel->setBuddy(findEdit_);
+    auto *previous = toolButton(findBar_, "BtnFindPrevious", QStringLiteral("上一个"), QStyle::SP_ArrowUp);
+    auto *next = toolButton(findBar_, "BtnFindNext", QStringLiteral("下一个"), QStyle::SP_ArrowDown);
+    findStatus_ = new QLabel(findBar_);
+    findStatus_->setObjectName(QStringLiteral("FindStatus"));
+    auto *closeFind = toolButton(findBar_, "BtnFindClose", QString(), QStyle::SP_DialogCloseButton);
     closeFind->setToolButtonStyle(Qt::ToolButtonIconOnly);
     closeFind->setToolTip(QStringLiteral("关闭查找栏 (Esc)"));
-    auto *findRow = new QHBoxLayout(FindBar);
+    auto *findRow = new QHBoxLayout(findBar_);
     findRow->setContentsMargins(4, 2, 4, 2);
     findRow->addWidget(findLabel);
-    findRow->addWidget(FindEdit, 1);
+    findRow->addWidget(findEdit_, 1);
     findRow->addWidget(previous);
     findRow->addWidget(next);
-    findRow->addWidget(FindStatus, 1);
+    findRow->addWidget(findStatus_, 1);
     findRow->addWidget(closeFind);
-    FindBar->hide();
+    findBar_->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(tools);
-    layout->addWidget(Browser, 1);
-    layout->addWidget(FindBar);
+    layout->addWidget(browser_, 1);
+    layout->addWidget(findBar_);
 
-    connect(BtnBack, &QToolButton::clicked, Browser, &QTextBrowser::backward);
-    connect(BtnForward, &QToolButton::clicked, Browser, &QTextBrowser::forward);
-    connect(Browser, &QTextBrowser::backwardAvailable, BtnBack, &QToolButton::setEnabled);
-    connect(Browser, &QTextBrowser::forwardAvailable, BtnForward, &QToolButton::setEnabled);
-    connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
-        const QString title = Browser->documentTitle();
+    connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("软件帮助") : title);
     });
-    connect(BtnFind, &QToolButton::clicked, this, &HelpWindow::showFindBar);
-    connect(BtnBrowser, &QToolButton::clicked, this, &HelpWindow::openInBrowser);
-    connect(FindEdit, &QLineEdit::returnPressed, this, [this] { findNext(); });
-    connect(FindEdit, &QLineEdit::textEdited, this, [this] {
+    connect(find_, &QToolButton::clicked, this, &HelpWindow::showFindBar);
+    connect(browserButton_, &QToolButton::clicked, this, &HelpWindow::openInBrowser);
+    connect(findEdit_, &QLineEdit::returnPressed, this, [this] { findNext(); });
+    connect(findEdit_, &QLineEdit::textEdited, this, [this] {
         // Finding as one types starts again where the last match began, or at the top of
         // the view when that lies out of sight (after a link or a scroll).
-        QTextCursor c = Browser->textCursor();
+        QTextCursor c = browser_->textCursor();
         c.setPosition(c.selectionStart());
-        if (!Browser->viewport()->rect().intersects(Browser->cursorRect(c)))
-            c = Browser->cursorForPosition(QPoint(0, 0));
-        Browser->setTextCursor(c);
+        if (!browser_->viewport()->rect().intersects(browser_->cursorRect(c)))
+            c = browser_->cursorForPosition(QPoint(0, 0));
+        browser_->setTextCursor(c);
         findNext();
     });
     connect(previous, &QToolButton::clicked, this, [this] { findNext(true); });
@@ -124,47 +126,47 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     auto *findBack = new QShortcut(QKeySequence::FindPrevious, this);
     connect(findBack, &QShortcut::activated, this, [this] { findNext(true); });
     auto *back = new QShortcut(QKeySequence::Back, this);
-    connect(back, &QShortcut::activated, Browser, &QTextBrowser::backward);
+    connect(back, &QShortcut::activated, browser_, &QTextBrowser::backward);
     auto *forward = new QShortcut(QKeySequence::Forward, this);
-    connect(forward, &QShortcut::activated, Browser, &QTextBrowser::forward);
+    connect(forward, &QShortcut::activated, browser_, &QTextBrowser::forward);
 
-    Browser->setSource(QUrl::fromLocalFile(path));
+    browser_->setSource(QUrl::fromLocalFile(path));
     resize(780, 640);
-    Browser->setFocus();
+    browser_->setFocus();
 }
 
 void HelpWindow::showFindBar()
 {
-    FindBar->show();
-    FindEdit->setFocus(Qt::ShortcutFocusReason);
-    FindEdit->selectAll();
+    findBar_->show();
+    findEdit_->setFocus(Qt::ShortcutFocusReason);
+    findEdit_->selectAll();
 }
 
 void HelpWindow::hideFindBar()
 {
-    FindBar->hide();
-    FindStatus->clear();
-    Browser->setFocus();
+    findBar_->hide();
+    findStatus_->clear();
+    browser_->setFocus();
 }
 
 bool HelpWindow::findNext(bool backward)
 {
-    const QString text = FindEdit->text();
-    FindStatus->clear();
+    const QString text = findEdit_->text();
+    findStatus_->clear();
     if (text.isEmpty())
         return false;
     const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    if (Browser->find(text, flags))
+    if (browser_->find(text, flags))
         return true;
     // Not found before the end: start over from the other end of the page.
-    const QTextCursor kept = Browser->textCursor();
+    const QTextCursor kept = browser_->textCursor();
     QTextCursor c = kept;
     c.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
-    Browser->setTextCursor(c);
-    if (Browser->find(text, flags))
+    browser_->setTextCursor(c);
+    if (browser_->find(text, flags))
         return true;
-    Browser->setTextCursor(kept);
-    FindStatus->setText(QStringLiteral("找不到“%1”").arg(text));
+    browser_->setTextCursor(kept);
+    findStatus_->setText(QStringLiteral("找不到“%1”").arg(text));
     return false;
 }
 
@@ -181,7 +183,7 @@ void HelpWindow::openInBrowser()
 void HelpWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (FindBar->isVisible() && FindBar->isAncestorOf(focusWidget()))
+        if (findBar_->isVisible() && findBar_->isAncestorOf(focusWidget()))
             hideFindBar();
         else
             close();
@@ -189,3 +191,5 @@ void HelpWindow::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
+
+}  // namespace app

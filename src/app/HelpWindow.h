@@ -11,6 +11,8 @@ class QLineEdit;
 class QTextBrowser;
 class QToolButton;
 
+namespace app {
+
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -18,15 +20,6 @@ public:
     explicit HelpWindow(const QString &path, QWidget *parent = nullptr);
 
     QString pagePath() const { return path_; }
-
-    QTextBrowser *Browser = nullptr;
-    QToolButton *BtnBack = nullptr;
-    QToolButton *BtnForward = nullptr;
-    QToolButton *BtnFind = nullptr;
-    QToolButton *BtnBrowser = nullptr;  // "在浏览器中打开"
-    QWidget *FindBar = nullptr;
-    QLineEdit *FindEdit = nullptr;
-    QLabel *FindStatus = nullptr;
 
     // Opens the find bar with the keyboard focus in its field.
     void showFindBar();
@@ -43,4 +36,14 @@ private:
     void hideFindBar();
 
     QString path_;
+    QTextBrowser *browser_ = nullptr;
+    QToolButton *back_ = nullptr;
+    QToolButton *forward_ = nullptr;
+    QToolButton *find_ = nullptr;
+    QToolButton *browserButton_ = nullptr;  // "在浏览器中打开"
+    QWidget *findBar_ = nullptr;
+    QLineEdit *findEdit_ = nullptr;
+    QLabel *findStatus_ = nullptr;
 };
+
+}  // namespace app

@@ -90,7 +90,7 @@ QMenu *addScriptMenu(QMenuBar *bar, QAction *before)
 
 void startDisplayScript()
 {
-    const text::Script script = storedScript(settingsFile(AppDirOf(QCoreApplication::applicationFilePath())));
+    const text::Script script = storedScript(settingsFile(appDirOf(QCoreApplication::applicationFilePath())));
     if (script != text::Script::Simplified) {
         // The main window's texts come from the built-in table: OpenCC opens only when a
         // text that the table does not hold is first shown.

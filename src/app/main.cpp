@@ -13,16 +13,16 @@ int main(int argc, char **argv)
     forms::Application::setTitle(base::appTitle());
     app::setIdentity();  // after the title, which also names the application
     app::startDisplayScript();  // the settings file's folder follows the identity
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<app::MainWindow> window;
     try {
-        window = std::make_unique<MainWindow>();
-        FrmMain = window.get();
+        window = std::make_unique<app::MainWindow>();
+        app::FrmMain = window.get();
         window->show();
         app.exec();
     } catch (...) {
         // An error of the start-up itself: shown, then the program ends.
         forms::Application::showException(std::current_exception());
     }
-    FrmMain = nullptr;
+    app::FrmMain = nullptr;
     return 0;
 }

@@ -140,11 +140,6 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     return readValue(section, key).value_or(fallback);
 }
 
-void IniFile::writeInteger(const QString &section, const QString &key, int value)
-{
-    writeIntegers(section, {{key, value}});
-}
-
 void IniFile::writeIntegers(const QString &section, const QList<std::pair<QString, int>> &values)
 {
     QList<std::pair<QString, QByteArray>> entries;

@@ -34,11 +34,9 @@ public:
     // for a missing key.
     QString readString(const QString &section, const QString &key, const QString &fallback = {}) const;
 
-    // Writes the value in decimal. Throws base::Error ("Unable to write to <path>") when
-    // the file cannot be written or is one that is not read (see above); the old file then
-    // stays as it was.
-    void writeInteger(const QString &section, const QString &key, int value);
-    // Writes several keys of one section in one replacement of the file, in the given order.
+    // Writes the keys of one section in decimal, in the given order, in one replacement of the
+    // file. Throws base::Error ("Unable to write to <path>") when the file cannot be written or
+    // is one that is not read (see above); the old file then stays as it was.
     void writeIntegers(const QString &section, const QList<std::pair<QString, int>> &values);
 
     // Writes a text value, on one line.

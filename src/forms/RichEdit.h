@@ -13,8 +13,6 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
-#include <functional>
-
 class QMenu;
 class QPrinter;
 
@@ -52,10 +50,9 @@ public:
     void setSelLength(int length);
 
     // The menu shown on a right click instead of Qt's own context menu (not owned). The
-    // Menu key and Shift+F10 show it at the caret.
+    // Menu key and Shift+F10 show it at the caret. Without one set, makePopupMenu() makes
+    // it when it is first asked for.
     void setPopupMenu(QMenu *menu);
-    // Or the function that makes that menu, run when the menu is first asked for.
-    void setPopupMenuMaker(std::function<QMenu *()> make);
     QMenu *popupMenu() const;
 
     // Plain-text switch: when on, saveToFile() writes the text alone, otherwise RTF.
@@ -75,13 +72,15 @@ public:
     void print(QPrinter &printer) const;
 
 protected:
+    // Makes the pop-up menu on first need; none by default.
+    virtual QMenu *makePopupMenu() { return nullptr; }
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QTextCharFormat defaultFormat_;
     mutable QMenu *popupMenu_ = nullptr;
-    mutable std::function<QMenu *()> makePopupMenu_;
+    mutable bool popupMenuMade_ = false;
     bool plainTextMode_ = false;
     // The report as set, the document's revision after it, and the script it is shown in.
     QString reportSource_;

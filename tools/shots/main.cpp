@@ -30,6 +30,11 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace app;
+using namespace charts;
+using namespace dialogs;
+using namespace readings;
+
 namespace {
 
 int counter = 0;
@@ -112,11 +117,11 @@ int main(int argc, char **argv)
     main->show();  // restores its placement; then shown at its designed size
     main->setClientSize(MainWindow::kClientSize.width(), MainWindow::kClientSize.height());
     save(main.get(), QStringLiteral("TFrmMain_face"));
-    main->PageControl1->setCurrentIndex(1);
+    main->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     save(main.get(), QStringLiteral("TFrmMain_palm"));
     main->hide();
 
-    for (const auto *rows : {&FaceFeatures(), &PalmFeatures()})
+    for (const auto *rows : {&faceFeatures(), &palmFeatures()})
         for (const FeatureRow &row : *rows) {
             const auto d = row.open();
             save(d.get(), d->objectName());
@@ -131,8 +136,8 @@ int main(int argc, char **argv)
         {28, false, "TFrmLiuNian_28_man"}, {46, false, "TFrmLiuNian_46_man"}, {46, true, "TFrmLiuNian_46_woman"},
         {99, true, "TFrmLiuNian_99_woman"}};
     for (const auto &f : finds) {
-        liunian.SpinEdit1->setValue(f.age);
-        (f.woman ? liunian.RadioButton2 : liunian.RadioButton1)->setChecked(true);
+        liunian.findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->setValue(f.age);
+        liunian.findChild<QRadioButton *>(QString::fromLatin1(f.woman ? "RadioButton2" : "RadioButton1"))->setChecked(true);
         save(&liunian, QString::fromLatin1(f.name));
     }
     PeopleGuide yong;
