@@ -16,7 +16,9 @@ packages=(
 # result pane tests read printed PDFs back with poppler's pdftotext and pdfinfo, and open
 # saved RTF reports in LibreOffice Writer; the installation test validates the desktop entry
 # and the AppStream metainfo; clang with its runtime libraries (libFuzzer and the sanitizers)
-# builds and runs the fuzzers. The program itself needs none of them.
+# builds and runs the fuzzers. The program itself needs none of them. For the fuzz build,
+# scripts/fuzz-deps.sh fetches libjpeg-turbo's and libpng's sources with apt-get source
+# (deb-src entries in an apt state of its own; dpkg-dev above unpacks them) and builds them.
 test_packages=(
   poppler-utils libreoffice-writer-nogui
   desktop-file-utils appstream

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Qovari with its tests and runs every test: once in a
 # normal build, once under AddressSanitizer (with leak detection) and
-# UndefinedBehaviorSanitizer. Then, when clang is installed, builds the fuzzers and runs each
+# UndefinedBehaviorSanitizer. Then, when clang is installed, builds the fuzzers (with
+# libjpeg-turbo and libpng instrumented from source, see scripts/fuzz-deps.sh) and runs each
 # for QOVARI_FUZZ_SECONDS seconds (60 by default; 0 skips them); a finding fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +26,16 @@ UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 fuzz_seconds=${QOVARI_FUZZ_SECONDS:-60}
 if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null; then
   echo "== fuzz each target for $fuzz_seconds seconds =="
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOVARI_FUZZ=ON >/dev/null
+  # libjpeg-turbo and libpng built from source with the fuzzers' instrumentation, so that
+  # the decoders' fuzzers see inside them; without the sources they fuzz against the
+  # system's libraries, blind inside the decoders, and say so.
+  mkdir -p build-fuzz
+  if ! deps=$(bash scripts/fuzz-deps.sh build-fuzz/deps); then
+    echo "warning: libjpeg-turbo and libpng could not be built from source; the JPEG and PNG fuzzers see only the program's side"
+    deps="-UJPEG_INCLUDE_DIR -UJPEG_LIBRARY -UPNG_PNG_INCLUDE_DIR -UPNG_LIBRARY"
+  fi
+  # shellcheck disable=SC2086 # the options are words
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOVARI_FUZZ=ON $deps >/dev/null
   targets=()
   for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
   cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"

@@ -217,7 +217,9 @@ private slots:
                 targets << caption;
             for (QWidget *w : targets) {
                 QTest::mouseClick(w, Qt::LeftButton);
-                QTest::mouseDClick(w, Qt::LeftButton);
+                // A double-click on the large diagram opens it alone (test_zoom).
+                if (w != targets.first())
+                    QTest::mouseDClick(w, Qt::LeftButton);
             }
             // Between the diagrams, on the window itself.
             QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(120, 150));

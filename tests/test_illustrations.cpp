@@ -241,6 +241,25 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(base::Error, content::DecodePng(bytes));
     }
 
+    // A chunk that declares more bytes than the data holds (here 1.9 GB of text in a file of
+    // a few hundred bytes) is refused at once, before libpng allocates what it declares.
+    void pngChunkLongerThanDataRefused()
+    {
+        const QByteArray good = resource(QStringLiteral(":/pictures/app_icon.png"));
+        const qsizetype afterHeader = 8 + 12 + 13;
+        QCOMPARE(good.mid(12, 4), QByteArray("IHDR"));
+        const QByteArray text = QByteArray("\x73\xAE\x27\x64tEXt", 8) + "Comment";
+        const QByteArray bad = good.left(afterHeader) + text + good.mid(afterHeader);
+        try {
+            content::DecodePng(bad);
+            QFAIL("decoded");
+        } catch (const base::Error &e) {
+            QCOMPARE(e.message(), QStringLiteral("PNG图像错误：数据不完整"));
+        }
+        // The picture itself, without that chunk, still reads.
+        QVERIFY(!content::DecodePng(good).isNull());
+    }
+
     // A header that declares an enormous picture is refused before anything is allocated.
     void absurdSizeRefused()
     {

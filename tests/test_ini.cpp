@@ -103,19 +103,21 @@ private slots:
     // not written over; opening a FIFO does not wait for a writer.
     void refusedFiles_data()
     {
-        QTest::addColumn<QString>("make");  // "size:N", "fifo", "device link"
+        QTest::addColumn<QString>("make");  // "size:N", "fifo", "device link", "file link", "dangling link"
         QTest::addColumn<bool>("read");
         QTest::newRow("64 KB: read") << "size:65536" << true;
         QTest::newRow("64 KB + 1: refused") << "size:65537" << false;
         QTest::newRow("1 MB: refused") << "size:1048576" << false;
         QTest::newRow("FIFO") << "fifo" << false;
         QTest::newRow("link to a device") << "device link" << false;
+        QTest::newRow("link to a settings file") << "file link" << false;
+        QTest::newRow("dangling link") << "dangling link" << false;
     }
     void refusedFiles()
     {
         QFETCH(QString, make);
         QFETCH(bool, read);
-        QTemporaryDir dir;
+        QTemporaryDir dir, elsewhere;
         const QString path = dir.filePath(QStringLiteral("set.ini"));
         QByteArray content;
         if (make.startsWith(QLatin1String("size:"))) {
@@ -124,6 +126,13 @@ private slots:
             writeFile(path, content);
         } else if (make == QLatin1String("fifo")) {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (make == QLatin1String("file link")) {
+            // A link to a small file, as someone may plant one to have it written over.
+            content = "[winpos]\nleft=123\n";
+            writeFile(elsewhere.filePath(QStringLiteral("victim.txt")), content);
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("victim.txt")), path));
+        } else if (make == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("made.ini")), path));
         } else {
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         }
@@ -150,6 +159,9 @@ private slots:
             QCOMPARE(readFile(path), content);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  QStringList{QStringLiteral("set.ini")});
+        // Nothing was made where a link leads.
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 make == QLatin1String("file link") ? QStringList{QStringLiteral("victim.txt")} : QStringList());
     }
 
     // A write whose result would be too large to read back is not made.

@@ -1,9 +1,11 @@
 // The result panes: the editing commands, the pop-up menu, saving through the real save
 // chooser, and printing.
+#include "FileKit.h"
 #include "RtfReader.h"
 #include "TestKit.h"
 
 #include "forms/Choosers.h"
+#include "forms/Controls.h"
 #include "forms/MessageBox.h"
 #include "base/Error.h"
 #include "forms/RichEdit.h"
@@ -30,7 +32,10 @@
 #include <QTreeView>
 #include <QHeaderView>
 
+#include <new>
+
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -66,22 +71,15 @@ private:
     bool active_ = false;
 };
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QStringList filesIn(const QString &dir)
 {
     return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// Everything in a folder, dangling links, FIFOs and hidden files too.
+QStringList entriesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 // The pane's paragraphs joined with "\n", as a reader of the saved file should find them.
@@ -701,6 +699,226 @@ private slots:
             QCOMPARE(readFile(target), QByteArray("old"));
         }
         QCOMPARE(filesIn(dir.path()), (QStringList{QStringLiteral("报告"), QStringLiteral("报告.rtf")}));
+    }
+
+    // A link at the chosen name counts as an existing file, dangling or not: the question
+    // names where it leads; Yes replaces (or makes) that file, keeping its permissions and
+    // the link; No writes nothing.
+    void linkAtTheTarget_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("to a file, yes") << false << true;
+        QTest::newRow("to a file, no") << false << false;
+        QTest::newRow("dangling, yes") << true << true;
+        QTest::newRow("dangling, no") << true << false;
+    }
+    void linkAtTheTarget()
+    {
+        QFETCH(bool, dangling);
+        QFETCH(bool, replace);
+        QTemporaryDir shared, home;
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("private")));
+        const QString privateDir = home.filePath(QStringLiteral("private"));
+        const QString precious = privateDir + QStringLiteral("/precious.txt");
+        const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        if (!dangling) {
+            writeFile(precious, "precious");
+            QVERIFY(QFile::setPermissions(precious, mode));
+        }
+        const QString link = shared.filePath(QStringLiteral("rep.rtf"));
+        QVERIFY(QFile::link(precious, link));
+
+        forms::RichEdit pane;
+        pane.setReport(kReport);
+        forms::SaveChooser dlgsave;
+        ModalDriver driver;
+        SeenBox question, saved;
+        driver.then<QMessageBox>([&](QMessageBox *box) {
+            if (!replace)
+                forms::SaveChooser::setNextFileName(QString());
+            answer(replace ? QMessageBox::YesRole : QMessageBox::NoRole, &question)(box);
+        });
+        if (replace)
+            driver.then<QMessageBox>(answer(QMessageBox::AcceptRole, &saved));
+        forms::SaveChooser::setNextFileName(shared.filePath(QStringLiteral("rep")), 1);
+        panes::saveReport(nullptr, &pane, dlgsave);
+        QVERIFY(driver.done());
+        QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
+
+        QCOMPARE(question.text, QStringLiteral("rep.rtf 是指向 %1 的链接，要替换那个文件吗？").arg(precious));
+        QCOMPARE(question.buttons, 2);
+        QCOMPARE(kindOf(link), QStringLiteral("link"));
+        QCOMPARE(QFile::symLinkTarget(link), precious);
+        QCOMPARE(entriesIn(shared.path()), QStringList{QStringLiteral("rep.rtf")});
+        if (replace) {
+            QCOMPARE(saved.text, QStringLiteral("已保存！"));
+            QCOMPARE(rtftest::Reader::read(readFile(precious)).text(), paneText(&pane));
+            if (!dangling)
+                QCOMPARE(QFile::permissions(precious) & 0x7077, mode);
+        } else if (dangling) {
+            QCOMPARE(kindOf(precious), QStringLiteral("missing"));
+        } else {
+            QCOMPARE(readFile(precious), QByteArray("precious"));
+        }
+        QCOMPARE(entriesIn(privateDir), dangling && !replace ? QStringList() : QStringList{QStringLiteral("precious.txt")});
+    }
+
+    // What may not be written over is refused with a message naming the file and why, and
+    // is left as it was: a FIFO, a link to a device or to a FIFO, and a name longer than the
+    // file system allows. The chooser opens again.
+    void refusedTargets_data()
+    {
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("FIFO") << "fifo" << "不是普通文件";
+        QTest::newRow("link to a device") << "device link" << "不是普通文件";
+        QTest::newRow("link to a FIFO") << "fifo link" << "不是普通文件";
+        QTest::newRow("name too long") << "long name" << "文件名太长";
+    }
+    void refusedTargets()
+    {
+        QFETCH(QString, make);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        QString chosen = dir.filePath(QStringLiteral("rep"));
+        const QString path = chosen + QStringLiteral(".rtf");
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        if (make == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (make == QLatin1String("fifo link")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            QVERIFY(QFile::link(fifo, path));
+        } else if (make == QLatin1String("device link")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        } else {
+            chosen = dir.filePath(QString(100, QChar(0x957f)));  // 300 bytes in UTF-8
+        }
+        const QStringList before = entriesIn(dir.path());
+
+        forms::RichEdit pane;
+        pane.setReport(kReport);
+        forms::SaveChooser dlgsave;
+        ModalDriver driver;
+        SeenBox refused;
+        driver.then<QMessageBox>([&](QMessageBox *box) {
+            forms::SaveChooser::setNextFileName(QString());
+            answer(QMessageBox::AcceptRole, &refused)(box);
+        });
+        forms::SaveChooser::setNextFileName(chosen, 1);
+        {
+            FifoWatchdog watchdog(make == QLatin1String("fifo") ? path : fifo);
+            panes::saveReport(nullptr, &pane, dlgsave);
+            QVERIFY2(!watchdog.fired, "the save blocked on the FIFO");
+        }
+        QVERIFY(driver.done());
+        QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
+        QVERIFY2(refused.text.contains(why), qPrintable(refused.text));
+        QVERIFY2(refused.text.contains(QFileInfo(chosen).fileName()), qPrintable(refused.text));
+        QCOMPARE(refused.icon, QMessageBox::Critical);
+        QCOMPARE(entriesIn(dir.path()), before);
+        if (make == QLatin1String("fifo"))
+            QCOMPARE(kindOf(path), QStringLiteral("fifo"));
+        if (make.endsWith(QLatin1String("link")))
+            QCOMPARE(kindOf(path), QStringLiteral("link"));
+        if (make == QLatin1String("fifo link"))
+            QCOMPARE(kindOf(fifo), QStringLiteral("fifo"));
+        struct stat null;
+        QCOMPARE(::stat("/dev/null", &null), 0);
+        QVERIFY(S_ISCHR(null.st_mode));
+    }
+
+    // In a shared sticky folder that everyone may write to, a link that belongs to neither
+    // the user nor the folder's owner is refused, as the kernel's rule for protected links
+    // refuses to follow it; a link of the user's own or of the folder's owner is asked
+    // about. The file it leads to stays as it was. Giving the link to other users needs root.
+    void plantedLinkInStickyFolder_data()
+    {
+        QTest::addColumn<uint>("linkOwner");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("another user's link") << 4343u << true;
+        QTest::newRow("the folder owner's link") << 4242u << false;
+        QTest::newRow("the user's own link") << uint(geteuid()) << false;
+    }
+    void plantedLinkInStickyFolder()
+    {
+        QFETCH(uint, linkOwner);
+        QFETCH(bool, refused);
+        if (geteuid() != 0)
+            QSKIP("only root can give a link and a folder to other users");
+        QTemporaryDir shared, home;
+        const QByteArray sharedName = QFile::encodeName(shared.path());
+        QCOMPARE(::chown(sharedName.constData(), 4242, 4242), 0);
+        QCOMPARE(::chmod(sharedName.constData(), 01777), 0);
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("private")));
+        QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("private")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString precious = home.filePath(QStringLiteral("private/precious.txt"));
+        writeFile(precious, "precious");
+        const QString link = shared.filePath(QStringLiteral("rep.rtf"));
+        QVERIFY(QFile::link(precious, link));
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), linkOwner, linkOwner), 0);
+
+        forms::RichEdit pane;
+        pane.setReport(kReport);
+        forms::SaveChooser dlgsave;
+        ModalDriver driver;
+        SeenBox seen;
+        driver.then<QMessageBox>([&](QMessageBox *box) {
+            forms::SaveChooser::setNextFileName(QString());
+            answer(refused ? QMessageBox::AcceptRole : QMessageBox::NoRole, &seen)(box);
+        });
+        forms::SaveChooser::setNextFileName(shared.filePath(QStringLiteral("rep")), 1);
+        panes::saveReport(nullptr, &pane, dlgsave);
+        QVERIFY(driver.done());
+        QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
+        if (refused) {
+            QVERIFY2(seen.text.contains(QStringLiteral("其他用户")), qPrintable(seen.text));
+            QCOMPARE(seen.icon, QMessageBox::Critical);
+        } else {
+            QVERIFY2(seen.text.contains(QStringLiteral("是指向 %1 的链接").arg(precious)), qPrintable(seen.text));
+        }
+        QCOMPARE(readFile(precious), QByteArray("precious"));
+        QCOMPARE(kindOf(link), QStringLiteral("link"));
+    }
+
+    // "已保存！" belongs to the window of the pane that was saved, and takes the focus.
+    void savedBoxOwnedByTheWindow()
+    {
+        QTemporaryDir dir;
+        QWidget window;
+        auto *pane = new forms::RichEdit(&window);
+        pane->setReport(kReport);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        forms::SaveChooser dlgsave;
+        ModalDriver driver;
+        QWidget *owner = nullptr;
+        bool active = false;
+        driver.then<QMessageBox>([&](QMessageBox *box) {
+            owner = box->parentWidget();
+            active = QTest::qWaitFor([box] { return box->isActiveWindow(); }, 20000);
+            box->buttons().first()->click();
+        });
+        forms::SaveChooser::setNextFileName(dir.filePath(QStringLiteral("rep")), 1);
+        panes::saveReport(&window, pane, dlgsave);
+        QVERIFY(driver.done());
+        QCOMPARE(owner, &window);
+        QVERIFY(active);
+    }
+
+    // An error for want of memory shows "内存不足", not the exception's own text, and the
+    // program goes on: the command's handler returns.
+    void outOfMemoryToldInWords()
+    {
+        ModalDriver driver;
+        SeenBox seen;
+        driver.then<QMessageBox>(answer(QMessageBox::AcceptRole, &seen));
+        forms::runHandler([] { throw std::bad_alloc(); });
+        QVERIFY(driver.done());
+        QCOMPARE(seen.text, QStringLiteral("内存不足"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
     }
 
     // A folder without write permission: the error names the file, the old file stays as it

@@ -38,14 +38,29 @@ private slots:
         QCOMPARE(readFile(path), QByteArray("[winpos]\nleft=40\ntop=30\nwidth=700\nheight=560\nstate=0\n[other]\nx=1\n"));
     }
 
-    // A FIFO in the settings file's place: the main window comes up with the defaults at once
-    // and closes, and the FIFO is still there.
-    void mainWindowWithFifo()
+    // A FIFO or a link in the settings file's place: the main window comes up with the
+    // defaults at once and closes, and the FIFO or the link and the file it leads to are
+    // still there as they were.
+    void mainWindowWithRefusedFile_data()
     {
-        QTemporaryDir dir;
+        QTest::addColumn<bool>("link");
+        QTest::newRow("FIFO") << false;
+        QTest::newRow("link to a file") << true;
+    }
+    void mainWindowWithRefusedFile()
+    {
+        QFETCH(bool, link);
+        QTemporaryDir dir, elsewhere;
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("dat")));
         const QString path = dir.filePath(QStringLiteral("dat/set.ini"));
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QString target = elsewhere.filePath(QStringLiteral("set.ini"));
+        const QByteArray content = "[winpos]\nleft=300\ntop=200\nwidth=600\nheight=500\nstate=0\n";
+        if (link) {
+            writeFile(target, content);
+            QVERIFY(QFile::link(target, path));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
         FifoWatchdog watchdog(path);
         {
             FrmMain = new MainWindow;
@@ -53,12 +68,22 @@ private slots:
             AppDir = dir.path() + QLatin1Char('/');
             w->show();
             QCOMPARE(w->outerBounds(), QRect(10, 10, 400, 400));
+            w->setOuterBounds(QRect(40, 30, 500, 450));
             QVERIFY(w->close());
             w.reset();
             FrmMain = nullptr;
         }
         QVERIFY2(!watchdog.fired, "the start blocked on the FIFO");
-        QCOMPARE(kindOf(path), QStringLiteral("fifo"));
+        QCOMPARE(kindOf(path), link ? QStringLiteral("link") : QStringLiteral("fifo"));
+        if (link) {
+            QCOMPARE(QFile::symLinkTarget(path), target);
+            QCOMPARE(readFile(target), content);
+            QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QStringList{QStringLiteral("set.ini")});
+        }
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("dat"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                                    QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("set.ini")});
     }
 };
 

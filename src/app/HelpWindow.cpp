@@ -1,14 +1,21 @@
 #include "HelpWindow.h"
 
+#include "base/SmallFile.h"
 #include "forms/MessageBox.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -18,6 +25,91 @@
 namespace app {
 
 namespace {
+
+// The largest file the help window reads, page or picture.
+constexpr qint64 kMaxHelpFile = 8 * 1024 * 1024;
+
+// The help page's text browser. It reads files only inside the page's folder and the
+// program's resources, each through the bounded, non-blocking small-file reader: a picture
+// that is a FIFO, a device, a link or a huge file shows as a missing picture, and a page
+// cannot show any other file of the machine.
+class HelpBrowser : public QTextBrowser {
+public:
+    HelpBrowser(const QString &pagePath, QWidget *parent)
+        : QTextBrowser(parent), folder_(QFileInfo(pagePath).absoluteDir().canonicalPath())
+    {
+    }
+
+    // The URL made absolute against the page shown.
+    QUrl resolved(const QUrl &url) const
+    {
+        const QUrl base = source().isValid() ? source() : QUrl::fromLocalFile(folder_ + QLatin1Char('/'));
+        return url.isRelative() ? base.resolved(url) : url;
+    }
+
+    // The file a URL names, when it lies inside the page's folder (":/..." for the program's
+    // resources); empty for anything else.
+    QString allowedFile(const QUrl &url) const
+    {
+        const QUrl full = resolved(url);
+        if (full.scheme() == QLatin1String("qrc"))
+            return QLatin1Char(':') + QDir::cleanPath(full.path());
+        if (!full.isLocalFile() || folder_.isEmpty())
+            return {};
+        const QString file = QFileInfo(full.toLocalFile()).canonicalFilePath();
+        return file.startsWith(folder_ + QLatin1Char('/')) ? file : QString();
+    }
+
+    // Never an empty answer: for a picture Qt would then open the file itself (a blocking
+    // open, and a read without limit), and for other resources the document would.
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QByteArray data = read(name);
+        if (type != QTextDocument::ImageResource)
+            return data;
+        const QImage image = QImage::fromData(data);
+        return image.isNull() ? missingPicture() : image;
+    }
+
+private:
+    // The file's bytes, or none when it is not allowed or cannot be read within the limit.
+    QByteArray read(const QUrl &name) const
+    {
+        const QString file = allowedFile(name);
+        if (file.startsWith(QLatin1Char(':'))) {
+            QFile resource(file);
+            if (resource.size() > kMaxHelpFile || !resource.open(QIODevice::ReadOnly))
+                return QByteArray("");
+            return resource.readAll();
+        }
+        if (file.isEmpty())
+            return QByteArray("");
+        base::SmallFile read = base::ReadSmallFile(file, kMaxHelpFile);
+        return read.status == base::SmallFile::Status::Read ? read.data : QByteArray("");
+    }
+
+    // Qt's own mark for a picture that cannot be shown, or a grey frame where it has none.
+    static QImage missingPicture()
+    {
+        static const QImage mark = [] {
+            QImage image(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+            if (image.isNull()) {
+                image = QImage(16, 16, QImage::Format_RGB32);
+                image.fill(Qt::lightGray);
+            }
+            return image;
+        }();
+        return mark;
+    }
+
+    QString folder_;
+};
+
+bool isWebLink(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
 
 QToolButton *toolButton(QWidget *parent, const char *name, const QString &text, QStyle::StandardPixmap icon)
 {
@@ -56,11 +148,18 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     tools->addStretch();
     tools->addWidget(browserButton_);
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(path, this);
     browser_->setObjectName(QStringLiteral("Browser"));
-    browser_->setOpenLinks(true);
-    browser_->setOpenExternalLinks(true);  // web links go to the desktop's browser
-    browser_->setSearchPaths({QFileInfo(path).absolutePath()});
+    // Every link is looked at before it is followed (followLink).
+    browser_->setOpenLinks(false);
+
+    // The address of the link under the mouse, or why a link was not followed.
+    linkStatus_ = new QLabel(this);
+    linkStatus_->setObjectName(QStringLiteral("LinkStatus"));
+    linkStatus_->setContentsMargins(6, 2, 6, 2);
+    linkStatus_->setTextFormat(Qt::PlainText);
+    linkStatus_->setMinimumWidth(0);
+    linkStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     // The find bar, hidden until Ctrl+F.
     findBar_ = new QWidget(this);
@@ -93,6 +192,7 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     layout->addLayout(tools);
     layout->addWidget(browser_, 1);
     layout->addWidget(findBar_);
+    layout->addWidget(linkStatus_);
 
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
@@ -101,6 +201,10 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("软件帮助") : title);
+    });
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
+    connect(browser_, qOverload<const QUrl &>(&QTextBrowser::highlighted), this, [this](const QUrl &url) {
+        linkStatus_->setText(url.isEmpty() ? QString() : url.toDisplayString());
     });
     connect(find_, &QToolButton::clicked, this, &HelpWindow::showFindBar);
     connect(browserButton_, &QToolButton::clicked, this, &HelpWindow::openInBrowser);
@@ -133,6 +237,42 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     browser_->setSource(QUrl::fromLocalFile(path));
     resize(780, 640);
     browser_->setFocus();
+}
+
+void HelpWindow::followLink(const QUrl &url)
+{
+    auto *browser = static_cast<HelpBrowser *>(browser_);
+    // Web and mail addresses go to the desktop, shown first where the status line is.
+    if (isWebLink(url)) {
+        linkStatus_->setText(QStringLiteral("正在打开 %1").arg(url.toDisplayString()));
+        if (!QDesktopServices::openUrl(url))
+            linkStatus_->setText(QStringLiteral("无法打开 %1").arg(url.toDisplayString()));
+        return;
+    }
+    // Anchors of the page, and pages and pictures inside the help folder, show here.
+    const QUrl full = browser->resolved(url);
+    const bool samePage = full.adjusted(QUrl::RemoveFragment) == browser_->source().adjusted(QUrl::RemoveFragment);
+    if (samePage || !browser->allowedFile(full).isEmpty()) {
+        linkStatus_->clear();
+        browser_->setSource(full);
+        return;
+    }
+    linkStatus_->setText(QStringLiteral("不能打开此链接：%1").arg(url.toDisplayString()));
+}
+
+bool HelpWindow::showHeading(const QString &heading)
+{
+    QTextDocument *page = browser_->document();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.text().trimmed() != heading)
+            continue;
+        QTextCursor at(block);
+        browser_->setTextCursor(at);
+        const qreal top = page->documentLayout()->blockBoundingRect(block).top();
+        browser_->verticalScrollBar()->setValue(int(top));
+        return true;
+    }
+    return false;
 }
 
 void HelpWindow::showFindBar()

@@ -9,6 +9,7 @@
 class QLabel;
 class QLineEdit;
 class QTextBrowser;
+class QUrl;
 class QToolButton;
 
 namespace app {
@@ -16,11 +17,15 @@ namespace app {
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    // Shows the page at `path` (an HTML file; its pictures and links resolve beside it).
+    // Shows the page at `path` (an HTML file; its pictures and links resolve beside it, and
+    // nothing outside its folder is read).
     explicit HelpWindow(const QString &path, QWidget *parent = nullptr);
 
     QString pagePath() const { return path_; }
 
+    // Scrolls the page so that the heading of that text is at the top; false when the page
+    // has none.
+    bool showHeading(const QString &heading);
     // Opens the find bar with the keyboard focus in its field.
     void showFindBar();
     // Looks for the find field's text after (or before) the selection, starting over at the
@@ -28,6 +33,10 @@ public:
     bool findNext(bool backward = false);
     // Hands the page to the desktop; a failure is told in a message box.
     void openInBrowser();
+    // A clicked link: an anchor of the page or a file inside the help page's folder shows in
+    // the window; an http, https or mailto address goes to the desktop after the status line
+    // shows it; anything else is refused there with a short message.
+    void followLink(const QUrl &url);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -44,6 +53,7 @@ private:
     QWidget *findBar_ = nullptr;
     QLineEdit *findEdit_ = nullptr;
     QLabel *findStatus_ = nullptr;
+    QLabel *linkStatus_ = nullptr;  // the address of the link under the mouse, or why one was refused
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "app/FeatureTab.h"
 #include "app/Placement.h"
 #include "app/ScriptSetting.h"
+#include "app/SearchWindow.h"
 #include "base/Constants.h"
 #include "charts/AnnualChart.h"
 #include "charts/PalaceChart.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
     QApplication::setWindowIcon(icon);
     setFont(forms::songFont(base::kDefaultFontPixels));
 
+    buildSearchMenu();
     buildHelpMenu();
     setClientSize(kClientSize.width(), kClientSize.height());
     move(177, 108);
@@ -127,6 +129,51 @@ void MainWindow::buildHelpMenu()
     showHelpAction->setObjectName(QStringLiteral("HmnuRhelp"));
     connect(showHelpAction, &QAction::triggered, this, forms::guarded([this] { showHelp(); }));
     addScriptMenu(bar, help->menuAction());
+}
+
+void MainWindow::buildSearchMenu()
+{
+    QMenu *search = menuBar()->addMenu(QStringLiteral("查找(&S)"));
+    search->setObjectName(QStringLiteral("Smnu"));
+    QAction *find = search->addAction(QStringLiteral("查找…"));
+    find->setObjectName(QStringLiteral("SmnuFind"));
+    find->setShortcut(QKeySequence::Find);  // the help window's Ctrl+F stays its own
+    connect(find, &QAction::triggered, this, forms::guarded([this] { showSearch(); }));
+}
+
+void MainWindow::showSearch()
+{
+    if (!searchWindow_) {
+        searchWindow_ = new SearchWindow(programSearchIndex(helpPagePath()), this);
+        connect(searchWindow_, &SearchWindow::helpSectionRequested, this, &MainWindow::showHelpSection);
+    }
+    searchWindow_->show();
+    searchWindow_->raise();
+    searchWindow_->activateWindow();
+    searchWindow_->focusField();
+}
+
+SearchWindow *MainWindow::searchWindow() const
+{
+    return searchWindow_;
+}
+
+void MainWindow::showHelpSection(const QString &heading)
+{
+    showHelp();
+    if (!helpWindow_)
+        return;
+    helpWindow_->showHeading(heading);
+    QPointer<SearchWindow> search = searchWindow_;
+    if (helpWindow_->property("returnsToSearch").toBool())
+        return;
+    helpWindow_->setProperty("returnsToSearch", true);
+    connect(helpWindow_, &QObject::destroyed, this, [search] {
+        if (search && search->isVisible()) {
+            search->raise();
+            search->activateWindow();
+        }
+    });
 }
 
 // Restores the placement of the last close: the bounds first, then the state, so that a

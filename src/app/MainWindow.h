@@ -31,6 +31,7 @@ QString appDirOf(const QString &executablePath);
 QString helpPagePath();
 
 class FeatureTab;
+class SearchWindow;
 
 class MainWindow : public forms::MainForm {
     Q_OBJECT
@@ -43,6 +44,12 @@ public:
 
     // Help → 软件帮助: opens the help page in the help window, one at a time.
     void showHelp();
+    // The open help window, or null.
+    HelpWindow *helpWindow() const { return helpWindow_; }
+    // 查找: opens the search window beside this one, or brings the open one to the front.
+    void showSearch();
+    // The open search window, or null.
+    SearchWindow *searchWindow() const;
 
     // Test seam: the settings file the window keeps open from show to close, or null.
     const forms::IniFile *placementFile() const { return placementIni_.get(); }
@@ -54,6 +61,9 @@ protected:
 private:
     void buildLinks(FeatureTab *faceTab);
     void buildHelpMenu();
+    void buildSearchMenu();
+    // Help at a section's heading, chosen in the search window; its close returns there.
+    void showHelpSection(const QString &heading);
     void restorePlacement();
     void savePlacement();
 
@@ -63,6 +73,7 @@ private:
     // The open settings file, from show to close.
     std::unique_ptr<forms::IniFile> placementIni_;
     QPointer<HelpWindow> helpWindow_;
+    QPointer<SearchWindow> searchWindow_;
 };
 
 extern MainWindow *FrmMain;

@@ -29,7 +29,7 @@ FileStamp stampOf(const struct stat &st)
 FileStamp StampOf(const QString &path)
 {
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
     return stampOf(st);
 }
@@ -37,10 +37,18 @@ FileStamp StampOf(const QString &path)
 SmallFile ReadSmallFile(const QString &path, std::int64_t maxBytes)
 {
     SmallFile out;
-    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer;
+    // a symbolic link is not followed.
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
-        out.status = errno == ENOENT || errno == ENOTDIR ? SmallFile::Status::Missing : SmallFile::Status::Refused;
+        const int error = errno;
+        out.status = error == ENOENT || error == ENOTDIR ? SmallFile::Status::Missing : SmallFile::Status::Refused;
+        // A refused link keeps the link's own stamp, so that it is not looked at again
+        // until it changes.
+        struct stat st;
+        if (error == ELOOP && ::lstat(name.constData(), &st) == 0)
+            out.stamp = stampOf(st);
         return out;
     }
     struct stat st;

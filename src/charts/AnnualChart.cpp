@@ -81,6 +81,7 @@ ChartRing::ChartRing(forms::PictureBox *picture) : QWidget(picture), picture_(pi
     QFont font = name_->font();
     font.setBold(true);
     name_->setFont(font);
+    namePixels_ = QFontInfo(font).pixelSize();
     name_->hide();
 }
 
@@ -142,9 +143,11 @@ QSizeF ChartRing::radii() const
     // On the centre line the lettering sits on the place itself: a wide oval goes round it.
     // Elsewhere the place is a dot with its lettering beside it: a small circle keeps clear
     // of the lettering.
+    // Both grow with the chart's zoom, as its lettering does.
+    const qreal zoom = picture_->zoom();
     if (qAbs(spot_.x() - content::kAnnualChartSize.width() / 2.0) < 0.5)
-        return {27, 12};
-    return {6.5, 6.5};
+        return QSizeF(27, 12) * zoom;
+    return QSizeF(6.5, 6.5) * zoom;
 }
 
 void ChartRing::paintEvent(QPaintEvent *)
@@ -156,17 +159,18 @@ void ChartRing::paintEvent(QPaintEvent *)
     const QPointF c = centre();
     const QSizeF r = radii();
     // A soft red glow makes the place stand out from afar; it tints, never hides, the drawing.
-    QRadialGradient glow(c, r.width() + 16);
+    const qreal zoom = picture_->zoom();
+    QRadialGradient glow(c, r.width() + 16 * zoom);
     glow.setColorAt(0, QColor(255, 0, 0, 70));
     glow.setColorAt(1, QColor(255, 0, 0, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
-    p.drawEllipse(c, r.width() + 16, r.height() + 16);
+    p.drawEllipse(c, r.width() + 16 * zoom, r.height() + 16 * zoom);
     // The ring, on a pale halo that keeps it clear of the drawing's lines.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 220), 4.5));
+    p.setPen(QPen(QColor(255, 255, 255, 220), 4.5 * zoom));
     p.drawEllipse(c, r.width(), r.height());
-    p.setPen(QPen(QColor(220, 0, 0), 2.2));
+    p.setPen(QPen(QColor(220, 0, 0), 2.2 * zoom));
     p.drawEllipse(c, r.width(), r.height());
 }
 
@@ -174,8 +178,14 @@ bool ChartRing::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == picture_ && event->type() == QEvent::Resize) {
         setGeometry(picture_->rect());
-        if (name_->isVisibleTo(picture_))
+        // A zoomed chart names the place in a font as much larger as its lettering.
+        QFont font = name_->font();
+        font.setPixelSize(qRound(namePixels_ * picture_->zoom()));
+        name_->setFont(font);
+        if (name_->isVisibleTo(picture_)) {
+            name_->adjustSize();
             placeName();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -216,6 +226,7 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Dialog(owner)
     ring_ = new ChartRing(chart_);
     buildFinder(content);
     scroller_->setWidget(content);
+    zoom_ = new forms::ContentZoom(scroller_, content);
 
     fitter_ = new forms::FrameFitter(this);
     setClientSize(kOuterSize.width() - kFrameEstimate.left() - kFrameEstimate.right(),
@@ -288,6 +299,11 @@ void AnnualChart::findPlace()
     const QString spoken = QString(reading).replace(QLatin1Char('\n'), QLatin1Char(' '));
     for (QWidget *w : std::initializer_list<QWidget *>{placeText_, age_, man_, woman_})
         w->setAccessibleDescription(spoken);  // sends DescriptionChanged
+}
+
+void AnnualChart::findAge(int age)
+{
+    age_->setValue(age);
 }
 
 void AnnualChart::bringIntoView(const QRect &target)

@@ -6,6 +6,7 @@
 // the chart and show what it governs.
 #pragma once
 
+#include "forms/ContentZoom.h"
 #include "forms/Controls.h"
 #include "forms/Dialog.h"
 #include "forms/FrameFitter.h"
@@ -46,6 +47,7 @@ private:
 
     forms::PictureBox *picture_;
     QLabel *name_;  // a sibling over the picture, so that hiding the ring alone leaves it
+    int namePixels_ = 12;  // the name's font height at 100 %
     QPointF spot_;
     bool ringed_ = false;
 };
@@ -63,6 +65,11 @@ public:
     static constexpr QSize kOuterSize{789, 547};
     // How far the controls reach: the scroll range of the client area.
     static constexpr QSize kContentSize{761, 979};
+
+    // Finds an age as the user would with the finder: rings its place and shows its text.
+    void findAge(int age);
+    // Ctrl+wheel, Ctrl+plus/minus/0: the client area from 100 % to 300 %.
+    forms::ContentZoom *zoom() const { return zoom_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -89,6 +96,7 @@ private:
     forms::Memo *placeText_ = nullptr;   // the place, its zone and what it governs
     QScrollArea *scroller_ = nullptr;    // the scrolled client area that holds the controls
     forms::FrameFitter *fitter_ = nullptr;
+    forms::ContentZoom *zoom_ = nullptr;
     bool placed_ = false;
 };
 

@@ -43,7 +43,7 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Dialog(owner)
     setObjectName(QStringLiteral("TFrmGong12"));
     setWindowTitle(QStringLiteral("十二命宫注解"));
     setBorder(Border::Dialog);
-    setClientSize(655, 416);
+    setClientSize(kClientSize.width(), kClientSize.height());
     // The window's font: 宋体 12 pixels, red; the captions take it over.
     setFont(forms::songFont(base::kDefaultFontPixels));
     QPalette pal = palette();
@@ -86,6 +86,15 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Dialog(owner)
     }
     // Tab and the arrow keys walk the small diagrams in palace order, from 命宫 on.
     setTabOrderList(palaceImages);
+    // The chart zooms within its window, the scroll bars following.
+    zoom_ = forms::ContentZoom::scrollClient(this, kClientSize);
+}
+
+void PalaceChart::readPalace(int n)
+{
+    if (auto *diagram = findChild<forms::PictureBox *>(QStringLiteral("Image%1").arg(n)))
+        diagram->setFocus(Qt::OtherFocusReason);
+    showPalaceReading(n);
 }
 
 void PalaceChart::showPalaceReading(int n)

@@ -3,6 +3,7 @@
 // shows that palace's reading.
 #pragma once
 
+#include "forms/ContentZoom.h"
 #include "forms/Controls.h"
 #include "forms/Dialog.h"
 
@@ -13,12 +14,21 @@ class PalaceChart : public forms::Dialog {
 public:
     explicit PalaceChart(QWidget *owner = nullptr);
 
+    static constexpr QSize kClientSize{655, 416};
     // Palace n (1-12) reads this ID + n.
     static constexpr int kReadingBase = 120;
+
+    // Puts the keyboard on palace n's diagram (1-12) and shows its reading, as a click on it
+    // does; for a search's result.
+    void readPalace(int n);
+    // Ctrl+wheel, Ctrl+plus/minus/0: the chart from 100 % to 300 %.
+    forms::ContentZoom *zoom() const { return zoom_; }
 
 private:
     // Shows the reading of palace n (1-12) in a box titled "解释"; the chart stays open.
     void showPalaceReading(int n);
+
+    forms::ContentZoom *zoom_ = nullptr;
 };
 
 extern PalaceChart *FrmGong12;

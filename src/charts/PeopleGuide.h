@@ -2,6 +2,7 @@
 // of a firm by their faces. Every opening shows the text anew.
 #pragma once
 
+#include "forms/ContentZoom.h"
 #include "forms/Controls.h"
 #include "forms/Dialog.h"
 
@@ -11,6 +12,15 @@ class PeopleGuide : public forms::Dialog {
     Q_OBJECT
 public:
     explicit PeopleGuide(QWidget *owner = nullptr);
+
+    // Ctrl+wheel, Ctrl+plus/minus/0: the guide's text from 100 % to 300 %.
+    forms::ContentZoom *zoom() const { return zoom_; }
+    // Scrolls the guide so that the first line holding `heading` is at the top, selected.
+    void showHeading(const QString &heading);
+
+private:
+    forms::Memo *guide_ = nullptr;
+    forms::ContentZoom *zoom_ = nullptr;
 };
 
 extern PeopleGuide *Frmo_yong;

@@ -7,6 +7,8 @@
 
 #include <png.h>
 
+#include <cstring>
+
 namespace content {
 
 namespace {
@@ -37,10 +39,35 @@ QImage decodeWithQt(const QByteArray &data)
     return image;
 }
 
+// Whether every chunk lies wholly within the data. libpng allocates what a chunk's header
+// declares before it finds the data cut short: a PNG of a few hundred bytes that declares
+// two gigabytes of text takes seconds and gigabytes to refuse, in Qt's reader too. Data
+// that does not begin like a PNG is left to libpng to refuse.
+bool chunksWithinData(const QByteArray &data)
+{
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (data.size() < 8 || std::memcmp(data.constData(), signature, 8) != 0)
+        return true;
+    qsizetype at = 8;
+    while (at + 8 <= data.size()) {
+        const auto *p = reinterpret_cast<const uchar *>(data.constData() + at);
+        const quint64 length = quint64(p[0]) << 24 | quint64(p[1]) << 16 | quint64(p[2]) << 8 | p[3];
+        // The chunk's length and type (8 bytes), its data, and its CRC (4 bytes).
+        if (length + 12 > quint64(data.size() - at))
+            return false;
+        if (std::memcmp(p + 4, "IEND", 4) == 0)
+            return true;
+        at += qsizetype(length) + 12;
+    }
+    return true;
+}
+
 }  // namespace
 
 QImage DecodePng(const QByteArray &data)
 {
+    if (!chunksWithinData(data))
+        throw base::Error(QStringLiteral("PNG图像错误：数据不完整"));
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data.constData(), size_t(data.size())))

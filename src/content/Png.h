@@ -11,7 +11,7 @@ namespace content {
 // Format_RGB32 when not, the formats Qt's own reader gives such pictures; other kinds (grey,
 // palette, 16 bits per channel) are read by Qt's reader. Reading them here spares the start
 // Qt's search of its image format plugins. Throws base::Error when the data is not a
-// readable PNG or declares an absurd size.
+// readable PNG, has a chunk longer than the data, or declares an absurd size.
 QImage DecodePng(const QByteArray &data);
 
 }  // namespace content

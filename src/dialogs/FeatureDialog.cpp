@@ -103,4 +103,19 @@ GbText tickedReadings(const forms::CheckList &list, int firstId)
     return text;
 }
 
+bool FeatureDialog::selectReading(int)
+{
+    return false;
+}
+
+bool tickReading(forms::CheckList &list, int firstId, int readingId)
+{
+    const int line = readingId - firstId;
+    if (line < 0 || line >= list.count())
+        return false;
+    list.setChecked(line, true);
+    list.setCurrentIndex(line);
+    return true;
+}
+
 }  // namespace dialogs

@@ -22,6 +22,11 @@ public:
     bool guidedMode() const { return guidedMode_; }
     void setGuidedMode(bool guided) { guidedMode_ = guided; }
 
+    // Shows the form that reads `readingId` as the user would choose it (selected, or
+    // ticked and highlighted, its illustration shown), so that OK gives that reading; false,
+    // changing nothing, when the dialog offers no such form. For a search's result.
+    virtual bool selectReading(int readingId);
+
 protected:
     // Takes the reading chosen on OK: in guided mode the dialog ends with it; in browse mode
     // `showIt` shows it in the box titled "解释" and the dialog stays open.
@@ -52,6 +57,9 @@ private:
     GbText resultText_;
     bool guidedMode_ = false;
 };
+
+// Ticks and highlights line `readingId - firstId` of a check list; false when there is none.
+bool tickReading(forms::CheckList &list, int firstId, int readingId);
 
 // The readings of the ticked lines of a check list in list order, the line at position i
 // reading firstId + i, each followed by a line feed and two spaces; empty if none is ticked.

@@ -47,6 +47,16 @@ GbText OptionDialog::pictureName(int k) const
     return GbText::fromUnicode(def_.prefix + QString::number(k - def_.firstPictured + 1));
 }
 
+bool OptionDialog::selectReading(int readingId)
+{
+    const int k = readingId - def_.base;
+    if (k <= 0 || k >= def_.options.size())
+        return false;
+    options_->setCurrentIndex(k);
+    showSelectedIllustration();
+    return true;
+}
+
 void OptionDialog::showSelectedIllustration()
 {
     const int k = options_->currentIndex();

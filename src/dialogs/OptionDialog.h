@@ -34,6 +34,8 @@ class OptionDialog : public FeatureDialog {
 public:
     // The illustration name that option k forms, or the empty text when k has no picture.
     GbText pictureName(int k) const;
+    // Selects the option that reads `readingId` and shows its illustration.
+    bool selectReading(int readingId) override;
 
 protected:
     OptionDialog(const OptionDef &def, QWidget *owner);

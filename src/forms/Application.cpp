@@ -17,6 +17,8 @@
 #include <QStyleOption>
 #include <QTranslator>
 
+#include <new>
+
 namespace forms {
 
 namespace {
@@ -146,6 +148,9 @@ void Application::showException(std::exception_ptr error)
         std::rethrow_exception(error);
     } catch (const base::Error &e) {
         showException(e.message());
+    } catch (const std::bad_alloc &) {
+        // What failed is given up; the program goes on with what memory it has.
+        showException(QStringLiteral("内存不足"));
     } catch (const std::exception &e) {
         showException(QString::fromUtf8(e.what()));
     } catch (...) {

@@ -32,7 +32,7 @@ public:
     static void followScript(text::Script script);
 
     // The general error display: a message box titled with the application's title,
-    // the error icon and the error's message.
+    // the error icon and the error's message ("内存不足" when memory ran out).
     static void showException(const QString &message);
     static void showException(std::exception_ptr error);
 };

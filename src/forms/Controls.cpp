@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Dialog.h"
 #include "DisplayScript.h"
+#include "PictureViewer.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -147,7 +148,7 @@ void PictureBox::setPicture(const QImage &picture, std::function<QImage()> sharp
     sharp_ = QImage();
     sharpSource_ = picture_.isNull() ? nullptr : std::move(sharp);
     if (mode_ == Mode::AutoSize && !picture_.isNull())
-        resize(picture_.size());
+        resize((QSizeF(picture_.size()) * zoom_).toSize());
     update();
 }
 
@@ -225,7 +226,8 @@ const QImage &PictureBox::sharpPicture() const
 
 const QImage &PictureBox::imageFor(qreal devicePixelRatio) const
 {
-    const bool enlarged = mode_ == Mode::Stretch && (width() > picture_.width() || height() > picture_.height());
+    const bool enlarged = mode_ == Mode::Stretch ? width() > picture_.width() || height() > picture_.height()
+                                                 : zoom_ > 1;
     if (devicePixelRatio <= 1 && !enlarged)
         return picture_;
     return sharpPicture().isNull() ? picture_ : sharp_;
@@ -244,6 +246,34 @@ void PictureBox::click()
         emit clicked();
 }
 
+void PictureBox::setZoom(qreal zoom)
+{
+    zoom_ = zoom > 0 ? zoom : 1.0;
+    if (mode_ == Mode::AutoSize && !picture().isNull())
+        resize((QSizeF(picture_.size()) * zoom_).toSize());
+    update();
+}
+
+void PictureBox::showAlone()
+{
+    if (picture().isNull())
+        return;
+    runHandler([this] {
+        PictureViewer viewer(picture_, sharpPicture(), accessibleName(), this);
+        viewer.exec();
+    });
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A picture that answers a click keeps its clicks; every other one opens alone.
+    if (!clickable_ && event->button() == Qt::LeftButton) {
+        showAlone();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -253,7 +283,7 @@ void PictureBox::paintEvent(QPaintEvent *)
         if (mode_ == Mode::Stretch)
             p.drawImage(rect(), image);
         else
-            p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_.size())), image);  // clipped by the box
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_.size()) * zoom_), image);  // clipped by the box
     }
     if (hasFocus()) {
         // A plain frame in the highlight colour: the style's focus rectangle would tint the

@@ -108,6 +108,13 @@ public:
     bool isClickable() const { return clickable_; }
     // Emits clicked(), as a click with the mouse does.
     void click();
+    // Draws the picture this many times its natural size where the box does not stretch it
+    // (clipped, or sized to it), from the sharp drawing; for a zoomed window. 1 by default.
+    void setZoom(qreal zoom);
+    qreal zoom() const { return zoom_; }
+    // Opens the picture alone in a window of its own at twice its size, as a double-click
+    // on a picture that is not clickable does.
+    void showAlone();
 
 signals:
     void clicked();
@@ -115,6 +122,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -130,6 +138,7 @@ private:
     bool followsScript_ = false;
     Mode mode_;
     bool clickable_ = false;
+    qreal zoom_ = 1.0;
 };
 
 // A multi-line text box; its text is a list of lines.

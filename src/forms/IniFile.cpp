@@ -171,7 +171,7 @@ void IniFile::writeEntries(const QString &section, const QList<std::pair<QString
         setKey(lines, section, key, key.toUtf8() + '=' + value, lineEnd);
     const QByteArray data = lines.join('\n') + '\n';
     // Nor is a file written that would be too large to be read back.
-    if (data.size() > MaxFileSize || !base::WriteFileAtomically(path_, data))
+    if (data.size() > MaxFileSize || !base::WriteFileAtomically(path_, data, base::Links::Refuse))
         throw cannot;
     lines_ = std::move(lines);
     status_ = base::SmallFile::Status::Read;

@@ -1,7 +1,7 @@
 // An INI file bound to a path. The file is read once and kept: later reads look at it again
 // only when it changed on disk meanwhile. Only a regular file of at most MaxFileSize bytes
-// is read; anything else (a FIFO, a device, a huge file) reads as missing and is never
-// written over. A write replaces the file through a new file renamed over the old one, so a
+// is read; anything else (a symbolic link, a FIFO, a device, a huge file) reads as missing
+// and is never written over. A write replaces the file through a new file renamed over the old one, so a
 // crash or a full disk never leaves it torn, and keeps every other line of it as it was.
 #pragma once
 

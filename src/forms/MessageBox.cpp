@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace forms {
 
@@ -47,6 +48,9 @@ MsgAnswer messageBox(QWidget *owner, const QString &text, const QString &title, 
     case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
     }
     keepTitleVisible(box);
+    // The box takes the focus as soon as it shows, also where the window manager would leave
+    // it with the window that was active.
+    QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
     if (buttons == MsgButtons::Ok) {
         QPushButton *ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);

@@ -223,14 +223,10 @@ void RichEdit::keyPressEvent(QKeyEvent *event)
     QTextEdit::keyPressEvent(event);
 }
 
-namespace {
-
-[[noreturn]] void throwWriteError(const QString &path, const QString &reason)
+QString writeErrorText(const QString &path, const QString &reason)
 {
-    throw base::Error(QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason));
+    return QStringLiteral("无法写入文件 %1：%2").arg(QDir::toNativeSeparators(path), reason);
 }
-
-}  // namespace
 
 void RichEdit::saveToFile(const QString &path) const
 {
@@ -244,7 +240,7 @@ void RichEdit::saveToFile(const QString &path) const
     }
 
     if (const base::WriteResult written = base::WriteFileAtomically(path, data); !written)
-        throwWriteError(path, written.error);
+        throw base::Error(writeErrorText(path, written.error));
 }
 
 void RichEdit::print(QPrinter &printer) const

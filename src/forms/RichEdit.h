@@ -90,4 +90,7 @@ private:
     void showReport(const QString &shown);
 };
 
+// The message of a failed save: the file and why it was not written.
+QString writeErrorText(const QString &path, const QString &reason);
+
 }  // namespace forms

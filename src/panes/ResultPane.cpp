@@ -1,5 +1,6 @@
 #include "ResultPane.h"
 
+#include "base/AtomicFile.h"
 #include "content/Pictures.h"
 #include "forms/Application.h"
 #include "forms/Choosers.h"
@@ -9,6 +10,7 @@
 #include "forms/RichEdit.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
@@ -112,11 +114,23 @@ void saveReport(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsa
         path = dlgsave.fileName();
         if (!path.endsWith(ext, Qt::CaseInsensitive))
             path += ext;
-        if (!QFileInfo::exists(path))
+        // What is there decides: nothing, a file to replace, a link whose file would be
+        // replaced, or something that may not be written over at all.
+        const base::SaveTarget target = base::InspectSaveTarget(path);
+        if (target.kind == base::SaveTarget::Kind::Absent)
             break;
-        const forms::MsgAnswer answer = forms::messageBox(
-            owner, QStringLiteral("文件“%1”已存在。\n要替换它吗？").arg(QFileInfo(path).fileName()),
-            QStringLiteral("另存为"), forms::MsgIcon::Information, forms::MsgButtons::YesNo);
+        if (target.kind == base::SaveTarget::Kind::Refused) {
+            forms::messageBox(owner, forms::writeErrorText(path, target.error), QStringLiteral("另存为"), forms::MsgIcon::Error,
+                              forms::MsgButtons::Ok);
+            continue;
+        }
+        const QString name = QFileInfo(path).fileName();
+        const QString question =
+            target.kind == base::SaveTarget::Kind::Link
+                ? QStringLiteral("%1 是指向 %2 的链接，要替换那个文件吗？").arg(name, QDir::toNativeSeparators(target.written))
+                : QStringLiteral("文件“%1”已存在。\n要替换它吗？").arg(name);
+        const forms::MsgAnswer answer = forms::messageBox(owner, question, QStringLiteral("另存为"),
+                                                          forms::MsgIcon::Information, forms::MsgButtons::YesNo);
         if (answer == forms::MsgAnswer::Yes)
             break;
         // No: choose again, as the file dialog itself would let the user do.
@@ -132,7 +146,8 @@ void saveReport(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsa
             return;
         }
     }
-    forms::messageBox(nullptr, QStringLiteral("已保存！"), forms::Application::title(),
+    // Owned by the pane's window, so that it shows over it and takes the focus there.
+    forms::messageBox(owner, QStringLiteral("已保存！"), forms::Application::title(),
                       forms::MsgIcon::None, forms::MsgButtons::Ok);
 }
 

@@ -34,10 +34,37 @@ forms::ScopedWindow<FeatureDialog> open()
     return forms::ScopedWindow<FeatureDialog>::open(global);
 }
 
+// An option dialog's forms are its options after "没有符合的"; a check list's are its lines.
+template <typename Dialog>
+std::vector<FeatureChoice> choices()
+{
+    std::vector<FeatureChoice> all;
+    if constexpr (requires { Dialog::Definition(); }) {
+        const OptionDef &def = Dialog::Definition();
+        for (int k = 1; k < def.options.size(); ++k)
+            all.push_back({def.base + k, def.options.at(k)});
+    } else {
+        const QStringList &lines = Dialog::checkLines();
+        for (int i = 0; i < lines.size(); ++i)
+            all.push_back({Dialog::kFirstReading + i, lines.at(i)});
+    }
+    return all;
+}
+
+template <typename Dialog>
+QString windowName()
+{
+    if constexpr (requires { Dialog::Definition(); })
+        return Dialog::Definition().className;
+    else
+        return Dialog::windowName();
+}
+
 template <typename Dialog, Dialog *&global>
 FeatureRow row(const char *chooserItem, const char *heading)
 {
-    return {QString::fromUtf8(chooserItem), QString::fromUtf8(heading), &open<Dialog, global>};
+    return {QString::fromUtf8(chooserItem), QString::fromUtf8(heading), windowName<Dialog>(), &choices<Dialog>,
+            &open<Dialog, global>};
 }
 
 }  // namespace

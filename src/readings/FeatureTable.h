@@ -15,9 +15,19 @@ class FeatureDialog;
 
 namespace readings {
 
+// A form that a feature dialog offers with a reading: the reading's ID and the form's
+// label in the dialog.
+struct FeatureChoice {
+    int readingId = 0;
+    QString label;
+};
+
 struct FeatureRow {
     QString chooserItem;  // the chooser's item, e.g. "上停-额"
     QString heading;      // the feature's name in a report heading, e.g. "额头"
+    QString windowName;   // the dialog's object name, the key of its memo texts
+    // The forms it offers with a reading, in the dialog's order; known without opening it.
+    std::vector<FeatureChoice> (*choices)();
     // Constructs the row's dialog, owned by the returned scope and referred to by its
     // module's global pointer until the scope ends.
     forms::ScopedWindow<dialogs::FeatureDialog> (*open)();

@@ -8,6 +8,7 @@
 // script (default: Simplified).
 #include "base/Constants.h"
 #include "app/MainWindow.h"
+#include "app/SearchWindow.h"
 #include "charts/PalaceChart.h"
 #include "charts/AnnualChart.h"
 #include "charts/PeopleGuide.h"
@@ -15,14 +16,18 @@
 #include "content/Conversions.h"
 #include "forms/Application.h"
 #include "forms/DisplayScript.h"
+#include "forms/PictureViewer.h"
 #include "readings/FeatureTable.h"
 
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -140,7 +145,40 @@ int main(int argc, char **argv)
         liunian.findChild<QRadioButton *>(QString::fromLatin1(f.woman ? "RadioButton2" : "RadioButton1"))->setChecked(true);
         save(&liunian, QString::fromLatin1(f.name));
     }
+    // Zoomed to 200 %: the chart around the forehead's ages, with 28 found.
+    liunian.findChild<QRadioButton *>(QStringLiteral("RadioButton1"))->setChecked(true);
+    liunian.findAge(28);
+    liunian.zoom()->setFactor(2.0);
+    auto *chart = liunian.findChild<forms::PictureBox *>(QStringLiteral("Image1"));
+    {
+        auto *area = liunian.findChild<QScrollArea *>(QStringLiteral("ScrollBox"));
+        const QPoint ring = chart->geometry().topLeft() + liunian.findChild<ChartRing *>(QStringLiteral("Ring"))->centre().toPoint();
+        const QSize view = area->viewport()->size();
+        area->horizontalScrollBar()->setValue(ring.x() - view.width() / 2);
+        area->verticalScrollBar()->setValue(ring.y() - view.height() / 2);
+    }
+    save(&liunian, QStringLiteral("TFrmLiuNian_200"));
+    gong.zoom()->setFactor(2.0);
+    save(&gong, QStringLiteral("TFrmGong12_200"));
     PeopleGuide yong;
     save(&yong, QStringLiteral("TFrmo_yong"));
+    yong.zoom()->setFactor(1.5);
+    save(&yong, QStringLiteral("TFrmo_yong_150"));
+    {
+        forms::PictureViewer viewer(chart->picture(), chart->sharpPicture(), chart->accessibleName());
+        save(&viewer, QStringLiteral("PictureViewer_TFrmLiuNian"));
+    }
+
+    // The search window with a few queries, the help page's sections among the texts.
+    const readings::SearchIndex &index = app::programSearchIndex(QStringLiteral(QOVARI_HELP_PAGE));
+    const struct { const char *query, *name; } searches[] = {
+        {"悬针", "SearchWindow_xuanzhen"}, {"印堂 二十八", "SearchWindow_yintang_28"},
+        {"ＰＤＦ", "SearchWindow_pdf"}, {"乾坤挪移", "SearchWindow_nothing"}};
+    for (const auto &s : searches) {
+        app::SearchWindow search(index);
+        search.findChild<QLineEdit *>(QStringLiteral("SearchEdit"))->setText(QString::fromUtf8(s.query));
+        save(&search, QString::fromLatin1(s.name));
+        search.hide();
+    }
     return 0;
 }

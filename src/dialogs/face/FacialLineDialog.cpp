@@ -6,9 +6,25 @@ namespace dialogs {
 
 FacialLineDialog *Frmo_wen = nullptr;
 
+QString FacialLineDialog::windowName()
+{
+    return QStringLiteral("TFrmo_wen");
+}
+
+const QStringList &FacialLineDialog::checkLines()
+{
+    static const QStringList lines = {QStringLiteral("横三纹"), QStringLiteral("折曲纹"), QStringLiteral("仰月纹"),
+                                     QStringLiteral("川字纹"), QStringLiteral("交叉纹"), QStringLiteral("天柱纹"),
+                                     QStringLiteral("悬针纹"), QStringLiteral("粗纹"), QStringLiteral("横纹"),
+                                     QStringLiteral("八字纹"), QStringLiteral("交叉纹"), QStringLiteral("横纹插入眉"),
+                                     QStringLiteral("横纹插颧"), QStringLiteral("井纹"), QStringLiteral("罗网纹"),
+                                     QStringLiteral("双法令")};
+    return lines;
+}
+
 FacialLineDialog::FacialLineDialog(QWidget *owner) : FeatureDialog(owner)
 {
-    setObjectName(QStringLiteral("TFrmo_wen"));
+    setObjectName(windowName());
     setWindowTitle(QStringLiteral("面上纹线"));
     setClientSize(308, 325);
 
@@ -17,12 +33,7 @@ FacialLineDialog::FacialLineDialog(QWidget *owner) : FeatureDialog(owner)
     illustration_->setAccessibleName(QStringLiteral("示意图"));
     lines_ = forms::place(new forms::CheckList(this), "Chk1", 8, 120, 89, 201);
     lines_->setLineHeight(12);
-    lines_->setLines({QStringLiteral("横三纹"), QStringLiteral("折曲纹"), QStringLiteral("仰月纹"),
-                    QStringLiteral("川字纹"), QStringLiteral("交叉纹"), QStringLiteral("天柱纹"),
-                    QStringLiteral("悬针纹"), QStringLiteral("粗纹"), QStringLiteral("横纹"),
-                    QStringLiteral("八字纹"), QStringLiteral("交叉纹"), QStringLiteral("横纹插入眉"),
-                    QStringLiteral("横纹插颧"), QStringLiteral("井纹"), QStringLiteral("罗网纹"),
-                    QStringLiteral("双法令")});
+    lines_->setLines(checkLines());
     connect(lines_, &forms::CheckList::highlighted, this, forms::guarded([this] { showHighlightedIllustration(); }));
     lines_->setAccessibleName(windowTitle());  // the list has no caption of its own
     auto *ok = addOkButton({128, 283, 65, 25});
@@ -47,6 +58,14 @@ void FacialLineDialog::showHighlightedIllustration()
 void FacialLineDialog::acceptSelection()
 {
     finishWith(tickedReadings(*lines_, kFirstReading), true);
+}
+
+bool FacialLineDialog::selectReading(int readingId)
+{
+    if (!tickReading(*lines_, kFirstReading, readingId))
+        return false;
+    showHighlightedIllustration();
+    return true;
 }
 
 }  // namespace dialogs

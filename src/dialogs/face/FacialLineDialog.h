@@ -13,6 +13,12 @@ public:
     static constexpr int kFirstReading = 431;
 
     explicit FacialLineDialog(QWidget *owner = nullptr);
+    // The window's object name, the key of its memo texts.
+    static QString windowName();
+    // The check list's lines in order.
+    static const QStringList &checkLines();
+    // Ticks and highlights the line that reads `readingId`.
+    bool selectReading(int readingId) override;
 
 private:
     // Shows the illustration of the highlighted line.

@@ -4,9 +4,27 @@ namespace dialogs {
 
 MoleDialog *Frmo_zhi = nullptr;
 
+QString MoleDialog::windowName()
+{
+    return QStringLiteral("TFrmo_zhi");
+}
+
+const QStringList &MoleDialog::checkLines()
+{
+    static const QStringList lines = {QStringLiteral("眉毛上方"), QStringLiteral("眉中有墨"), QStringLiteral("山根有墨"),
+                                     QStringLiteral("奸门有墨"), QStringLiteral("鱼尾有墨"), QStringLiteral("年寿有墨"),
+                                     QStringLiteral("泪堂有墨"), QStringLiteral("准头有墨"), QStringLiteral("命门有墨"),
+                                     QStringLiteral("耳内有墨"), QStringLiteral("耳珠有墨"), QStringLiteral("法令有墨"),
+                                     QStringLiteral("人中有墨"), QStringLiteral("鼻柱有墨"), QStringLiteral("唇上有墨"),
+                                     QStringLiteral("唇边有墨"), QStringLiteral("官禄有墨"), QStringLiteral("印堂有墨"),
+                                     QStringLiteral("田宅有墨"), QStringLiteral("地馈有墨"), QStringLiteral("颧骨有墨"),
+                                     QStringLiteral("驿马有墨"), QStringLiteral("边城有墨"), QStringLiteral("承浆有墨")};
+    return lines;
+}
+
 MoleDialog::MoleDialog(QWidget *owner) : FeatureDialog(owner)
 {
-    setObjectName(QStringLiteral("TFrmo_zhi"));
+    setObjectName(windowName());
     setWindowTitle(QStringLiteral("面上的痣与墨"));
     setClientSize(361, 359);
 
@@ -15,14 +33,7 @@ MoleDialog::MoleDialog(QWidget *owner) : FeatureDialog(owner)
     auto *description = addMemo("Memo1", {8, 240, 209, 105}, false, false);
     places_ = forms::place(new forms::CheckList(this), "Chk1", 232, 24, 121, 297);
     places_->setLineHeight(12);
-    places_->setLines({QStringLiteral("眉毛上方"), QStringLiteral("眉中有墨"), QStringLiteral("山根有墨"),
-                    QStringLiteral("奸门有墨"), QStringLiteral("鱼尾有墨"), QStringLiteral("年寿有墨"),
-                    QStringLiteral("泪堂有墨"), QStringLiteral("准头有墨"), QStringLiteral("命门有墨"),
-                    QStringLiteral("耳内有墨"), QStringLiteral("耳珠有墨"), QStringLiteral("法令有墨"),
-                    QStringLiteral("人中有墨"), QStringLiteral("鼻柱有墨"), QStringLiteral("唇上有墨"),
-                    QStringLiteral("唇边有墨"), QStringLiteral("官禄有墨"), QStringLiteral("印堂有墨"),
-                    QStringLiteral("田宅有墨"), QStringLiteral("地馈有墨"), QStringLiteral("颧骨有墨"),
-                    QStringLiteral("驿马有墨"), QStringLiteral("边城有墨"), QStringLiteral("承浆有墨")});
+    places_->setLines(checkLines());
     auto *caption = addCaption("Label1", {232, 8, 48, 12}, QStringLiteral("痣的位置"), 12);
     caption->setBuddy(places_);  // a screen reader names the list after its caption
     auto *ok = addOkButton({224, 328, 57, 25});
@@ -34,6 +45,13 @@ MoleDialog::MoleDialog(QWidget *owner) : FeatureDialog(owner)
 void MoleDialog::acceptSelection()
 {
     finishWith(tickedReadings(*places_, kFirstReading), true);
+}
+
+bool MoleDialog::selectReading(int readingId)
+{
+    if (!tickReading(*places_, kFirstReading, readingId))
+        return false;
+    return true;
 }
 
 }  // namespace dialogs
