@@ -1,7 +1,9 @@
 // The program's start as bench_startup measures it: the same steps as main() (application
 // object, title, main window, shown). At the end of the main window's first paint it writes
 // the monotonic clock in nanoseconds to standard output and quits.
+#include "app/DataPaths.h"
 #include "app/MainWindow.h"
+#include "app/ScriptSetting.h"
 #include "base/Constants.h"
 #include "forms/Application.h"
 
@@ -45,6 +47,8 @@ int main(int argc, char **argv)
 {
     forms::Application app(argc, argv);
     forms::Application::setTitle(base::appTitle());
+    app::setIdentity();
+    app::startDisplayScript();
     FrmMain = new MainWindow;
     FirstPaint watch;
     FrmMain->installEventFilter(&watch);

@@ -5,10 +5,12 @@ set -euo pipefail
 
 # libdlib-dev: face detection and the 68 points of the photo window; libdlib-data: the
 # points' model (the program runs without it, and the photo window says so).
+# libopencc-dev, libopencc-data: the Traditional Chinese display (OpenCC and its dictionaries).
 # qt6-base-private-dev: two tests switch the platform's accessibility on, as a screen reader does.
 packages=(
   cmake ninja-build g++ pkg-config dpkg-dev
   qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev libpng-dev
+  libopencc-dev libopencc-data
   fonts-arphic-uming fonts-dejavu-core
   xvfb xauth openbox
   libdlib-dev libdlib-data

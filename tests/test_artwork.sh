@@ -29,7 +29,8 @@ while IFS= read -r f; do
 done < <(cd "$work" && find . -type f | sed 's|^\./||' | sort)
 
 # Every committed picture of the folders the artwork program fills comes from a drawing.
-for folder in illustrations illustrations@2x pictures pictures@2x pictures@3x icons; do
+for folder in illustrations illustrations@2x pictures pictures@2x pictures@3x icons \
+              hant/illustrations hant/illustrations@2x hant/pictures hant/pictures@2x hant/pictures@3x; do
   [ -d "$src/resources/$folder" ] || continue
   while IFS= read -r f; do
     if [ ! -f "$work/$f" ]; then

@@ -223,7 +223,7 @@ const Range kLengths[] = {
     {301, 375, 11, 64},   {381, 386, 49, 83},  {401, 424, 12, 55},  {431, 446, 13, 42},
 };
 
-QString text(int id)
+QString readingOf(int id)
 {
     return ReadingText(id).toUnicode();
 }
@@ -247,27 +247,27 @@ private slots:
 
     void knownTexts()
     {
-        QVERIFY(text(205).startsWith(QStringLiteral("额上有悬针纹")));
-        QVERIFY(text(446).startsWith(QStringLiteral("双法令：")));
-        QVERIFY(text(381).startsWith(QStringLiteral("金星线：")));
-        QCOMPARE(text(311), QStringLiteral("长指甲:呼吸器官较弱。"));
-        QCOMPARE(text(154), QStringLiteral("弯月眉：眉形则较弯像新月。"));
-        QCOMPARE(text(409), QStringLiteral("命门有墨 容易被火烧伤。"));
-        QCOMPARE(text(325), QStringLiteral("在途中分成两叉：健康长寿型。"));
+        QVERIFY(readingOf(205).startsWith(QStringLiteral("额上有悬针纹")));
+        QVERIFY(readingOf(446).startsWith(QStringLiteral("双法令：")));
+        QVERIFY(readingOf(381).startsWith(QStringLiteral("金星线：")));
+        QCOMPARE(readingOf(311), QStringLiteral("长指甲:呼吸器官较弱。"));
+        QCOMPARE(readingOf(154), QStringLiteral("弯月眉：眉形则较弯像新月。"));
+        QCOMPARE(readingOf(409), QStringLiteral("命门有墨 容易被火烧伤。"));
+        QCOMPARE(readingOf(325), QStringLiteral("在途中分成两叉：健康长寿型。"));
         // The first lines of the two check lists.
-        QVERIFY(text(401).startsWith(QStringLiteral("眉毛上方 ")));
-        QVERIFY(text(431).startsWith(QStringLiteral("横三纹：")));
+        QVERIFY(readingOf(401).startsWith(QStringLiteral("眉毛上方 ")));
+        QVERIFY(readingOf(431).startsWith(QStringLiteral("横三纹：")));
     }
 
     // The longest text arrives whole: 397 characters, 793 bytes; 441 keeps its final space.
     void wholeTexts()
     {
-        QCOMPARE(text(107).size(), 397);
+        QCOMPARE(readingOf(107).size(), 397);
         QCOMPARE(ReadingText(107).size(), std::size_t(793));
-        QVERIFY(text(441).endsWith(QStringLiteral("。 ")));
+        QVERIFY(readingOf(441).endsWith(QStringLiteral("。 ")));
         for (const auto &[id, label] : kLabels)
             if (id != 107)
-                QVERIFY2(text(id).size() < 397, qPrintable(QString::number(id)));
+                QVERIFY2(readingOf(id).size() < 397, qPrintable(QString::number(id)));
     }
 
     void everyText_data()

@@ -3,6 +3,7 @@
 #include "app/DataPaths.h"
 #include "app/FeatureTab.h"
 #include "app/Placement.h"
+#include "app/ScriptSetting.h"
 #include "app/SearchWindow.h"
 #include "base/Constants.h"
 #include "charts/AnnualChart.h"
@@ -172,6 +173,7 @@ void MainWindow::buildHelpMenu()
     QAction *showHelpAction = help->addAction(QStringLiteral("软件帮助"));
     showHelpAction->setObjectName(QStringLiteral("HmnuRhelp"));
     connect(showHelpAction, &QAction::triggered, this, forms::guarded([this] { showHelp(); }));
+    addScriptMenu(bar, help->menuAction());
 }
 
 void MainWindow::buildSearchMenu()

@@ -2,6 +2,7 @@
 #include "app/DataPaths.h"
 #include "app/MeasureCommand.h"
 #include "app/MainWindow.h"
+#include "app/ScriptSetting.h"
 #include "base/Constants.h"
 #include "forms/Application.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     forms::Application app(argc, argv);
     forms::Application::setTitle(base::appTitle());
     app::setIdentity();  // after the title, which also names the application
+    app::startDisplayScript();  // the settings file's folder follows the identity
     std::unique_ptr<app::MainWindow> window;
     try {
         window = std::make_unique<app::MainWindow>();

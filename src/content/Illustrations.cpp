@@ -1,6 +1,7 @@
 #include "Illustrations.h"
 
 #include "Jpeg.h"
+#include "Pictures.h"
 #include "text/GbText.h"
 
 #include <QDir>
@@ -28,7 +29,10 @@ bool loadFrom(const QString &folder, QImage &bitmap, const GbText &name)
     // Names are letters, digits and underscores; anything else is simply not in the store.
     if (!isStoreName(name.bytes()))
         return false;
-    QFile file(folder + QString::fromLatin1(name.bytes()).toUpper() + QStringLiteral(".jpg"));
+    const QString fileName = QString::fromLatin1(name.bytes()).toUpper() + QStringLiteral(".jpg");
+    // A traditional display takes the drawing lettered in traditional characters, where the
+    // illustration has one.
+    QFile file(TraditionalVariant(folder + fileName));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = file.readAll();

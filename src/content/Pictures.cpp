@@ -4,6 +4,7 @@
 #include "Jpeg.h"
 #include "Png.h"
 #include "base/Error.h"
+#include "text/Script.h"
 
 #include <QFile>
 #include <QPixmap>
@@ -20,11 +21,11 @@ const QString kPictures3x = QStringLiteral(":/pictures@3x/");
 // folder has neither.
 QImage loadFrom(const QString &folder, const QString &name)
 {
-    QFile jpg(folder + name + QStringLiteral(".jpg"));
+    QFile jpg(TraditionalVariant(folder + name + QStringLiteral(".jpg")));
     if (jpg.open(QIODevice::ReadOnly))
         return DecodeJpeg(jpg.readAll());
     QImage png;
-    QFile file(folder + name + QStringLiteral(".png"));
+    QFile file(TraditionalVariant(folder + name + QStringLiteral(".png")));
     if (file.open(QIODevice::ReadOnly)) {
         try {
             png = DecodePng(file.readAll());
@@ -53,6 +54,14 @@ QList<QImage> drawings(const QImage &normal, const QString &name)
 }
 
 }  // namespace
+
+QString TraditionalVariant(const QString &path)
+{
+    if (!text::isTraditional(text::script()) || !path.startsWith(QLatin1String(":/")))
+        return path;
+    const QString variant = QStringLiteral(":/hant/") + path.mid(2);
+    return QFile::exists(variant) ? variant : path;
+}
 
 bool HasPicture(const QString &name)
 {

@@ -13,6 +13,12 @@
 
 namespace content {
 
+// A drawing with lettering may come twice: as it is, and lettered in traditional characters
+// under hant/ (":/pictures/X.jpg" and ":/hant/pictures/X.jpg"). In a traditional display this
+// gives the resource path of the traditional drawing where there is one, else `path`. Every
+// picture and illustration is read through it.
+QString TraditionalVariant(const QString &path);
+
 // The named picture (a .jpg or .png of that name), or a null image when there is none;
 // a missing picture is logged as a warning. A damaged JPEG raises base::Error.
 QImage LoadPicture(const QString &name);

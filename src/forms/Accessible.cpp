@@ -3,6 +3,7 @@
 #include "CheckList.h"
 #include "Controls.h"
 #include "LinkLabel.h"
+#include "text/Script.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -55,7 +56,7 @@ public:
     {
         if (!isValid() || t != QAccessible::Name)
             return {};
-        return list_->lines().at(line_);
+        return text::toDisplay(list_->lines().at(line_));
     }
     void setText(QAccessible::Text, const QString &) override {}
 

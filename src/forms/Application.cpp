@@ -53,13 +53,40 @@ public:
 };
 }  // namespace
 
+namespace {
+QPointer<QTranslator> &qtTranslator()
+{
+    static QPointer<QTranslator> tried;
+    return tried;
+}
+
+// Qt's locale for the display's script: dates, sizes and Qt's own texts.
+QLocale localeOf(text::Script script)
+{
+    switch (script) {
+    case text::Script::Taiwan: return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
+    case text::Script::HongKong: return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::HongKong);
+    case text::Script::Simplified: break;
+    }
+    return QLocale(QLocale::Chinese, QLocale::China);
+}
+
+// Qt has one traditional translation (zh_TW); Hong Kong takes it too.
+bool loadQtTranslation(QTranslator *translator, text::Script script)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString name = text::isTraditional(script) ? QStringLiteral("qtbase_zh_TW") : QStringLiteral("qtbase_zh_CN");
+    return translator->load(name, folder);
+}
+}  // namespace
+
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     installFonts();
     // Qt's own dialogs (file and print choosers, message box buttons) show dates and sizes
     // the Chinese way, whatever the desktop's language; their texts are translated when one
     // first opens (useQtTranslations).
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    QLocale::setDefault(localeOf(text::script()));
     setStyle(new Style(QStyleFactory::create(style()->name())));
 }
 
@@ -67,12 +94,26 @@ void Application::useQtTranslations()
 {
     // Tried once per application object; the translator stays its child even when no
     // translation was found, so that the next call does not look again.
-    static QPointer<QTranslator> tried;
+    QPointer<QTranslator> &tried = qtTranslator();
     if (tried || !qApp)
         return;
     tried = new QTranslator(qApp);
-    if (tried->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (loadQtTranslation(tried, text::script()))
+        installTranslator(tried);
+}
+
+void Application::followScript(text::Script script)
+{
+    QLocale::setDefault(localeOf(script));
+    // Once Qt's texts are in use, they change with the script: a new translator replaces the
+    // old one, and Qt's widgets translate themselves again.
+    QPointer<QTranslator> &tried = qtTranslator();
+    if (!tried || !qApp)
+        return;
+    removeTranslator(tried);
+    delete tried;
+    tried = new QTranslator(qApp);
+    if (loadQtTranslation(tried, script))
         installTranslator(tried);
 }
 

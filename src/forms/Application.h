@@ -3,6 +3,8 @@
 // event handler, shows its message and lets the program go on.
 #pragma once
 
+#include "text/Script.h"
+
 #include <QApplication>
 
 #include <exception>
@@ -25,6 +27,9 @@ public:
     // choosers call this, and so does every context menu event), not at start-up, where
     // nothing shows them.
     static void useQtTranslations();
+    // Qt's locale and, once loaded, Qt's translation for the display's script (Qt's zh_TW for
+    // both traditional scripts). Called by setDisplayScript().
+    static void followScript(text::Script script);
 
     // The general error display: a message box titled with the application's title,
     // the error icon and the error's message ("内存不足" when memory ran out).

@@ -1,5 +1,7 @@
 #include "CheckList.h"
 
+#include "text/Script.h"
+
 #include "Accessible.h"
 #include "Controls.h"
 
@@ -212,7 +214,7 @@ void CheckList::paintEvent(QPaintEvent *event)
         if (highlighted)
             p.fillRect(text, pal.brush(QPalette::Highlight));
         p.setPen(pal.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
-        p.drawText(text.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines_[i]);
+        p.drawText(text.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text::toDisplay(lines_[i]));
         if (highlighted && hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);

@@ -1,5 +1,7 @@
 #include "Choosers.h"
 
+#include "text/Script.h"
+
 #include "Application.h"
 #include "MessageBox.h"
 
@@ -124,7 +126,8 @@ bool SaveChooser::execute(QWidget *owner)
         return true;
     }
     Application::useQtTranslations();
-    SaveDialog dialog(owner, title_);
+    // The program's own texts in the dialog follow the display; Qt's follow its translation.
+    SaveDialog dialog(owner, text::toDisplay(title_));
     dialog.setObjectName(objectName());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setProxyModel(new FileColumns(&dialog));
@@ -134,15 +137,19 @@ bool SaveChooser::execute(QWidget *owner)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setSizeGripEnabled(true);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("保存在："));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("保存类型："));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("保存(&S)"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    dialog.setLabelText(QFileDialog::LookIn, text::toDisplay(QStringLiteral("保存在：")));
+    dialog.setLabelText(QFileDialog::FileName, text::toDisplay(QStringLiteral("文件名：")));
+    dialog.setLabelText(QFileDialog::FileType, text::toDisplay(QStringLiteral("保存类型：")));
+    dialog.setLabelText(QFileDialog::Accept, text::toDisplay(QStringLiteral("保存(&S)")));
+    dialog.setLabelText(QFileDialog::Reject, text::toDisplay(QStringLiteral("取消")));
 
-    if (!filters_.isEmpty()) {
-        dialog.setNameFilters(filters_);
-        dialog.selectNameFilter(filters_.at(std::clamp(filterIndex_, 1, int(filters_.size())) - 1));
+    // The file types as the display shows them, in the same order.
+    QStringList shownFilters;
+    for (const QString &filter : filters_)
+        shownFilters << text::toDisplay(filter);
+    if (!shownFilters.isEmpty()) {
+        dialog.setNameFilters(shownFilters);
+        dialog.selectNameFilter(shownFilters.at(std::clamp(filterIndex_, 1, int(shownFilters.size())) - 1));
     }
     if (!fileName_.isEmpty()) {
         const QFileInfo file(fileName_);
@@ -160,8 +167,8 @@ bool SaveChooser::execute(QWidget *owner)
     // The chosen filter as Qt reports it, with or without its patterns.
     const QString selected = dialog.selectedNameFilter();
     filterIndex_ = 1;
-    for (qsizetype i = 0; i < filters_.size(); ++i)
-        if (selected == filters_.at(i) || selected == filters_.at(i).section(QStringLiteral(" ("), 0, 0)) {
+    for (qsizetype i = 0; i < shownFilters.size(); ++i)
+        if (selected == shownFilters.at(i) || selected == shownFilters.at(i).section(QStringLiteral(" ("), 0, 0)) {
             filterIndex_ = int(i) + 1;
             break;
         }

@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Application.h"
 #include "Dialog.h"
+#include "DisplayScript.h"
 #include "PictureViewer.h"
 
 #include <QKeyEvent>
@@ -141,6 +142,8 @@ void PictureBox::setPicture(const QImage &picture, const QImage &sharp)
 void PictureBox::setPicture(const QImage &picture, std::function<QImage()> sharp)
 {
     source_ = nullptr;
+    keptSource_ = nullptr;
+    keptSharpSource_ = nullptr;
     picture_ = picture.copy();
     sharp_ = QImage();
     sharpSource_ = picture_.isNull() ? nullptr : std::move(sharp);
@@ -152,11 +155,29 @@ void PictureBox::setPicture(const QImage &picture, std::function<QImage()> sharp
 void PictureBox::setPictureSource(std::function<QImage()> source, std::function<QImage()> sharp)
 {
     picture_ = QImage();
-    source_ = std::move(source);
+    source_ = source;
     sharp_ = QImage();
-    sharpSource_ = std::move(sharp);
-    if (mode_ == Mode::AutoSize)
-        setPicture(picture());
+    sharpSource_ = sharp;
+    // A picture read from a source is read again when the display's script changes: the
+    // source then gives the drawing lettered in the new script.
+    keptSource_ = std::move(source);
+    keptSharpSource_ = std::move(sharp);
+    if (mode_ == Mode::AutoSize && !picture().isNull())
+        resize(picture_.size());
+    if (!followsScript_) {
+        followsScript_ = true;
+        connect(ScriptNotifier::instance(), &ScriptNotifier::scriptChanged, this, [this] {
+            if (!keptSource_)
+                return;
+            picture_ = QImage();
+            sharp_ = QImage();
+            source_ = keptSource_;
+            sharpSource_ = keptSharpSource_;
+            if (mode_ == Mode::AutoSize && !picture().isNull())
+                resize(picture_.size());
+            update();
+        });
+    }
     update();
 }
 
@@ -170,6 +191,8 @@ const QImage &PictureBox::picture() const
 
 void PictureBox::clear()
 {
+    keptSource_ = nullptr;
+    keptSharpSource_ = nullptr;
     source_ = nullptr;
     picture_ = QImage();
     sharp_ = QImage();

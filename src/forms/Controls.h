@@ -133,6 +133,9 @@ private:
     mutable std::function<QImage()> source_;  // until read
     mutable QImage sharp_;
     mutable std::function<QImage()> sharpSource_;  // until read
+    std::function<QImage()> keptSource_;  // the sources, for a change of script
+    std::function<QImage()> keptSharpSource_;
+    bool followsScript_ = false;
     Mode mode_;
     bool clickable_ = false;
     qreal zoom_ = 1.0;

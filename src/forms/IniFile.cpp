@@ -112,7 +112,7 @@ void IniFile::refresh() const
     lines_ = status_ == base::SmallFile::Status::Read ? splitLines(file.data) : QByteArrayList();
 }
 
-int IniFile::readInteger(const QString &section, const QString &key, int fallback) const
+std::optional<QString> IniFile::readValue(const QString &section, const QString &key) const
 {
     refresh();
     QString name, k, v;
@@ -122,15 +122,41 @@ int IniFile::readInteger(const QString &section, const QString &key, int fallbac
             inSection = name.compare(section, Qt::CaseInsensitive) == 0;
             continue;
         }
-        if (inSection && isKey(line, &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0) {
-            int value = fallback;
-            return parseInteger(v, &value) ? value : fallback;
-        }
+        if (inSection && isKey(line, &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0)
+            return v;
     }
-    return fallback;
+    return std::nullopt;
+}
+
+int IniFile::readInteger(const QString &section, const QString &key, int fallback) const
+{
+    const std::optional<QString> text = readValue(section, key);
+    int value = fallback;
+    return text && parseInteger(*text, &value) ? value : fallback;
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &fallback) const
+{
+    return readValue(section, key).value_or(fallback);
 }
 
 void IniFile::writeIntegers(const QString &section, const QList<std::pair<QString, int>> &values)
+{
+    QList<std::pair<QString, QByteArray>> entries;
+    for (const auto &[key, value] : values)
+        entries.append({key, QByteArray::number(value)});
+    writeEntries(section, entries);
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    // One line: a line break in the value would start a line of its own.
+    QString line = value;
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    writeEntries(section, {{key, line.trimmed().toUtf8()}});
+}
+
+void IniFile::writeEntries(const QString &section, const QList<std::pair<QString, QByteArray>> &values)
 {
     const base::Error cannot(QStringLiteral("Unable to write to %1").arg(path_));
     refresh();
@@ -142,7 +168,7 @@ void IniFile::writeIntegers(const QString &section, const QList<std::pair<QStrin
     // New lines take the line end of the file's first line.
     const QByteArray lineEnd = !lines.isEmpty() && lines.first().endsWith('\r') ? "\r" : "";
     for (const auto &[key, value] : values)
-        setKey(lines, section, key, key.toUtf8() + '=' + QByteArray::number(value), lineEnd);
+        setKey(lines, section, key, key.toUtf8() + '=' + value, lineEnd);
     const QByteArray data = lines.join('\n') + '\n';
     // Nor is a file written that would be too large to be read back.
     if (data.size() > MaxFileSize || !base::WriteFileAtomically(path_, data, base::Links::Refuse))

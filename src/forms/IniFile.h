@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 #include <utility>
 
 namespace forms {
@@ -28,15 +30,24 @@ public:
     // ignore case.
     int readInteger(const QString &section, const QString &key, int fallback) const;
 
+    // The key's value as it stands (trimmed); `fallback` where readInteger gives its fallback
+    // for a missing key.
+    QString readString(const QString &section, const QString &key, const QString &fallback = {}) const;
+
     // Writes the keys of one section in decimal, in the given order, in one replacement of the
     // file. Throws base::Error ("Unable to write to <path>") when the file cannot be written or
     // is one that is not read (see above); the old file then stays as it was.
     void writeIntegers(const QString &section, const QList<std::pair<QString, int>> &values);
 
+    // Writes a text value, on one line.
+    void writeString(const QString &section, const QString &key, const QString &value);
+
     // The integer rule on its own, for a value as read from a file.
     static bool parseInteger(const QString &text, int *value);
 
 private:
+    std::optional<QString> readValue(const QString &section, const QString &key) const;
+    void writeEntries(const QString &section, const QList<std::pair<QString, QByteArray>> &values);
     // Brings the kept lines up to date with the file, reading it only if it changed.
     void refresh() const;
 

@@ -16,9 +16,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -74,7 +77,15 @@ void RichEdit::setDefaultAttributes(const QString &fontFamily, qreal pointSize, 
 
 void RichEdit::setReport(const QString &text)
 {
-    QString normal = text;
+    reportSource_ = text;
+    showReport(text::toDisplay(text));
+    reportRevision_ = document()->revision();
+    shownScript_ = text::script();
+}
+
+void RichEdit::showReport(const QString &shown)
+{
+    QString normal = shown;
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList lines = normal.split(QLatin1Char('\n'));
 
@@ -93,6 +104,52 @@ void RichEdit::setReport(const QString &text)
     }
     c.endEditBlock();
     setCurrentCharFormat(defaultFormat_);
+}
+
+void RichEdit::followScript()
+{
+    const text::Script script = text::script();
+    if (script == shownScript_)
+        return;
+    const text::Script from = shownScript_;
+    shownScript_ = script;
+    QTextDocument *doc = document();
+    if (doc->revision() == reportRevision_) {
+        // The report as it was set: shown again from its source.
+        const int position = textCursor().position();
+        showReport(text::toDisplay(reportSource_));
+        reportRevision_ = doc->revision();
+        QTextCursor c = textCursor();
+        c.setPosition(std::min(position, doc->characterCount() - 1));
+        setTextCursor(c);
+        return;
+    }
+    // Edited since: each run of text goes over as it stands, in one step of the history.
+    struct Piece {
+        int position, length;
+        QString text;
+        QTextCharFormat format;
+    };
+    std::vector<Piece> pieces;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
+                continue;
+            const QString shown = fragment.text();
+            const QString simplified = text::toSimplified(shown, from);
+            const QString converted = text::convert(simplified, script);
+            if (converted != shown)
+                pieces.push_back({fragment.position(), fragment.length(), converted, fragment.charFormat()});
+        }
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+        c.setPosition(it->position);
+        c.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
+        c.insertText(it->text, it->format);
+    }
+    c.endEditBlock();
 }
 
 int RichEdit::selStart() const
@@ -180,7 +237,7 @@ void RichEdit::saveToFile(const QString &path) const
         text.remove(QChar::ObjectReplacementCharacter);
         data = text.toUtf8();
     } else {
-        data = text::WriteRtf(*document());
+        data = text::WriteRtf(*document(), shownScript_);
     }
 
     if (const base::WriteResult written = base::WriteFileAtomically(path, data); !written)

@@ -6,6 +6,8 @@
 // deleteSelection(), which leaves the clipboard alone.
 #pragma once
 
+#include "text/Script.h"
+
 #include <QColor>
 #include <QString>
 #include <QTextCharFormat>
@@ -31,7 +33,14 @@ public:
     // Clears the pane and sets its whole text in the default attributes: each line of
     // `text` (separated by "\n") becomes one paragraph, and no earlier formatting is left.
     // It is one step of the undo history: undo() brings back the old content as it was.
+    // The text is Simplified, as the program composes it, and is shown in the display's
+    // script (text::toDisplay).
     void setReport(const QString &text);
+
+    // Brings the pane to the display's script: a report not edited since it was set is shown
+    // again from its Simplified source; an edited one is converted run by run. Called when the
+    // display's script changes.
+    void followScript();
 
     // The selection as a start and a length in characters; setting the start removes the
     // selection and puts the caret there, setting the length selects from the start on.
@@ -50,7 +59,7 @@ public:
     void setPlainTextMode(bool on) { plainTextMode_ = on; }
     bool plainTextMode() const { return plainTextMode_; }
 
-    // Writes the whole content to `path`: RTF, or with the switch on UTF-8 text with "\n"
+    // Writes the whole content, as it is shown, to `path`: RTF (declaring the shown script), or with the switch on UTF-8 text with "\n"
     // line ends. The file is written beside the old one and renamed over it only when the
     // writing succeeded, so a failure leaves an existing file as it was. Throws base::Error
     // with a message that names the file.
@@ -73,6 +82,12 @@ private:
     mutable QMenu *popupMenu_ = nullptr;
     mutable bool popupMenuMade_ = false;
     bool plainTextMode_ = false;
+    // The report as set, the document's revision after it, and the script it is shown in.
+    QString reportSource_;
+    int reportRevision_ = -1;
+    text::Script shownScript_ = text::Script::Simplified;
+
+    void showReport(const QString &shown);
 };
 
 // The message of a failed save: the file and why it was not written.

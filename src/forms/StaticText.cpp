@@ -1,5 +1,7 @@
 #include "StaticText.h"
 
+#include "text/Script.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
@@ -67,12 +69,13 @@ int StaticText::lineStep() const
 
 QStringList StaticText::lines() const
 {
-    QTextLayout layout(caption_, font());
+    const QString shown = text::toDisplay(caption_);
+    QTextLayout layout(shown, font());
     layOut(layout, contentsRect().width());
     QStringList result;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
-        result << caption_.mid(line.textStart(), line.textLength());
+        result << shown.mid(line.textStart(), line.textLength());
     }
     return result;
 }
@@ -81,7 +84,7 @@ void StaticText::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);  // the border
     const QRect area = contentsRect();
-    QTextLayout layout(caption_, font());
+    QTextLayout layout(text::toDisplay(caption_), font());
     layOut(layout, area.width());
     const int step = lineStep();
     QPainter p(this);

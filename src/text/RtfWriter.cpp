@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 
 #include "text/GbText.h"
+#include "text/Script.h"
 
 #include <QColor>
 #include <QFont>
@@ -17,6 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include <iconv.h>
 
 namespace text {
 
@@ -50,6 +53,36 @@ const std::vector<std::uint16_t> &gbCodes()
     return table;
 }
 
+// The code page 950 (Big5) code of a character of the basic plane, 0 when it has none; each
+// character is looked up once, when a traditional report first uses it.
+std::uint16_t big5Code(char16_t unit)
+{
+    static std::vector<std::int32_t> codes(0x10000, -1);
+    static iconv_t cd = iconv_open("CP950", "UTF-16LE");
+    std::int32_t &code = codes[unit];
+    if (code >= 0)
+        return std::uint16_t(code);
+    code = 0;
+    if (cd == reinterpret_cast<iconv_t>(-1) || QChar::isSurrogate(unit))
+        return 0;
+    char in[2] = {char(unit & 0xFF), char(unit >> 8)};
+    char out[8];
+    char *src = in, *dst = out;
+    std::size_t srcLeft = 2, dstLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != std::size_t(-1) && dst - out == 2)
+        code = (std::uint8_t(out[0]) << 8) | std::uint8_t(out[1]);
+    return std::uint16_t(code);
+}
+
+// The code page's double-byte code of a character, 0 when the code page lacks it.
+std::uint16_t codeIn(int codePage, char16_t unit)
+{
+    if (QChar::isSurrogate(unit))
+        return 0;
+    return codePage == 950 ? big5Code(unit) : gbCodes()[unit];
+}
+
 constexpr int kMaxHalfPoints = 32767;
 
 void appendHexByte(QByteArray &out, int byte)
@@ -74,7 +107,9 @@ struct RunFormat {
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument &document) : document_(document)
+    Writer(const QTextDocument &document, Script script)
+        : document_(document), codePage_(codePage(script)), language_(rtfLanguage(script)),
+          traditional_(isTraditional(script))
     {
         fonts_ << base::defaultFontFamily();
         body_.reserve(document.characterCount() * 4 + 256);
@@ -83,6 +118,10 @@ public:
     QByteArray run()
     {
         body_ += "\\viewkind4\\uc1\\pard\\plain ";
+        if (traditional_) {
+            const QByteArray lang = QByteArray::number(language_);
+            body_ += "\\lang" + lang + "\\langfe" + lang + " ";
+        }
         bool first = true;
         for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
             if (!first)
@@ -107,9 +146,13 @@ public:
 
         QByteArray out;
         out.reserve(body_.size() + 512);
-        out += "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl";
+        // Simplified: GB2312 (charset 134); traditional: Big5 (charset 136) and the language.
+        out += "{\\rtf1\\ansi\\ansicpg" + QByteArray::number(codePage_) + "\\deff0";
+        if (traditional_)
+            out += "\\deflang" + QByteArray::number(language_) + "\\deflangfe" + QByteArray::number(language_);
+        out += "{\\fonttbl";
         for (int i = 0; i < fonts_.size(); ++i) {
-            out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset134 ";
+            out += "{\\f" + QByteArray::number(i) + (traditional_ ? "\\fnil\\fcharset136 " : "\\fnil\\fcharset134 ");
             writeFontName(out, fonts_.at(i));
             out += ";}";
         }
@@ -203,7 +246,7 @@ private:
     // One UTF-16 unit as \uN and its fallback; the fallback's byte count must match \ucN.
     void writeUnicode(QByteArray &out, char16_t unit, int &uc)
     {
-        const std::uint16_t gb = QChar::isSurrogate(unit) ? 0 : gbCodes()[unit];
+        const std::uint16_t gb = codeIn(codePage_, unit);
         const int wanted = gb ? 2 : 1;
         if (uc != wanted) {
             out += wanted == 2 ? "\\uc2" : "\\uc1";
@@ -250,7 +293,7 @@ private:
     {
         bool allGb = true;
         for (const QChar ch : name)
-            if (ch.unicode() >= 0x80 && (ch.isSurrogate() || !gbCodes()[ch.unicode()]))
+            if (ch.unicode() >= 0x80 && !codeIn(codePage_, ch.unicode()))
                 allGb = false;
         int uc = 1;
         if (!allGb)
@@ -264,7 +307,7 @@ private:
             } else if (u < 0x80) {
                 appendHexByte(out, u);
             } else if (allGb) {
-                const std::uint16_t gb = gbCodes()[u];
+                const std::uint16_t gb = codeIn(codePage_, u);
                 appendHexByte(out, gb >> 8);
                 appendHexByte(out, gb & 0xFF);
             } else {
@@ -274,6 +317,9 @@ private:
     }
 
     const QTextDocument &document_;
+    const int codePage_;
+    const int language_;
+    const bool traditional_;
     QByteArray body_;
     QStringList fonts_;
     QList<QColor> colors_;
@@ -286,9 +332,9 @@ private:
 
 }  // namespace
 
-QByteArray WriteRtf(const QTextDocument &document)
+QByteArray WriteRtf(const QTextDocument &document, Script script)
 {
-    return Writer(document).run();
+    return Writer(document, script).run();
 }
 
 }  // namespace text

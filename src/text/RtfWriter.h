@@ -10,7 +10,13 @@
 // GB2312 bytes as \'hh (under \uc2), or by "?" when GB2312 lacks it (under \uc1); characters
 // outside the basic plane become their two UTF-16 halves. Font sizes are written within what
 // RTF's 16-bit numbers hold: 0.5 to 16383.5 points.
+//
+// Text shown in a traditional script is written for code page 950: \ansicpg950, fonts with
+// the Big5 charset 136, \lang1028 (Taiwan) or \lang3076 (Hong Kong), and the fallback of
+// each \uN in Big5 bytes where Big5 has the character.
 #pragma once
+
+#include "text/Script.h"
 
 #include <QByteArray>
 
@@ -18,6 +24,6 @@ class QTextDocument;
 
 namespace text {
 
-QByteArray WriteRtf(const QTextDocument &document);
+QByteArray WriteRtf(const QTextDocument &document, Script script = Script::Simplified);
 
 }  // namespace text

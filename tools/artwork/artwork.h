@@ -10,7 +10,12 @@
 #include <QSize>
 #include <QString>
 
+#include <QPainterPath>
+
+#include "text/Script.h"
+
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,6 +61,36 @@ qreal pixelScale(const QPainter &p);
 // for digits and small marks.
 QFont songFont(qreal pixelSize, bool bold = false);
 QFont sansFont(qreal pixelSize, bool bold = false);
+
+// Lettering: every text drawn into a picture goes through the program's own conversion, so
+// that one drawing gives the picture in Simplified and in traditional characters.
+// The pictures are drawn Simplified and in Taiwan's script; the Hong Kong display shows the
+// same traditional drawings (the program's terms read the same in both).
+text::Script script();
+void setScript(text::Script script);
+// The text in the script being drawn.
+QString lettering(const QString &simplified);
+
+template <typename T>
+decltype(auto) lettered(T &&value)
+{
+    if constexpr (std::is_convertible_v<T, QString> && !std::is_arithmetic_v<std::decay_t<T>>)
+        return lettering(QString(std::forward<T>(value)));
+    else
+        return std::forward<T>(value);
+}
+
+// QPainter::drawText and QPainterPath::addText with their texts lettered.
+template <typename... A>
+void drawText(QPainter &p, A &&...args)
+{
+    p.drawText(lettered(std::forward<A>(args))...);
+}
+template <typename... A>
+void addText(QPainterPath &path, A &&...args)
+{
+    path.addText(lettered(std::forward<A>(args))...);
+}
 
 }  // namespace artwork
 

@@ -28,7 +28,7 @@ void haloText(QPainter &p, const QPointF &c, const QString &text, const QFont &f
     QFontMetricsF fm(font);
     const qreal w = fm.horizontalAdvance(text);
     QPainterPath path;
-    path.addText(c.x() - w / 2, c.y() + (fm.ascent() - fm.descent()) / 2, font, text);
+    artwork::addText(path, c.x() - w / 2, c.y() + (fm.ascent() - fm.descent()) / 2, font, text);
     p.save();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(pal::paper, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -668,7 +668,7 @@ qreal addLettering(QPainterPath &path, qreal x, qreal mid, const QFont &font, co
 {
     QFontMetricsF fm(font);
     const qreal h = digits ? fm.capHeight() : fm.ascent() - fm.descent();
-    path.addText(x, mid + h / 2, font, text);
+    artwork::addText(path, x, mid + h / 2, font, text);
     return fm.horizontalAdvance(text);
 }
 
@@ -720,11 +720,11 @@ void drawLiuNian(QPainter &p)
     // Heading at the top left, caption at the foot.
     p.setPen(pal::ink);
     p.setFont(artwork::songFont(26, true));
-    p.drawText(QPointF(24, 46), QString::fromUtf8("流年气运"));
+    artwork::drawText(p, QPointF(24, 46), QString::fromUtf8("流年气运"));
     p.setFont(artwork::songFont(28, true));
     const QString caption = QString::fromUtf8("流年运气图");
     const qreal cw = QFontMetricsF(p.font()).horizontalAdvance(caption);
-    p.drawText(QPointF(300 - cw / 2, 902), caption);
+    artwork::drawText(p, QPointF(300 - cw / 2, 902), caption);
 }
 
 // The spot of every age from 1 to 100 on the annual chart, one line each:

@@ -805,14 +805,14 @@ void drawLabel(QPainter &p, const QString &text, const QPointF &at, qreal pixelS
         base = at.y() - desc * 0.2;
     if (halo.alpha() > 0) {
         QPainterPath path;
-        path.addText(QPointF(x, base), font, text);
+        artwork::addText(path, QPointF(x, base), font, text);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(halo, std::max<qreal>(2.5, pixelSize / 5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(path);
     }
     p.setFont(font);
     p.setPen(colour);
-    p.drawText(QPointF(x, base), text);
+    artwork::drawText(p, QPointF(x, base), text);
     p.restore();
 }
 

@@ -1043,7 +1043,7 @@ void drawMoleDots(QPainter &p)
             p.drawEllipse(m.spot, 2.0, 2.0 * squash);
             p.setPen(number);
             p.setFont(artwork::sansFont(11, true));
-            p.drawText(QRectF(at.x() - 10, at.y() - 7, 20, 14), Qt::AlignCenter, QString::number(column[k] + 1));
+            artwork::drawText(p, QRectF(at.x() - 10, at.y() - 7, 20, 14), Qt::AlignCenter, QString::number(column[k] + 1));
         }
     }
 }

@@ -167,7 +167,7 @@ void drawForeheadPositions(QPainter &p)
         p.drawEllipse(c, r, r);
         p.setPen(Qt::white);
         p.setFont(artwork::sansFont(10.5, true));
-        p.drawText(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QString::number(s.age));
+        artwork::drawText(p, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QString::number(s.age));
     }
 }
 

@@ -280,7 +280,7 @@ void letter(QPainter &p, QPointF centre, const QString &text, qreal px, const QC
     p.setFont(artwork::songFont(px, bold));
     p.setPen(c);
     const QRectF box(centre.x() - 200, centre.y() - px, 400, px * 2);
-    p.drawText(box, Qt::AlignCenter, text);
+    artwork::drawText(p, box, Qt::AlignCenter, text);
     p.restore();
 }
 

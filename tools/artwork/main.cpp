@@ -45,6 +45,25 @@ const std::vector<Piece> &pieces()
     return registry();
 }
 
+namespace {
+text::Script g_script = text::Script::Simplified;
+}
+
+text::Script script()
+{
+    return g_script;
+}
+
+void setScript(text::Script s)
+{
+    g_script = s;
+}
+
+QString lettering(const QString &simplified)
+{
+    return text::convert(simplified, g_script);
+}
+
 qreal pixelScale(const QPainter &p)
 {
     return p.transform().m11();
@@ -150,9 +169,10 @@ void writeFile(const QString &path, const QByteArray &contents)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-// Writes the piece at its own size and, for pictures and illustrations, at twice it (and
-// three times for the small icons); returns the number of files written.
-int writePiece(const Piece &piece, const QString &outDir)
+// Writes the piece's drawing in the current script at its own size and, for pictures and
+// illustrations, at twice it (and three times for the small icons); returns the number of
+// files written.
+int writeDrawings(const Piece &piece, const QString &outDir)
 {
     const QString folder = outDir + "/" + folderName(piece.folder);
     const QString file = "/" + piece.name + "." + piece.format;
@@ -165,6 +185,38 @@ int writePiece(const Piece &piece, const QString &outDir)
             writeImage(piece, folder + "@3x" + file, 3);
             ++files;
         }
+    }
+    return files;
+}
+
+// Whether the piece has lettering that reads differently in traditional characters.
+bool letteredDifferently(const Piece &piece, text::Script traditional)
+{
+    if (piece.folder == artwork::Folder::Icons)
+        return false;
+    artwork::setScript(text::Script::Simplified);
+    const QImage simplified = render(piece);
+    artwork::setScript(traditional);
+    const QImage other = render(piece);
+    artwork::setScript(text::Script::Simplified);
+    return other != simplified;
+}
+
+// Writes the piece: its drawing, and where its lettering differs in traditional characters
+// the traditional drawing too, into hant/ (hant/pictures, hant/illustrations@2x, ...).
+int writePiece(const Piece &piece, const QString &outDir)
+{
+    artwork::setScript(text::Script::Simplified);
+    int files = writeDrawings(piece, outDir);
+    if (letteredDifferently(piece, text::Script::Taiwan)) {
+        artwork::setScript(text::Script::Taiwan);
+        files += writeDrawings(piece, outDir + "/hant");
+        // The Hong Kong display shows the same drawing: its lettering must read the same.
+        const QImage taiwan = render(piece);
+        artwork::setScript(text::Script::HongKong);
+        if (render(piece) != taiwan)
+            std::fprintf(stderr, "artwork: %s reads differently in Hong Kong's script\n", qPrintable(piece.name));
+        artwork::setScript(text::Script::Simplified);
     }
     if (piece.sidecar) {
         writeFile(outDir + "/" + piece.sidecarPath, piece.sidecar());

@@ -24,7 +24,7 @@ void centredText(QPainter &p, QPointF c, const QString &text)
 {
     const QFontMetricsF fm(p.font());
     const qreal w = fm.horizontalAdvance(text);
-    p.drawText(QPointF(c.x() - w / 2, c.y() + (fm.ascent() - fm.descent()) / 2), text);
+    artwork::drawText(p, QPointF(c.x() - w / 2, c.y() + (fm.ascent() - fm.descent()) / 2), text);
 }
 
 // Text written top to bottom, one character under the other, centred on a point.
@@ -406,7 +406,7 @@ void drawPalmHand(QPainter &p)
     p.drawLine(QPointF(128, 43), QPointF(272, 43));
     // Which hand: the palm pictures of the dialogs show the same hand.
     p.setFont(artwork::songFont(12));
-    p.drawText(QPointF(8, 20), QString::fromUtf8("左手（男左女右）"));
+    artwork::drawText(p, QPointF(8, 20), QString::fromUtf8("左手（男左女右）"));
 
     // The hand.
     const QPainterPath hand = handOutline();
@@ -514,13 +514,13 @@ void drawPalmLabels(QPainter &p)
                             "第二火星丘", "月丘", "金星丘", "火星平原"};
     p.setPen(pal::ink);
     p.setFont(artwork::songFont(14, true));
-    p.drawText(QPointF(276, 64), QString::fromUtf8("手掌九丘"));
+    artwork::drawText(p, QPointF(276, 64), QString::fromUtf8("手掌九丘"));
     for (int i = 0; i < 9; ++i) {
         const qreal y = 80 + i * 16.5;
         mountMark(p, QPointF(284, y), i + 1);
         p.setPen(pal::ink);
         p.setFont(artwork::songFont(13));
-        p.drawText(QPointF(298, y + 5), QString::fromUtf8(names[i]));
+        artwork::drawText(p, QPointF(298, y + 5), QString::fromUtf8(names[i]));
     }
 }
 

@@ -44,14 +44,14 @@ void mirrorHand(QPainter &p, qreal width)
 void uprightText(QPainter &p, const QRectF &box, int flags, const QString &text)
 {
     if (p.transform().m11() >= 0) {
-        p.drawText(box, flags, text);
+        artwork::drawText(p, box, flags, text);
         return;
     }
     p.save();
     p.translate(box.center());
     p.scale(-1, 1);
     p.translate(-box.center());
-    p.drawText(box, flags, text);
+    artwork::drawText(p, box, flags, text);
     p.restore();
 }
 
@@ -400,10 +400,10 @@ void drawHandShape(QPainter &p, int n)
 
     p.setPen(pal::ink);
     p.setFont(artwork::songFont(21, true));
-    p.drawText(QRectF(0, 184, 161, 28), Qt::AlignCenter, QString::fromUtf8(t.name));
+    artwork::drawText(p, QRectF(0, 184, 161, 28), Qt::AlignCenter, QString::fromUtf8(t.name));
     p.setPen(QColor(130, 100, 80));
     p.setFont(artwork::songFont(11));
-    p.drawText(QRectF(4, 3, 153, 14), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("左手"));
+    artwork::drawText(p, QRectF(4, 3, 153, 14), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("左手"));
 }
 
 // ---------------------------------------------------------------------------------
@@ -546,12 +546,12 @@ void drawNail(QPainter &p, int n)
     const qreal tx = 84;
     p.setPen(QColor(120, 30, 20));
     p.setFont(artwork::songFont(name.size() > 5 ? 18 : 20, true));
-    p.drawText(QRectF(tx, 38, 232 - tx - 2, 28), Qt::AlignLeft | Qt::AlignVCenter, name);
+    artwork::drawText(p, QRectF(tx, 38, 232 - tx - 2, 28), Qt::AlignLeft | Qt::AlignVCenter, name);
     p.setPen(QPen(QColor(170, 130, 100), 1));
     p.drawLine(QPointF(tx, 70), QPointF(228, 70));
     p.setPen(pal::ink);
     p.setFont(artwork::songFont(13));
-    p.drawText(QRectF(tx, 78, 232 - tx, 22), Qt::AlignLeft | Qt::AlignVCenter,
+    artwork::drawText(p, QRectF(tx, 78, 232 - tx, 22), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8(nt.reading));
 }
 
@@ -771,7 +771,7 @@ void startChart(QPainter &p)
     p.fillRect(QRectF(0, 0, kChartW, kChartH), pal::ground);
     p.setPen(pal::label);
     p.setFont(artwork::songFont(11));
-    p.drawText(QRectF(6, 4, 40, 14), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("左手"));
+    artwork::drawText(p, QRectF(6, 4, 40, 14), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("左手"));
     mirrorHand(p, kChartW);
     p.translate(kChartShift, 0);
 }

@@ -1,9 +1,12 @@
 // Pictures of every window of the program as it draws itself, for looking at them:
-//   shots [--scale FACTOR] OUTDIR
+//   shots [--scale FACTOR] [--script zh_TW|zh_HK|zh_CN] OUTDIR
+//   shots --conversions resources/hant/conversions.txt   (the table of the main window's texts)
 // writes OUTDIR/NN_<Class>.png for the main window (both tabs), the face pane's pop-up menu,
-// the form shown before an export, all feature dialogs and the three reference windows. Runs on Qt's offscreen platform; no display is needed. With
+// the form shown before an export, all feature dialogs and the three reference windows. Runs
+// on Qt's offscreen platform; no display is needed. With
 // --scale the windows are drawn as on a screen scaled by FACTOR (QT_SCALE_FACTOR), e.g. 2,
-// and the pictures have FACTOR times the pixels.
+// and the pictures have FACTOR times the pixels. With --script the windows show in that
+// script (default: Simplified).
 #include "base/Constants.h"
 #include "app/MainWindow.h"
 #include "app/SearchWindow.h"
@@ -11,13 +14,16 @@
 #include "charts/AnnualChart.h"
 #include "charts/PeopleGuide.h"
 #include "dialogs/FeatureDialog.h"
+#include "content/Conversions.h"
 #include "forms/Application.h"
+#include "forms/DisplayScript.h"
 #include "forms/PictureViewer.h"
 #include "panes/ReportDetailsForm.h"
 #include "panes/ResultPane.h"
 #include "readings/FeatureTable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -73,21 +79,46 @@ int main(int argc, char **argv)
     // The scale must be known before the application starts.
     const char *dir = nullptr;
     bool usable = true;
+    text::Script script = text::Script::Simplified;
+    const char *conversions = nullptr;
     for (int i = 1; i < argc && usable; ++i) {
         if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc && std::atof(argv[i + 1]) > 0)
             qputenv("QT_SCALE_FACTOR", argv[++i]);
+        else if (std::strcmp(argv[i], "--conversions") == 0 && i + 1 < argc)
+            conversions = argv[++i];
+        else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc)
+            script = text::scriptFromKey(QString::fromLatin1(argv[++i]), text::Script::Simplified);
         else if (argv[i][0] != '-' && !dir)
             dir = argv[i];
         else
             usable = false;
     }
+    if (conversions && usable) {
+        // The table of the main window's first paint in both traditional scripts.
+        int appArgc = 1;
+        forms::Application app(appArgc, argv);
+        forms::Application::setTitle(base::appTitle());
+        for (text::Script s : {text::Script::Taiwan, text::Script::HongKong}) {
+            forms::setDisplayScript(s);
+            MainWindow window;
+            window.show();
+            window.grab();
+            window.hide();
+        }
+        QFile file(QString::fromLocal8Bit(conversions));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content::WriteConversions()) < 0)
+            return 1;
+        std::printf("%s\n", conversions);
+        return 0;
+    }
     if (!dir || !usable) {
-        std::fprintf(stderr, "usage: shots [--scale FACTOR] OUTDIR\n");
+        std::fprintf(stderr, "usage: shots [--scale FACTOR] [--script zh_TW|zh_HK|zh_CN] OUTDIR | shots --conversions FILE\n");
         return 2;
     }
     int appArgc = 1;
     forms::Application app(appArgc, argv);
     forms::Application::setTitle(base::appTitle());
+    forms::setDisplayScript(script);
     outDir = QString::fromLocal8Bit(dir);
     QDir().mkpath(outDir);
 
