@@ -83,10 +83,13 @@ void FeatureTab::runGuidedReading()
     pane_->setReadingChoices(readings::runGuidedReading(QString::fromUtf8(def_.reportTitle), def_.features(), pane_));
 }
 
-void FeatureTab::runGuidedReadingFrom(const std::vector<face::Suggestion> &proposals)
+void FeatureTab::runGuidedReadingFrom(const std::vector<face::Suggestion> &proposals, panes::PhotoSheet sheet)
 {
     pane_->setReadingChoices(
         readings::runGuidedReading(QString::fromUtf8(def_.reportTitle), def_.features(), pane_, proposals));
+    // The exported report's first page shows the photo the reading started from.
+    if (!sheet.photo.isNull())
+        pane_->setPhotoSheet(std::move(sheet));
 }
 
 }  // namespace app

@@ -53,7 +53,7 @@ public:
     const Definition &definition() const { return def_; }
     panes::ResultPane *resultPane() const { return pane_; }
     // The guided reading with the dialogs a photo's proposals name opening on them.
-    void runGuidedReadingFrom(const std::vector<face::Suggestion> &proposals);
+    void runGuidedReadingFrom(const std::vector<face::Suggestion> &proposals, panes::PhotoSheet sheet);
 
 private:
     // "鉴别": opens the dialog of the chosen feature in browse mode.

@@ -117,9 +117,12 @@ void MainWindow::openPhoto(const QString &path)
     forms::runHandler([&] {
         // "按照片开始鉴别" closes the window with the photo's proposals: the face tab's guided
         // reading follows with them.
-        if (const auto proposals = charts::openPhotoWindow(path)) {
+        if (const auto start = charts::openPhotoWindow(path)) {
             pages_->setCurrentWidget(faceTab_);
-            faceTab_->runGuidedReadingFrom(*proposals);
+            panes::PhotoSheet sheet;
+            sheet.photo = start->marked;
+            sheet.proposals = start->proposalLines;
+            faceTab_->runGuidedReadingFrom(start->proposals, std::move(sheet));
         }
     });
 }

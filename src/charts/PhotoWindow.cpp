@@ -482,14 +482,19 @@ bool isPhotoFile(const QString &path)
     return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("png");
 }
 
-std::optional<std::vector<face::Suggestion>> openPhotoWindow(const QString &path)
+std::optional<PhotoStart> openPhotoWindow(const QString &path)
 {
     PhotoWindow window;
     if (!path.isEmpty())
         window.openPhoto(path);
     if (window.exec() != QDialog::Accepted)
         return std::nullopt;
-    return window.suggestions();
+    PhotoStart start{window.suggestions(), {}, {}};
+    if (const face::PhotoReading *r = window.reading(); r && r->reading.isValid()) {
+        start.marked = face::renderPhoto(*r, face::ThreeZoneLines | face::AnnualNumbers, content::Sex::Man);
+        start.proposalLines = face::suggestionLines(r->reading);
+    }
+    return start;
 }
 
 }  // namespace charts

@@ -10,7 +10,9 @@
 #include "face/PhotoReading.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -124,9 +126,18 @@ QString photoFilter();
 // Whether a file looks like a photo the window reads, by its name.
 bool isPhotoFile(const QString &path);
 
+// What "按照片开始鉴别" hands on: the proposals for the dialogs, and for the first page of an
+// exported report the photo with its 三停 lines and 流年 positions drawn, and the proposals
+// as lines of text.
+struct PhotoStart {
+    std::vector<face::Suggestion> proposals;
+    QImage marked;
+    QStringList proposalLines;
+};
+
 // Opens the photo window modally on `path` (or empty, to choose one in the window) and
-// destroys it when it has closed. Returns the photo's proposals when the user chose
+// destroys it when it has closed. Returns what the reading starts from when the user chose
 // "按照片开始鉴别", nothing when the window was closed.
-std::optional<std::vector<face::Suggestion>> openPhotoWindow(const QString &path = {});
+std::optional<PhotoStart> openPhotoWindow(const QString &path = {});
 
 }  // namespace charts
