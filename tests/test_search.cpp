@@ -211,6 +211,8 @@ private slots:
         QTest::newRow("悬针") << QStringLiteral("悬针") << QList<int>{121, 205, 437} << QList<int>{436};
         QTest::newRow("full-width Ｍ") << QStringLiteral("Ｍ形") << QList<int>{206} << QList<int>{};
         QTest::newRow("half-width m") << QStringLiteral("m形") << QList<int>{206} << QList<int>{};
+        QTest::newRow("悬针 in Traditional") << QStringLiteral("懸針") << QList<int>{121, 205, 437} << QList<int>{436};
+        QTest::newRow("Traditional and Simplified mixed") << QStringLiteral("印堂 懸针") << QList<int>{121, 205, 437} << QList<int>{436};
         QTest::newRow("AND of two words") << QStringLiteral("印堂 悬针") << QList<int>{121, 205, 437} << QList<int>{436};
         QTest::newRow("a label only the dialog has") << QStringLiteral("眉毛上方") << QList<int>{401} << QList<int>{};
         QTest::newRow("a palm line no dialog offers") << QStringLiteral("金星线") << QList<int>{381} << QList<int>{};

@@ -3,6 +3,8 @@
 #include "content/AnnualPositions.h"
 #include "content/FormText.h"
 #include "content/ReadingText.h"
+#include "text/Script.h"
+#include "text/SearchText.h"
 
 #include <QDir>
 #include <QTextBlock>
@@ -192,6 +194,10 @@ QString joinWrappedLines(const QStringList &lines)
 
 SearchIndex::SearchIndex(std::vector<SearchEntry> entries) : entries_(std::move(entries))
 {
+    // Either script finds both: Traditional characters fold to Simplified ones, in the texts
+    // and in what the user types, unless a fold of its own is set.
+    if (!text::scriptFold())
+        text::setScriptFold(&text::foldTraditional);
     std::stable_sort(entries_.begin(), entries_.end(),
                      [](const SearchEntry &a, const SearchEntry &b) { return a.kind < b.kind; });
     for (SearchEntry &e : entries_)

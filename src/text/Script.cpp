@@ -235,6 +235,26 @@ QString toSimplified(const QString &traditional, Script from)
     return runOpencc(text, from, Way::ToSimplified);
 }
 
+QString foldTraditional(QStringView text)
+{
+    static std::mutex mutex;
+    static QHash<char16_t, char16_t> simplified;  // one OpenCC call a character, then remembered
+    QString out = text.toString();
+    std::lock_guard lock(mutex);
+    for (QChar &c : out) {
+        const char16_t u = c.unicode();
+        if (u < 0x2E80 || c.isSurrogate())
+            continue;
+        auto it = simplified.constFind(u);
+        if (it == simplified.constEnd()) {
+            const QString one = toSimplified(QString(c), Script::Taiwan);
+            it = simplified.insert(u, one.size() == 1 ? one.at(0).unicode() : u);
+        }
+        c = QChar(*it);
+    }
+    return out;
+}
+
 void prepare(const QList<Script> &scripts)
 {
     static Preparers preparers;

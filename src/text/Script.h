@@ -29,6 +29,11 @@ QString convert(const QString &simplified, Script script);
 // Text shown in a traditional script back in Simplified (OpenCC's tw2sp or hk2s): for text
 // the user typed or edited in a traditional display, which has no Simplified source.
 QString toSimplified(const QString &traditional, Script from);
+// The text with each Traditional character as its Simplified one (Taiwan's and Hong Kong's
+// forms alike), character by character so that the length stays: the fold of searches, so
+// that a word typed in either script finds both. Characters without a single-character
+// Simplified form stay as they are.
+QString foldTraditional(QStringView text);
 
 // Opens OpenCC for these scripts on a thread of its own, ahead of a switch that is likely
 // to come (the script menu is open): the switch then finds it ready, or waits for it.
