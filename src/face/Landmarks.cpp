@@ -6,6 +6,15 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+// dlib's settings first, then without BLAS and LAPACK: its own code serves the small
+// products and the 2x2 decomposition that a fit needs, so that the program does not load
+// LAPACK and the Fortran runtime behind it at every start. (The settings file has no include
+// guard; these two headers hold the only includes of it, and are guarded.)
+#include <dlib/assert.h>
+#include <dlib/test_for_odr_violations.h>
+#undef DLIB_USE_BLAS
+#undef DLIB_USE_LAPACK
+
 #include <dlib/array2d.h>
 #include <dlib/image_processing/frontal_face_detector.h>
 #include <dlib/image_processing/shape_predictor.h>
