@@ -4,7 +4,9 @@
 #pragma once
 
 #include "app/DataPaths.h"
+#include "base/Error.h"
 #include "forms/Application.h"
+#include "forms/PictureSource.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -217,6 +219,25 @@ inline QStringList storedIllustrations()
         names << f.chopped(4);
     return names;
 }
+
+// A picture box's source that gives `image`, or throws when it `fails`, and counts how often
+// it is read.
+class CountingSource : public forms::PictureSource {
+public:
+    CountingSource(const QImage &image, int *reads, bool fails = false) : image_(image), reads_(reads), fails_(fails) {}
+    QImage read() const override
+    {
+        ++*reads_;
+        if (fails_)
+            throw base::Error(QStringLiteral("坏图"));
+        return image_;
+    }
+
+private:
+    QImage image_;
+    int *reads_;
+    bool fails_;
+};
 
 // Types text into a widget as an input method commits it, so that Chinese can be typed
 // too (QTest::keyClicks takes Latin-1 only).

@@ -216,16 +216,13 @@ private slots:
         QImage red(4, 3, QImage::Format_RGB32);
         red.fill(Qt::red);
         int reads = 0;
-        const auto source = [&] {
-            ++reads;
-            return red;
-        };
+        const auto source = [&] { return std::make_unique<CountingSource>(red, &reads); };
 
         QWidget window;
         window.resize(100, 100);
         auto *box = new forms::PictureBox(&window, forms::PictureBox::Mode::Stretch);
         box->setGeometry(0, 0, 50, 50);
-        box->setPictureSource(source);
+        box->setPictureSource(source());
         QCOMPARE(reads, 0);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -235,7 +232,7 @@ private slots:
         QCOMPARE(reads, 1);
 
         forms::PictureBox hidden(nullptr, forms::PictureBox::Mode::Clip);
-        hidden.setPictureSource(source);
+        hidden.setPictureSource(source());
         QImage blue(2, 2, QImage::Format_RGB32);
         blue.fill(Qt::blue);
         hidden.setPicture(blue);
@@ -243,16 +240,13 @@ private slots:
         QCOMPARE(reads, 1);
 
         forms::PictureBox sized(nullptr, forms::PictureBox::Mode::AutoSize);
-        sized.setPictureSource(source);
+        sized.setPictureSource(source());
         QCOMPARE(reads, 2);  // sizes itself at once
         QCOMPARE(sized.size(), red.size());
 
         int failures = 0;
         forms::PictureBox failing(nullptr, forms::PictureBox::Mode::Clip);
-        failing.setPictureSource([&]() -> QImage {
-            ++failures;
-            throw base::Error(QStringLiteral("坏图"));
-        });
+        failing.setPictureSource(std::make_unique<CountingSource>(QImage(), &failures, true));
         QVERIFY_THROWS_EXCEPTION(base::Error, failing.picture());
         QVERIFY(failing.picture().isNull());
         QCOMPARE(failures, 1);

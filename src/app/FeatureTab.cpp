@@ -41,8 +41,7 @@ FeatureTab::FeatureTab(const Definition &t, forms::SaveChooser &saveChooser, for
     auto *diagram = placeAt(new forms::PictureBox(this, t.diagramMode), t.names[0], t.diagramAt);
     // Decoded when first painted: the palm tab's diagram is not seen at start-up.
     const QString picture = QString::fromLatin1(t.diagramPicture);
-    diagram->setPictureSource([picture] { return content::LoadPicture(picture); },
-                              [picture] { return content::LoadPicture2x(picture); });
+    diagram->setPictureSource(forms::namedPicture(picture), forms::namedPicture2x(picture));
     diagram->setAccessibleName(QString::fromUtf8(t.diagramTitle));
     auto *caption = placeAt(new forms::Label(this, QString::fromUtf8(t.chooserCaption)), t.names[1], t.chooserCaptionAt);
     caption->setColor(Qt::blue);

@@ -215,7 +215,7 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Dialog(owner)
     explanation_ = addMemo(content, "Memo1", {8, 8, 704, 177}, forms::Memo::ScrollBars::Vertical);
     chart_ = forms::place(new forms::PictureBox(content, forms::PictureBox::Mode::Stretch), "Image1", 3, 192, 553, 787);
     chart_->setPicture(content::LoadPicture(QStringLiteral("TFrmLiuNian.Image1")),
-                       [] { return content::LoadPicture2x(QStringLiteral("TFrmLiuNian.Image1")); });
+                       forms::namedPicture2x(QStringLiteral("TFrmLiuNian.Image1")));
     chart_->setAccessibleName(QStringLiteral("流年运气图"));
     verse_ = addMemo(content, "Memo2", {560, 192, 201, 540}, forms::Memo::ScrollBars::None);
     explanation_->setAccessibleName(windowTitle() + QStringLiteral(" 说明"));

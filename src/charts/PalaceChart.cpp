@@ -52,7 +52,7 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Dialog(owner)
 
     auto *diagram = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Clip), "Imagea", 368, 1, 233, 281);
     diagram->setPicture(content::LoadPicture(QStringLiteral("TFrmGong12.Imagea")),
-                       [] { return content::LoadPicture2x(QStringLiteral("TFrmGong12.Imagea")); });
+                        forms::namedPicture2x(QStringLiteral("TFrmGong12.Imagea")));
     diagram->setAccessibleName(QStringLiteral("十二命宫图"));
 
     QList<QWidget *> palaceImages;
@@ -62,7 +62,7 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Dialog(owner)
         auto *image = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Clip), name.constData(),
                                    palace.imageAt.x(), palace.imageAt.y(), 97, 105);
         const QString picture = QStringLiteral("TFrmGong12.Image%1").arg(n);
-        image->setPicture(content::LoadPicture(picture), [picture] { return content::LoadPicture2x(picture); });
+        image->setPicture(content::LoadPicture(picture), forms::namedPicture2x(picture));
         image->setClickable(true);
         connect(image, &forms::PictureBox::clicked, this, forms::guarded([this, n] { showPalaceReading(n); }));
         image->setAccessibleName(QString::fromUtf8(palace.caption));

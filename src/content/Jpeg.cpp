@@ -37,8 +37,11 @@ void onMessage(j_common_ptr cinfo, int level)
 }
 
 // Runs libjpeg under setjmp. Only plain data lives in this frame, so the long jump back
-// skips no destructor; `out` belongs to the caller.
-bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, char *message)
+// skips no destructor; `out` and `size` belong to the caller. With `out` null it reads the
+// header alone and gives the picture's size. A valid `atLeast` picks the least of libjpeg's
+// scaled sizes (in eighths of the whole) that is at least that large both ways.
+bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, QSize *pictureSize,
+                const QSize &atLeast, char *message)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
@@ -60,6 +63,21 @@ bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, cha
                       unsigned(cinfo.image_width), unsigned(cinfo.image_height));
         jpeg_destroy_decompress(&cinfo);
         return false;
+    }
+    if (pictureSize)
+        *pictureSize = QSize(int(cinfo.image_width), int(cinfo.image_height));
+    if (!out) {
+        jpeg_destroy_decompress(&cinfo);
+        return true;
+    }
+    if (atLeast.isValid()) {
+        const auto scaled = [&](unsigned eighths, unsigned side) { return (side * eighths + 7) / 8; };
+        unsigned eighths = 1;
+        while (eighths < 8 && (scaled(eighths, cinfo.image_width) < unsigned(atLeast.width()) ||
+                               scaled(eighths, cinfo.image_height) < unsigned(atLeast.height())))
+            ++eighths;
+        cinfo.scale_num = eighths;
+        cinfo.scale_denom = 8;
     }
     // Straight into the layout of QImage::Format_RGB32 (0xffRRGGBB in native byte order;
     // libjpeg-turbo fills the X byte with 0xff), so no second pass converts it.
@@ -86,16 +104,39 @@ bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, cha
 
 }  // namespace
 
-QImage DecodeJpeg(const QByteArray &data)
+namespace {
+
+void decode(const QByteArray &data, QImage *image, QSize *size, const QSize &atLeast)
 {
-    QImage image;
     char message[JMSG_LENGTH_MAX] = {};
     if (data.isEmpty() ||
         !decodeInto(reinterpret_cast<const unsigned char *>(data.constData()),
-                    static_cast<unsigned long>(data.size()), &image, message))
+                    static_cast<unsigned long>(data.size()), image, size, atLeast, message))
         throw base::Error(QStringLiteral("JPEG图像错误：%1")
                                .arg(data.isEmpty() ? QStringLiteral("empty data") : QString::fromLocal8Bit(message)));
+}
+
+}  // namespace
+
+QImage DecodeJpeg(const QByteArray &data)
+{
+    QImage image;
+    decode(data, &image, nullptr, QSize());
     return image;
+}
+
+QImage DecodeJpeg(const QByteArray &data, const QSize &atLeast)
+{
+    QImage image;
+    decode(data, &image, nullptr, atLeast);
+    return image;
+}
+
+QSize JpegSize(const QByteArray &data)
+{
+    QSize size;
+    decode(data, nullptr, &size, QSize());
+    return size;
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QPixmap>
+#include <QResource>
 
 namespace content {
 
@@ -17,18 +18,31 @@ const QString kPictures = QStringLiteral(":/pictures/");
 const QString kPictures2x = QStringLiteral(":/pictures@2x/");
 const QString kPictures3x = QStringLiteral(":/pictures@3x/");
 
-// The picture NAME.jpg or NAME.png in a folder of the resources; a null image when the
-// folder has neither.
-QImage loadFrom(const QString &folder, const QString &name)
+// A built-in file's bytes, read in place where the resource holds them uncompressed (as it
+// does pictures), so that decoding one does not first copy it; a null array when there is
+// no such file.
+QByteArray resourceBytes(const QString &path)
 {
-    QFile jpg(TraditionalVariant(folder + name + QStringLiteral(".jpg")));
-    if (jpg.open(QIODevice::ReadOnly))
-        return DecodeJpeg(jpg.readAll());
+    const QResource resource(path);
+    if (!resource.isValid() || !resource.data())  // none, or a folder
+        return QByteArray();
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+}
+
+// The picture NAME.jpg or NAME.png in a folder of the resources; a null image when the
+// folder has neither. A valid `atLeast` decodes a JPEG at about that size (DecodeJpeg).
+QImage loadFrom(const QString &folder, const QString &name, const QSize &atLeast = QSize())
+{
+    const QByteArray jpg = resourceBytes(TraditionalVariant(folder + name + QStringLiteral(".jpg")));
+    if (!jpg.isNull())
+        return atLeast.isValid() ? DecodeJpeg(jpg, atLeast) : DecodeJpeg(jpg);
     QImage png;
-    QFile file(TraditionalVariant(folder + name + QStringLiteral(".png")));
-    if (file.open(QIODevice::ReadOnly)) {
+    const QByteArray file = resourceBytes(TraditionalVariant(folder + name + QStringLiteral(".png")));
+    if (!file.isNull()) {
         try {
-            png = DecodePng(file.readAll());
+            png = DecodePng(file);
         } catch (const base::Error &) {
             // Shown empty, as a missing one is.
         }
@@ -80,6 +94,27 @@ QImage LoadPicture2x(const QString &name)
 {
     QImage picture = loadFrom(kPictures2x, name);
     picture.setDevicePixelRatio(2);
+    return picture;
+}
+
+QSize PictureSize(const QString &name)
+{
+    const QByteArray jpg = resourceBytes(TraditionalVariant(kPictures + name + QStringLiteral(".jpg")));
+    return jpg.isNull() ? QSize() : JpegSize(jpg);
+}
+
+QImage LoadPicture2x(const QString &name, const QSize &atLeast)
+{
+    const QByteArray jpg = resourceBytes(TraditionalVariant(kPictures2x + name + QStringLiteral(".jpg")));
+    if (jpg.isNull() || !atLeast.isValid())
+        return QImage();
+    // The decoder scales in eighths: seven eighths must still be large enough.
+    const QSize whole = JpegSize(jpg);
+    const auto sevenEighths = [](int side) { return (side * 7 + 7) / 8; };
+    if (sevenEighths(whole.width()) < atLeast.width() || sevenEighths(whole.height()) < atLeast.height())
+        return QImage();
+    QImage picture = DecodeJpeg(jpg, atLeast);
+    picture.setDevicePixelRatio(2.0 * picture.width() / whole.width());
     return picture;
 }
 

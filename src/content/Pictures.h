@@ -29,6 +29,16 @@ bool HasPicture(const QString &name);
 // when the program has none (silently). A damaged JPEG raises base::Error.
 QImage LoadPicture2x(const QString &name);
 
+// The size of the named picture, read from its header without decoding it where it is a
+// JPEG; an empty size otherwise. A damaged JPEG raises base::Error.
+QSize PictureSize(const QString &name);
+
+// The named picture's 2x drawing decoded at less than its whole size but no smaller than
+// `atLeast` pixels (DecodeJpeg), for a box that shows it that small; its devicePixelRatio is
+// its scale over the picture. A null image where no smaller decoding serves, or where the
+// 2x drawing is not a JPEG or missing. A damaged JPEG raises base::Error.
+QImage LoadPicture2x(const QString &name, const QSize &atLeast);
+
 // The named picture as an icon, with its 2x and 3x drawings as larger sizes where there
 // are any; an empty icon when there is none.
 QIcon LoadIcon(const QString &name);

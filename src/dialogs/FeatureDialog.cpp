@@ -1,7 +1,6 @@
 #include "FeatureDialog.h"
 
 #include "content/FormText.h"
-#include "content/Illustrations.h"
 #include "content/Pictures.h"
 #include "content/ReadingText.h"
 #include "forms/Fonts.h"
@@ -25,7 +24,7 @@ forms::PictureBox *FeatureDialog::addPicture(const char *name, const QRect &rect
 {
     auto *box = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Stretch), name, rect.x(),
                              rect.y(), rect.width(), rect.height());
-    box->setPicture(content::LoadPicture(picture), [picture] { return content::LoadPicture2x(picture); });
+    box->setPicture(content::LoadPicture(picture), forms::namedPicture2x(picture));
     box->setAccessibleName(title);
     return box;
 }
@@ -76,15 +75,6 @@ void FeatureDialog::setOwnFont(QWidget *control, int pixelSize, const QColor &co
     pal.setColor(QPalette::WindowText, color);
     pal.setColor(QPalette::Text, color);
     control->setPalette(pal);
-}
-
-std::function<QImage()> FeatureDialog::sharpIllustration(const GbText &name)
-{
-    return [name] {
-        QImage sharp;
-        content::LoadIllustration2x(sharp, name);
-        return sharp;
-    };
 }
 
 void FeatureDialog::showReading(const GbText &text)

@@ -52,8 +52,6 @@ protected:
     static void setOwnFont(QWidget *control, int pixelSize, const QColor &color);
     // Shows a reading in the box titled "解释".
     void showReading(const GbText &text);
-    // Where a picture box reads the illustration's 2x drawing from when it needs it.
-    static std::function<QImage()> sharpIllustration(const GbText &name);
     // What OK does: takes the reading of the selection (see finishWith).
     virtual void acceptSelection() = 0;
     void setChosenForm(content::ChosenForm chosen) { chosen_ = std::move(chosen); }

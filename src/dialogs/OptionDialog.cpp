@@ -33,7 +33,7 @@ OptionDialog::OptionDialog(const OptionDef &def, QWidget *owner) : FeatureDialog
     QImage opening;
     const GbText name = pictureName(def.defaultOption);
     if (!name.empty() && content::LoadIllustration(opening, name))
-        illustration_->setPicture(opening, sharpIllustration(name));
+        illustration_->setPicture(opening, forms::sharpIllustration(name));
     namePicture(illustration_->isEmpty() ? 0 : def.defaultOption);
 }
 
@@ -85,7 +85,7 @@ void OptionDialog::showSelectedIllustration()
     if (k >= def_.firstPictured && k > 0) {
         QImage bitmap;
         content::LoadIllustration(bitmap, pictureName(k));
-        illustration_->setPicture(bitmap, sharpIllustration(pictureName(k)));
+        illustration_->setPicture(bitmap, forms::sharpIllustration(pictureName(k)));
         namePicture(k);
     } else {
         illustration_->clear();

@@ -133,104 +133,163 @@ PictureBox::PictureBox(QWidget *parent, Mode mode) : QWidget(parent), mode_(mode
     installAccessibleFactory();
 }
 
+PictureBox::~PictureBox() = default;
+
 void PictureBox::setPicture(const QImage &picture, const QImage &sharp)
 {
-    setPicture(picture, sharp.isNull() ? std::function<QImage()>() : [sharp] { return sharp; });
-    sharpPicture();  // copied now, as the picture is
+    setPicture(picture, nullptr);
+    if (!picture_.isNull())
+        adoptSharp(sharp);  // copied now, as the picture is
 }
 
-void PictureBox::setPicture(const QImage &picture, std::function<QImage()> sharp)
+void PictureBox::setPicture(const QImage &picture, std::unique_ptr<PictureSource> sharp)
 {
-    source_ = nullptr;
-    keptSource_ = nullptr;
-    keptSharpSource_ = nullptr;
+    source_.reset();
+    fromSource_ = false;
     picture_ = picture.copy();
-    sharp_ = QImage();
+    pictureRead_ = true;
+    pictureSize_ = QSize();
     sharpSource_ = picture_.isNull() ? nullptr : std::move(sharp);
+    sharp_ = QImage();
+    sharpRead_ = !sharpSource_;
+    shown_ = QImage();
+    shownFor_ = QSize();
     if (mode_ == Mode::AutoSize && !picture_.isNull())
-        resize((QSizeF(picture_.size()) * zoom_).toSize());
+        resizeToPicture();
     update();
 }
 
-void PictureBox::setPictureSource(std::function<QImage()> source, std::function<QImage()> sharp)
+void PictureBox::setPictureSource(std::unique_ptr<PictureSource> source, std::unique_ptr<PictureSource> sharp)
 {
-    picture_ = QImage();
-    source_ = source;
-    sharp_ = QImage();
-    sharpSource_ = sharp;
-    // A picture read from a source is read again when the display's script changes: the
-    // source then gives the drawing lettered in the new script.
-    keptSource_ = std::move(source);
-    keptSharpSource_ = std::move(sharp);
-    if (mode_ == Mode::AutoSize && !picture().isNull())
-        resize(picture_.size());
+    if (!source) {
+        clear();
+        return;
+    }
+    source_ = std::move(source);
+    sharpSource_ = std::move(sharp);
+    fromSource_ = true;
+    rereadSources();
     if (!followsScript_) {
         followsScript_ = true;
         connect(ScriptNotifier::instance(), &ScriptNotifier::scriptChanged, this, [this] {
-            if (!keptSource_)
-                return;
-            picture_ = QImage();
-            sharp_ = QImage();
-            source_ = keptSource_;
-            sharpSource_ = keptSharpSource_;
-            if (mode_ == Mode::AutoSize && !picture().isNull())
-                resize(picture_.size());
-            update();
+            if (fromSource_)
+                rereadSources();
         });
     }
+}
+
+void PictureBox::rereadSources()
+{
+    picture_ = QImage();
+    pictureRead_ = !source_;
+    pictureSize_ = QSize();
+    sharp_ = QImage();
+    sharpRead_ = !sharpSource_;
+    shown_ = QImage();
+    shownFor_ = QSize();
+    if (mode_ == Mode::AutoSize && !picture().isNull())
+        resizeToPicture();
     update();
+}
+
+void PictureBox::resizeToPicture()
+{
+    resize((QSizeF(picture_.size()) * zoom_).toSize());
 }
 
 const QImage &PictureBox::picture() const
 {
-    // Taken out first, so that a source that fails is not asked again at every paint.
-    if (const std::function<QImage()> source = std::exchange(source_, nullptr))
-        picture_ = source();
+    if (!pictureRead_) {
+        // Marked first, so that a source that fails is not asked again at every paint.
+        pictureRead_ = true;
+        picture_ = source_->read();
+    }
     return picture_;
+}
+
+QSize PictureBox::pictureSize() const
+{
+    if (pictureRead_)
+        return picture_.size();
+    if (!pictureSize_.isValid()) {
+        try {
+            pictureSize_ = source_->size();
+        } catch (...) {
+            pictureSize_ = QSize(0, 0);  // reading the picture itself tells what is wrong
+        }
+    }
+    return pictureSize_.isEmpty() ? picture().size() : pictureSize_;
 }
 
 void PictureBox::clear()
 {
-    keptSource_ = nullptr;
-    keptSharpSource_ = nullptr;
-    source_ = nullptr;
+    source_.reset();
+    sharpSource_.reset();
+    fromSource_ = false;
     picture_ = QImage();
+    pictureRead_ = true;
+    pictureSize_ = QSize();
     sharp_ = QImage();
-    sharpSource_ = nullptr;
+    sharpRead_ = true;
+    shown_ = QImage();
+    shownFor_ = QSize();
     update();
+}
+
+void PictureBox::adoptSharp(QImage sharp) const
+{
+    sharp_ = QImage();
+    shown_ = QImage();
+    const int width = pictureSize().width();
+    // Only a drawing larger than the picture is a sharper one.
+    if (width > 0 && !sharp.isNull() && sharp.width() > width) {
+        // A drawing the source decoded for the box alone is kept as it is; one it shares
+        // with others is copied, so that the box holds its own.
+        sharp_ = sharp.isDetached() ? std::move(sharp) : sharp.copy();
+        sharp_.setDevicePixelRatio(qreal(sharp_.width()) / width);
+    }
 }
 
 const QImage &PictureBox::sharpPicture() const
 {
-    picture();
-    if (picture_.isNull())
-        sharpSource_ = nullptr;
-    if (sharpSource_) {
-        const std::function<QImage()> source = std::exchange(sharpSource_, nullptr);
+    if (!sharpRead_) {
+        sharpRead_ = true;
         QImage sharp;
-        try {
-            sharp = source();
-        } catch (...) {
-            // The sharp drawing is an extra: one that cannot be read is simply not shown.
+        if (!pictureSize().isEmpty()) {
+            try {
+                sharp = sharpSource_->read();
+            } catch (...) {
+                // The sharp drawing is an extra: one that cannot be read is simply not shown.
+            }
         }
-        // Only a drawing larger than the picture is a sharper one.
-        if (!sharp.isNull() && sharp.width() > picture_.width()) {
-            // A drawing the source decoded for the box alone is kept as it is; one it shares
-            // with others is copied, so that the box holds its own.
-            sharp_ = sharp.isDetached() ? std::move(sharp) : sharp.copy();
-            sharp_.setDevicePixelRatio(qreal(sharp_.width()) / picture_.width());
-        }
+        adoptSharp(std::move(sharp));
     }
     return sharp_;
 }
 
 const QImage &PictureBox::imageFor(qreal devicePixelRatio) const
 {
-    const bool enlarged = mode_ == Mode::Stretch ? width() > picture_.width() || height() > picture_.height()
+    const QSize natural = pictureSize();
+    const bool enlarged = mode_ == Mode::Stretch ? width() > natural.width() || height() > natural.height()
                                                  : zoom_ > 1;
     if (devicePixelRatio <= 1 && !enlarged)
-        return picture_;
-    return sharpPicture().isNull() ? picture_ : sharp_;
+        return picture();
+    if (mode_ == Mode::Stretch && !sharpRead_) {
+        // Stretched to less than the sharp drawing's full size: a decoding at about the size
+        // shown serves as well, in less memory. Asked again only when the box grows past it.
+        const QSize device = (QSizeF(size()) * devicePixelRatio).toSize();
+        if (!shownFor_.isValid() || device.width() > shownFor_.width() || device.height() > shownFor_.height()) {
+            shownFor_ = device;
+            try {
+                shown_ = sharpSource_->readAtLeast(device);
+            } catch (...) {
+                shown_ = QImage();  // the whole drawing is tried next, as without this
+            }
+        }
+        if (!shown_.isNull())
+            return shown_;
+    }
+    return sharpPicture().isNull() ? picture() : sharp_;
 }
 
 void PictureBox::setClickable(bool on)
@@ -250,7 +309,7 @@ void PictureBox::setZoom(qreal zoom)
 {
     zoom_ = zoom > 0 ? zoom : 1.0;
     if (mode_ == Mode::AutoSize && !picture().isNull())
-        resize((QSizeF(picture_.size()) * zoom_).toSize());
+        resizeToPicture();
     update();
 }
 
@@ -259,7 +318,7 @@ void PictureBox::showAlone()
     if (picture().isNull())
         return;
     runHandler([this] {
-        PictureViewer viewer(picture_, sharpPicture(), accessibleName(), this);
+        PictureViewer viewer(picture(), sharpPicture(), accessibleName(), this);
         viewer.exec();
     });
 }
@@ -277,13 +336,14 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!picture().isNull()) {
+    const QSize natural = pictureSize();
+    if (!natural.isEmpty()) {
         const QImage &image = imageFor(p.device()->devicePixelRatioF());
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (mode_ == Mode::Stretch)
             p.drawImage(rect(), image);
         else
-            p.drawImage(QRectF(QPointF(0, 0), QSizeF(picture_.size()) * zoom_), image);  // clipped by the box
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(natural) * zoom_), image);  // clipped by the box
     }
     if (hasFocus()) {
         // A plain frame in the highlight colour: the style's focus rectangle would tint the

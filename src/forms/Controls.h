@@ -2,6 +2,8 @@
 // and events that the windows use. Geometry is given in client pixels by the window.
 #pragma once
 
+#include "PictureSource.h"
+
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QRadioButton;
@@ -81,22 +84,26 @@ private:
 // above 1, or when it stretches the picture beyond its natural size. Its natural size and
 // everything else stay those of the picture. The sharp drawing may be given as a source
 // that the box reads only when it first needs it, so that a box that never enlarges its
-// picture never decodes it.
+// picture never decodes it. A box that stretches it to less than its full size asks the
+// source for a decoding at about the size it shows (PictureSource::readAtLeast) and draws that.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
     enum class Mode { Stretch, Clip, AutoSize };
     explicit PictureBox(QWidget *parent, Mode mode = Mode::Stretch);
+    ~PictureBox() override;
     Mode mode() const { return mode_; }
     // Takes a copy of `picture` and of its sharp drawing, if given (a null image otherwise).
     void setPicture(const QImage &picture, const QImage &sharp = QImage());
     // Takes a copy of `picture`, and `sharp` to read its sharp drawing from when needed; a
     // source that gives a null image or fails gives none.
-    void setPicture(const QImage &picture, std::function<QImage()> sharp);
+    void setPicture(const QImage &picture, std::unique_ptr<PictureSource> sharp);
     // The picture comes from `source` the first time it is painted or read, so that a box
-    // not shown at first (on a tab behind another) costs nothing until then. A box that
-    // sizes itself to its picture loads it at once.
-    void setPictureSource(std::function<QImage()> source, std::function<QImage()> sharp = {});
+    // not shown at first (on a tab behind another) costs nothing until then; where the source
+    // knows the picture's size, a box that shows the sharp drawing needs no more of it. A box
+    // that sizes itself to its picture loads it at once. Both sources are read again when the
+    // display's script changes: they then give the drawings lettered in the new script.
+    void setPictureSource(std::unique_ptr<PictureSource> source, std::unique_ptr<PictureSource> sharp = nullptr);
     void clear();
     const QImage &picture() const;
     // The sharp drawing, with its devicePixelRatio set to its scale over the picture (read
@@ -126,16 +133,28 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The picture's natural size, from its source without decoding it where the source can
+    // tell.
+    QSize pictureSize() const;
     // The image to draw on a device of this pixel ratio.
     const QImage &imageFor(qreal devicePixelRatio) const;
+    // Takes `sharp` as the sharp drawing if it is larger than the picture.
+    void adoptSharp(QImage sharp) const;
+    // Drops what was read from the sources, to be read again.
+    void rereadSources();
+    void resizeToPicture();
 
-    mutable QImage picture_;
-    mutable std::function<QImage()> source_;  // until read
-    mutable QImage sharp_;
-    mutable std::function<QImage()> sharpSource_;  // until read
-    std::function<QImage()> keptSource_;  // the sources, for a change of script
-    std::function<QImage()> keptSharpSource_;
+    std::unique_ptr<PictureSource> source_;
+    std::unique_ptr<PictureSource> sharpSource_;
+    bool fromSource_ = false;  // the picture came from source_: read again on a change of script
     bool followsScript_ = false;
+    mutable QImage picture_;
+    mutable bool pictureRead_ = true;  // picture_ holds what source_ gives
+    mutable QSize pictureSize_;        // as the source tells it, before reading
+    mutable QImage sharp_;
+    mutable bool sharpRead_ = true;  // sharp_ holds what sharpSource_ gives
+    mutable QImage shown_;           // the sharp drawing decoded at about the size shown
+    mutable QSize shownFor_;         // the device size shown_ was last asked for
     Mode mode_;
     bool clickable_ = false;
     qreal zoom_ = 1.0;

@@ -49,7 +49,7 @@ void FacialLineDialog::showHighlightedIllustration()
     const GbText name = GbText::fromBytes("fo_" + std::to_string(lines_->currentIndex() + 1));
     QImage bitmap;
     content::LoadIllustration(bitmap, name);
-    illustration_->setPicture(bitmap, sharpIllustration(name));
+    illustration_->setPicture(bitmap, forms::sharpIllustration(name));
     const int line = lines_->currentIndex();
     illustration_->setAccessibleName(line >= 0 ? QStringLiteral("示意图：") + lines_->lines().at(line) : QStringLiteral("示意图"));
 }
