@@ -2,6 +2,7 @@
 // bare libjpeg-turbo decode of the same bytes, and opening the forehead dialog up to its
 // first paint. Run: build/bench/bench_foundation (QtTest benchmark options apply).
 #include "content/Illustrations.h"
+#include "content/Pictures.h"
 #include "dialogs/face/ForeheadDialog.h"
 #include "forms/Application.h"
 #include "text/GbText.h"
@@ -89,6 +90,24 @@ private slots:
         std::vector<unsigned char> out;
         QBENCHMARK {
             bareDecode(bytes, out);
+        }
+    }
+
+    // The main window's face diagram as its first paint needs it: the 2x drawing decoded whole,
+    // against decoded at about the size its box shows it (401 x 478 pixels on a screen of scale 1).
+    void faceDiagramDecode_data()
+    {
+        QTest::addColumn<QSize>("atLeast");
+        QTest::newRow("whole") << QSize();
+        QTest::newRow("at the size shown") << QSize(401, 478);
+    }
+    void faceDiagramDecode()
+    {
+        QFETCH(QSize, atLeast);
+        const QString name = QStringLiteral("TFrmMain.Image1");
+        QBENCHMARK {
+            const QImage image = atLeast.isValid() ? content::LoadPicture2x(name, atLeast) : content::LoadPicture2x(name);
+            QVERIFY(!image.isNull());
         }
     }
 
