@@ -93,20 +93,20 @@ private slots:
         }
     }
 
-    // The main window's face diagram as its first paint needs it: the 2x drawing decoded whole,
-    // against decoded at about the size its box shows it (401 x 478 pixels on a screen of scale 1).
+    // The main window's face diagram as its first paint shows it: the 2x drawing decoded to
+    // four bytes a pixel, and to the three that its picture box keeps.
     void faceDiagramDecode_data()
     {
-        QTest::addColumn<QSize>("atLeast");
-        QTest::newRow("whole") << QSize();
-        QTest::newRow("at the size shown") << QSize(401, 478);
+        QTest::addColumn<int>("format");
+        QTest::newRow("RGB32") << int(QImage::Format_RGB32);
+        QTest::newRow("RGB888") << int(QImage::Format_RGB888);
     }
     void faceDiagramDecode()
     {
-        QFETCH(QSize, atLeast);
+        QFETCH(int, format);
         const QString name = QStringLiteral("TFrmMain.Image1");
         QBENCHMARK {
-            const QImage image = atLeast.isValid() ? content::LoadPicture2x(name, atLeast) : content::LoadPicture2x(name);
+            const QImage image = content::LoadPicture2x(name, QImage::Format(format));
             QVERIFY(!image.isNull());
         }
     }

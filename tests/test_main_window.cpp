@@ -203,6 +203,8 @@ private slots:
         // stretched face diagram; the icons at 16, 32 and 48 pixels.
         QCOMPARE(child<forms::PictureBox>(w, "Image1")->sharpPicture().size(), QSize(472, 600));
         QCOMPARE(child<forms::PictureBox>(w, "Image2")->sharpPicture().size(), QSize(802, 978));
+        // Kept only to be shown: three bytes a pixel.
+        QCOMPARE(child<forms::PictureBox>(w, "Image1")->sharpPicture().format(), QImage::Format_RGB888);
         for (int tab = 0; tab < 2; ++tab)
             QCOMPARE(child<QTabWidget>(w, "PageControl1")->tabIcon(tab).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
         for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)})

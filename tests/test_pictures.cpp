@@ -44,27 +44,6 @@ QStringList fixedPictures()
     return names;
 }
 
-// A sharp drawing's source that also decodes at the size a box shows it: a green drawing of
-// the size asked for, in place of the whole blue one.
-class ScalingSource : public forms::PictureSource {
-public:
-    ScalingSource(int *reads, QList<QSize> *asked) : reads_(reads), asked_(asked) {}
-    QImage read() const override
-    {
-        ++*reads_;
-        return solid({80, 40}, Qt::blue);
-    }
-    QImage readAtLeast(const QSize &atLeast) const override
-    {
-        *asked_ << atLeast;
-        return solid(atLeast, Qt::green);
-    }
-
-private:
-    int *reads_;
-    QList<QSize> *asked_;
-};
-
 bool isIcon(const QString &name)
 {
     return QFile::exists(QStringLiteral(":/pictures/%1.png").arg(name));
@@ -104,9 +83,17 @@ private slots:
         QCOMPARE(sharp.size(), picture.size() * 2);
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
         QCOMPARE(sharp.deviceIndependentSize(), QSizeF(picture.size()));
-        // A JPEG picture's size is read from its header alone (a box stretching it needs no more).
-        if (!illustration)
+        // A JPEG picture's size is read from its header alone (a box stretching it needs no
+        // more), and its sharp drawing decodes to three bytes a pixel with the same colours.
+        if (!illustration) {
             QCOMPARE(content::PictureSize(name), isIcon(name) ? QSize() : picture.size());
+            if (!isIcon(name)) {
+                const QImage compact = content::LoadPicture2x(name, QImage::Format_RGB888);
+                QCOMPARE(compact.format(), QImage::Format_RGB888);
+                QCOMPARE(compact.devicePixelRatio(), 2.0);
+                QCOMPARE(compact, sharp.convertToFormat(QImage::Format_RGB888));
+            }
+        }
         if (!illustration && isIcon(name)) {
             // Icons and glyphs carry their larger drawings as larger sizes; the small ones (tab
             // and menu icons, glyphs) also at three times.
@@ -256,83 +243,30 @@ private slots:
         QCOMPARE(pictureBox->picture(), solid({40, 20}, Qt::red));
     }
 
-    // A box that stretches its picture to less than the sharp drawing's size draws the
-    // source's decoding at its own size in device pixels; it asks again only when it grows
-    // past it, and not at all once the whole drawing has been read. A box that clips its
-    // picture never asks.
-    void pictureBoxDrawsDecodingAtItsSize()
+    // A box whose picture's source tells the picture's size draws an enlarged picture from the
+    // sharp drawing without decoding the picture; asked for it, it reads it then, once.
+    void pictureBoxShowsSharpDrawingWithoutPicture()
     {
+        struct SizedSource : CountingSource {
+            using CountingSource::CountingSource;
+            QSize size() const override { return QSize(40, 20); }
+        };
         QWidget window;
         auto *pictureBox = new forms::PictureBox(&window, forms::PictureBox::Mode::Stretch);
         pictureBox->resize(70, 35);
         window.show();
-        int reads = 0;
-        QList<QSize> asked;
-        pictureBox->setPicture(solid({40, 20}, Qt::red), std::make_unique<ScalingSource>(&reads, &asked));
-        const qreal scale = pictureBox->devicePixelRatioF();
-        const auto middle = [&] {
-            const QImage shown = drawn(pictureBox);
-            return shown.pixelColor(shown.width() / 2, shown.height() / 2);
-        };
-        QCOMPARE(middle(), QColor(Qt::green));
-        QCOMPARE(asked, QList<QSize>{(QSizeF(70, 35) * scale).toSize()});
-        pictureBox->resize(60, 30);
-        QCOMPARE(middle(), QColor(Qt::green));
-        QCOMPARE(asked.size(), 1);
-        pictureBox->resize(76, 38);
-        QCOMPARE(middle(), QColor(Qt::green));
-        QCOMPARE(asked.size(), 2);
-        QCOMPARE(asked.last(), (QSizeF(76, 38) * scale).toSize());
-        QCOMPARE(reads, 0);
-
-        QCOMPARE(pictureBox->sharpPicture().size(), QSize(80, 40));
-        QCOMPARE(middle(), QColor(Qt::blue));
-        QCOMPARE(reads, 1);
-        QCOMPARE(asked.size(), 2);
-
-        forms::PictureBox clipped(nullptr, forms::PictureBox::Mode::Clip);
-        clipped.resize(70, 35);
-        clipped.setPicture(solid({40, 20}, Qt::red), std::make_unique<ScalingSource>(&reads, &asked));
-        drawn(&clipped);
-        QCOMPARE(asked.size(), 2);
-    }
-
-    // A picture's 2x drawing decoded for a box that shows it smaller: the least eighth of its
-    // size that is large enough both ways, with its scale over the picture; none where only
-    // the whole drawing is large enough. It shows what the whole drawing shows.
-    void sharpDrawingDecodedAtSize_data()
-    {
-        QTest::addColumn<QSize>("atLeast");
-        QTest::addColumn<QSize>("decoded");  // of the whole 472 x 600
-        QTest::newRow("the main window's face diagram") << QSize(401, 478) << QSize(413, 525);
-        QTest::newRow("exactly half") << QSize(236, 300) << QSize(236, 300);
-        QTest::newRow("a pixel over half") << QSize(237, 300) << QSize(295, 375);
-        QTest::newRow("one pixel") << QSize(1, 1) << QSize(59, 75);
-        QTest::newRow("wider than seven eighths") << QSize(414, 100) << QSize(0, 0);
-        QTest::newRow("larger than the whole") << QSize(900, 900) << QSize(0, 0);
-    }
-    void sharpDrawingDecodedAtSize()
-    {
-        QFETCH(QSize, atLeast);
-        QFETCH(QSize, decoded);
-        const QString name = QStringLiteral("TFrmMain.Image1");
-        const QImage whole = content::LoadPicture2x(name);
-        QCOMPARE(whole.size(), QSize(472, 600));
-        const QImage image = content::LoadPicture2x(name, atLeast);
-        QCOMPARE(image.size(), decoded);
-        QCOMPARE(image.isNull(), decoded.isEmpty());
-        if (image.isNull())
-            return;
-        QCOMPARE(image.devicePixelRatio(), 2.0 * decoded.width() / whole.width());
-        const QImage expected = whole.scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        qint64 difference = 0;
-        for (int y = 0; y < decoded.height(); ++y)
-            for (int x = 0; x < decoded.width(); ++x) {
-                const QRgb a = image.pixel(x, y), b = expected.pixel(x, y);
-                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
-            }
-        const double mean = double(difference) / (3.0 * decoded.width() * decoded.height());
-        QVERIFY2(mean < 6, qPrintable(QString::number(mean)));
+        int pictureReads = 0, sharpReads = 0;
+        pictureBox->setPictureSource(std::make_unique<SizedSource>(solid({40, 20}, Qt::red), &pictureReads),
+                                     std::make_unique<CountingSource>(solid({80, 40}, Qt::blue), &sharpReads));
+        const QImage shown = drawn(pictureBox);
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::blue));
+        QCOMPARE(sharpReads, 1);
+        QCOMPARE(pictureReads, 0);
+        QCOMPARE(pictureBox->picture(), solid({40, 20}, Qt::red));
+        QCOMPARE(pictureBox->sharpPicture().devicePixelRatio(), 2.0);
+        drawn(pictureBox);
+        QCOMPARE(pictureReads, 1);
+        QCOMPARE(sharpReads, 1);
     }
 
     // A sharp drawing that is not larger than its picture is no sharp drawing at all, and

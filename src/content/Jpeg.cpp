@@ -38,10 +38,9 @@ void onMessage(j_common_ptr cinfo, int level)
 
 // Runs libjpeg under setjmp. Only plain data lives in this frame, so the long jump back
 // skips no destructor; `out` and `size` belong to the caller. With `out` null it reads the
-// header alone and gives the picture's size. A valid `atLeast` picks the least of libjpeg's
-// scaled sizes (in eighths of the whole) that is at least that large both ways.
+// header alone and gives the picture's size.
 bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, QSize *pictureSize,
-                const QSize &atLeast, char *message)
+                QImage::Format format, char *message)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
@@ -70,24 +69,21 @@ bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, QSi
         jpeg_destroy_decompress(&cinfo);
         return true;
     }
-    if (atLeast.isValid()) {
-        const auto scaled = [&](unsigned eighths, unsigned side) { return (side * eighths + 7) / 8; };
-        unsigned eighths = 1;
-        while (eighths < 8 && (scaled(eighths, cinfo.image_width) < unsigned(atLeast.width()) ||
-                               scaled(eighths, cinfo.image_height) < unsigned(atLeast.height())))
-            ++eighths;
-        cinfo.scale_num = eighths;
-        cinfo.scale_denom = 8;
-    }
-    // Straight into the layout of QImage::Format_RGB32 (0xffRRGGBB in native byte order;
-    // libjpeg-turbo fills the X byte with 0xff), so no second pass converts it.
+    // Straight into the layout of the QImage, so no second pass converts it: for
+    // QImage::Format_RGB32 0xffRRGGBB in native byte order (libjpeg-turbo fills the X byte
+    // with 0xff), for QImage::Format_RGB888 the bytes R, G, B.
+    if (format == QImage::Format_RGB888) {
+        cinfo.out_color_space = JCS_RGB;
+    } else {
+        format = QImage::Format_RGB32;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    cinfo.out_color_space = JCS_EXT_BGRX;
+        cinfo.out_color_space = JCS_EXT_BGRX;
 #else
-    cinfo.out_color_space = JCS_EXT_XRGB;
+        cinfo.out_color_space = JCS_EXT_XRGB;
 #endif
+    }
     jpeg_start_decompress(&cinfo);
-    *out = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
+    *out = QImage(int(cinfo.output_width), int(cinfo.output_height), format);
     if (out->isNull()) {
         std::snprintf(message, JMSG_LENGTH_MAX, "out of memory");
         jpeg_destroy_decompress(&cinfo);
@@ -106,12 +102,12 @@ bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, QSi
 
 namespace {
 
-void decode(const QByteArray &data, QImage *image, QSize *size, const QSize &atLeast)
+void decode(const QByteArray &data, QImage *image, QSize *size, QImage::Format format)
 {
     char message[JMSG_LENGTH_MAX] = {};
     if (data.isEmpty() ||
         !decodeInto(reinterpret_cast<const unsigned char *>(data.constData()),
-                    static_cast<unsigned long>(data.size()), image, size, atLeast, message))
+                    static_cast<unsigned long>(data.size()), image, size, format, message))
         throw base::Error(QStringLiteral("JPEG图像错误：%1")
                                .arg(data.isEmpty() ? QStringLiteral("empty data") : QString::fromLocal8Bit(message)));
 }
@@ -121,21 +117,21 @@ void decode(const QByteArray &data, QImage *image, QSize *size, const QSize &atL
 QImage DecodeJpeg(const QByteArray &data)
 {
     QImage image;
-    decode(data, &image, nullptr, QSize());
+    decode(data, &image, nullptr, QImage::Format_RGB32);
     return image;
 }
 
-QImage DecodeJpeg(const QByteArray &data, const QSize &atLeast)
+QImage DecodeJpeg(const QByteArray &data, QImage::Format format)
 {
     QImage image;
-    decode(data, &image, nullptr, atLeast);
+    decode(data, &image, nullptr, format);
     return image;
 }
 
 QSize JpegSize(const QByteArray &data)
 {
     QSize size;
-    decode(data, nullptr, &size, QSize());
+    decode(data, nullptr, &size, QImage::Format_RGB32);
     return size;
 }
 

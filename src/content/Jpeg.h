@@ -11,11 +11,10 @@ namespace content {
 // not a readable JPEG, is cut off or corrupt, or declares an absurd size.
 QImage DecodeJpeg(const QByteArray &data);
 
-// Decodes a JPEG at the least of the decoder's scaled sizes (one to eight eighths of the
-// whole) that is at least `atLeast` both ways, or at its full size where none is smaller: a
-// picture shown smaller than it is drawn is decoded at about the size shown, from its
-// frequencies, instead of in full and then scaled down. Throws as DecodeJpeg does.
-QImage DecodeJpeg(const QByteArray &data, const QSize &atLeast);
+// Decodes a JPEG into `format`: QImage::Format_RGB888 holds a picture that is only shown in
+// three bytes a pixel instead of four; any other format gives QImage::Format_RGB32. Throws as
+// DecodeJpeg does.
+QImage DecodeJpeg(const QByteArray &data, QImage::Format format);
 
 // The picture's size, read from the JPEG's header alone. Throws as DecodeJpeg does.
 QSize JpegSize(const QByteArray &data);

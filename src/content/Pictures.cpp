@@ -32,12 +32,12 @@ QByteArray resourceBytes(const QString &path)
 }
 
 // The picture NAME.jpg or NAME.png in a folder of the resources; a null image when the
-// folder has neither. A valid `atLeast` decodes a JPEG at about that size (DecodeJpeg).
-QImage loadFrom(const QString &folder, const QString &name, const QSize &atLeast = QSize())
+// folder has neither. A JPEG is decoded into `format` (DecodeJpeg).
+QImage loadFrom(const QString &folder, const QString &name, QImage::Format format = QImage::Format_RGB32)
 {
     const QByteArray jpg = resourceBytes(TraditionalVariant(folder + name + QStringLiteral(".jpg")));
     if (!jpg.isNull())
-        return atLeast.isValid() ? DecodeJpeg(jpg, atLeast) : DecodeJpeg(jpg);
+        return DecodeJpeg(jpg, format);
     QImage png;
     const QByteArray file = resourceBytes(TraditionalVariant(folder + name + QStringLiteral(".png")));
     if (!file.isNull()) {
@@ -103,18 +103,10 @@ QSize PictureSize(const QString &name)
     return jpg.isNull() ? QSize() : JpegSize(jpg);
 }
 
-QImage LoadPicture2x(const QString &name, const QSize &atLeast)
+QImage LoadPicture2x(const QString &name, QImage::Format format)
 {
-    const QByteArray jpg = resourceBytes(TraditionalVariant(kPictures2x + name + QStringLiteral(".jpg")));
-    if (jpg.isNull() || !atLeast.isValid())
-        return QImage();
-    // The decoder scales in eighths: seven eighths must still be large enough.
-    const QSize whole = JpegSize(jpg);
-    const auto sevenEighths = [](int side) { return (side * 7 + 7) / 8; };
-    if (sevenEighths(whole.width()) < atLeast.width() || sevenEighths(whole.height()) < atLeast.height())
-        return QImage();
-    QImage picture = DecodeJpeg(jpg, atLeast);
-    picture.setDevicePixelRatio(2.0 * picture.width() / whole.width());
+    QImage picture = loadFrom(kPictures2x, name, format);
+    picture.setDevicePixelRatio(2);
     return picture;
 }
 

@@ -33,11 +33,9 @@ QImage LoadPicture2x(const QString &name);
 // JPEG; an empty size otherwise. A damaged JPEG raises base::Error.
 QSize PictureSize(const QString &name);
 
-// The named picture's 2x drawing decoded at less than its whole size but no smaller than
-// `atLeast` pixels (DecodeJpeg), for a box that shows it that small; its devicePixelRatio is
-// its scale over the picture. A null image where no smaller decoding serves, or where the
-// 2x drawing is not a JPEG or missing. A damaged JPEG raises base::Error.
-QImage LoadPicture2x(const QString &name, const QSize &atLeast);
+// The same, a JPEG decoded into `format` (DecodeJpeg): QImage::Format_RGB888 holds a drawing
+// that is only shown in three bytes a pixel instead of four.
+QImage LoadPicture2x(const QString &name, QImage::Format format);
 
 // The named picture as an icon, with its 2x and 3x drawings as larger sizes where there
 // are any; an empty icon when there is none.

@@ -152,8 +152,6 @@ void PictureBox::setPicture(const QImage &picture, std::unique_ptr<PictureSource
     sharpSource_ = picture_.isNull() ? nullptr : std::move(sharp);
     sharp_ = QImage();
     sharpRead_ = !sharpSource_;
-    shown_ = QImage();
-    shownFor_ = QSize();
     if (mode_ == Mode::AutoSize && !picture_.isNull())
         resizeToPicture();
     update();
@@ -185,8 +183,6 @@ void PictureBox::rereadSources()
     pictureSize_ = QSize();
     sharp_ = QImage();
     sharpRead_ = !sharpSource_;
-    shown_ = QImage();
-    shownFor_ = QSize();
     if (mode_ == Mode::AutoSize && !picture().isNull())
         resizeToPicture();
     update();
@@ -231,15 +227,12 @@ void PictureBox::clear()
     pictureSize_ = QSize();
     sharp_ = QImage();
     sharpRead_ = true;
-    shown_ = QImage();
-    shownFor_ = QSize();
     update();
 }
 
 void PictureBox::adoptSharp(QImage sharp) const
 {
     sharp_ = QImage();
-    shown_ = QImage();
     const int width = pictureSize().width();
     // Only a drawing larger than the picture is a sharper one.
     if (width > 0 && !sharp.isNull() && sharp.width() > width) {
@@ -274,21 +267,6 @@ const QImage &PictureBox::imageFor(qreal devicePixelRatio) const
                                                  : zoom_ > 1;
     if (devicePixelRatio <= 1 && !enlarged)
         return picture();
-    if (mode_ == Mode::Stretch && !sharpRead_) {
-        // Stretched to less than the sharp drawing's full size: a decoding at about the size
-        // shown serves as well, in less memory. Asked again only when the box grows past it.
-        const QSize device = (QSizeF(size()) * devicePixelRatio).toSize();
-        if (!shownFor_.isValid() || device.width() > shownFor_.width() || device.height() > shownFor_.height()) {
-            shownFor_ = device;
-            try {
-                shown_ = sharpSource_->readAtLeast(device);
-            } catch (...) {
-                shown_ = QImage();  // the whole drawing is tried next, as without this
-            }
-        }
-        if (!shown_.isNull())
-            return shown_;
-    }
     return sharpPicture().isNull() ? picture() : sharp_;
 }
 

@@ -84,8 +84,7 @@ private:
 // above 1, or when it stretches the picture beyond its natural size. Its natural size and
 // everything else stay those of the picture. The sharp drawing may be given as a source
 // that the box reads only when it first needs it, so that a box that never enlarges its
-// picture never decodes it. A box that stretches it to less than its full size asks the
-// source for a decoding at about the size it shows (PictureSource::readAtLeast) and draws that.
+// picture never decodes it.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -153,8 +152,6 @@ private:
     mutable QSize pictureSize_;        // as the source tells it, before reading
     mutable QImage sharp_;
     mutable bool sharpRead_ = true;  // sharp_ holds what sharpSource_ gives
-    mutable QImage shown_;           // the sharp drawing decoded at about the size shown
-    mutable QSize shownFor_;         // the device size shown_ was last asked for
     Mode mode_;
     bool clickable_ = false;
     qreal zoom_ = 1.0;

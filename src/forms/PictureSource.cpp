@@ -21,8 +21,7 @@ private:
 class NamedPicture2x : public PictureSource {
 public:
     explicit NamedPicture2x(const QString &name) : name_(name) {}
-    QImage read() const override { return content::LoadPicture2x(name_); }
-    QImage readAtLeast(const QSize &atLeast) const override { return content::LoadPicture2x(name_, atLeast); }
+    QImage read() const override { return content::LoadPicture2x(name_, QImage::Format_RGB888); }
 
 private:
     QString name_;

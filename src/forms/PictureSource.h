@@ -20,19 +20,13 @@ public:
     // The size read() gives, where the source knows it without decoding; an empty size
     // otherwise.
     virtual QSize size() const { return QSize(); }
-    // The drawing decoded at less than its full size but at least `atLeast`, for a box that
-    // shows it that small; a null image where the source cannot (the box then reads it whole).
-    virtual QImage readAtLeast(const QSize &atLeast) const
-    {
-        Q_UNUSED(atLeast);
-        return QImage();
-    }
 };
 
 // One of the program's named pictures (content::LoadPicture), lettered in the display's script
 // when it is read.
 std::unique_ptr<PictureSource> namedPicture(const QString &name);
-// The same picture drawn at twice its size (content::LoadPicture2x), or none.
+// The same picture drawn at twice its size (content::LoadPicture2x), or none; a JPEG in three
+// bytes a pixel, as a box only shows it.
 std::unique_ptr<PictureSource> namedPicture2x(const QString &name);
 // The illustration of that name drawn at twice its size (content::LoadIllustration2x), or none.
 std::unique_ptr<PictureSource> sharpIllustration(const GbText &name);
