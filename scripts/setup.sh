@@ -3,12 +3,13 @@
 # Installs only what is missing, so a second run is quick.
 set -euo pipefail
 
+# x11-utils: run.sh asks xprop whether the window manager has taken the virtual display.
 # qt6-base-private-dev: two tests switch the platform's accessibility on, as a screen reader does.
 packages=(
   cmake ninja-build g++ pkg-config dpkg-dev
   qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev libpng-dev
   fonts-arphic-uming fonts-dejavu-core
-  xvfb xauth openbox
+  xvfb xauth openbox x11-utils
 )
 # Test-only packages, installed when QOVARI_TEST_PACKAGES=1 (scripts/test.sh sets it): the
 # result pane tests read printed PDFs back with poppler's pdftotext and pdfinfo, and open
