@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "app/AboutBox.h"
 #include "app/DataPaths.h"
 #include "app/Placement.h"
 #include "base/Constants.h"
@@ -18,8 +19,10 @@
 #include "readings/FeatureTable.h"
 #include "readings/GuidedReading.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenuBar>
@@ -73,6 +76,7 @@ const QString kSection = QStringLiteral("winpos");
 // The smallest outer size restored from the settings: the title bar with its buttons and
 // the menu bar stay usable.
 constexpr QSize kSmallestWindow(200, 100);
+const QRect kTabsAt(3, 1, 729, 513);
 const QRect kPaneAt(408, 48, 305, 393);
 const QRect kStartAt(416, 448, 81, 25);
 
@@ -127,20 +131,47 @@ MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
     setClientSize(kClientSize.width(), kClientSize.height());
     move(177, 108);
 
-    PageControl1 = forms::place(new QTabWidget(client()), "PageControl1", 3, 1, 729, 513);
+    PageControl1 = forms::place(new QTabWidget(client()), "PageControl1", kTabsAt.x(), kTabsAt.y(), kTabsAt.width(),
+                                kTabsAt.height());
     dlgsave = new forms::SaveChooser(this);
     dlgprint = new forms::PrintChooser(this);
     for (const Tab &tab : kTabs)
         buildTab(tab);
     buildLinks();
     PageControl1->setCurrentIndex(0);
+    // A window larger than designed gives the extra room to the tabs and in them to the
+    // result panes; the start buttons stay under the panes.
+    client()->installEventFilter(this);
 
     onShow = [this] { restorePlacement(); };
     onClose = [this] { savePlacement(); };
+    // The placement is also kept when the program ends without the window being closed
+    // (quit, a termination signal), and when the session saves its state at logout.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePlacement(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { storePlacement(); });
     AppDir = AppDirOf(QCoreApplication::applicationFilePath());
 }
 
 MainWindow::~MainWindow() = default;
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == client() && event->type() == QEvent::Resize)
+        fitToClient();
+    return forms::MainForm::eventFilter(watched, event);
+}
+
+void MainWindow::fitToClient()
+{
+    const QSize extra = (client()->size() - kClientSize).expandedTo(QSize(0, 0));
+    PageControl1->resize(kTabsAt.size() + extra);
+    for (panes::ResultPane *pane : {RedtMian, RedtPalm})
+        if (pane)
+            pane->resize(kPaneAt.size() + extra);
+    for (forms::BitBtn *start : {BtnStart, BtnhStart})
+        if (start)
+            start->move(kStartAt.topLeft() + QPoint(0, extra.height()));
+}
 
 void MainWindow::buildTab(const Tab &t)
 {
@@ -219,7 +250,22 @@ void MainWindow::buildHelpMenu()
     Hmnu->setObjectName(QStringLiteral("Hmnu"));
     HmnuRhelp = Hmnu->addAction(QStringLiteral("软件帮助"));
     HmnuRhelp->setObjectName(QStringLiteral("HmnuRhelp"));
+    HmnuRhelp->setShortcut(QKeySequence::HelpContents);  // F1
     connect(HmnuRhelp, &QAction::triggered, this, [this] { forms::runHandler([this] { showHelp(); }); });
+    HmnuAbout = Hmnu->addAction(QStringLiteral("关于 Qovari"));
+    HmnuAbout->setObjectName(QStringLiteral("HmnuAbout"));
+    connect(HmnuAbout, &QAction::triggered, this, [this] { forms::runHandler([this] { app::showAbout(this, AppDir); }); });
+    // Ctrl+Q, from any of the program's windows, closes the main window as the close box does
+    // (it keeps its placement), then ends the program with whatever else is open.
+    QuitAction = new QAction(this);
+    QuitAction->setObjectName(QStringLiteral("QuitAction"));
+    QuitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QuitAction->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(QuitAction);
+    connect(QuitAction, &QAction::triggered, this, [this] {
+        if (close())
+            QCoreApplication::quit();
+    });
 }
 
 // Restores the placement of the last close: the bounds first, then the state, so that a
@@ -231,7 +277,9 @@ void MainWindow::restorePlacement()
     const int top = PlacementIni->readInteger(kSection, QStringLiteral("top"), 10);
     const int width = PlacementIni->readInteger(kSection, QStringLiteral("width"), 400);
     const int height = PlacementIni->readInteger(kSection, QStringLiteral("height"), 400);
-    setOuterBounds(LimitPlacement(left, top, width, height, CurrentPlacementLimits(this, kSmallestWindow)));
+    const PlacementLimits limits = CurrentPlacementLimits(this, kSmallestWindow);
+    const qint64 offset = qint64(placementOffset_) * std::max(limits.titleBarHeight, 24);
+    setOuterBounds(LimitPlacement(qint64(left) + offset, qint64(top) + offset, width, height, limits));
     // A state other than 1 or 2 (a file edited by hand) counts as normal.
     const int state = PlacementIni->readInteger(kSection, QStringLiteral("state"), 0);
     setState(state == 1 ? State::Minimised : state == 2 ? State::Maximised : State::Normal);
@@ -240,6 +288,12 @@ void MainWindow::restorePlacement()
 // Stores the placement. When the file cannot be written (no dat folder, a read-only
 // folder, a full disk) the placement is simply not saved: the window still closes.
 void MainWindow::savePlacement()
+{
+    storePlacement();
+    PlacementIni.reset();
+}
+
+void MainWindow::storePlacement()
 {
     if (!PlacementIni)
         return;
@@ -259,7 +313,6 @@ void MainWindow::savePlacement()
     } catch (const std::exception &) {
         // Not saved; nothing else depends on it.
     }
-    PlacementIni.reset();
 }
 
 // Where the help page lies: dat/help.html beside the executable, or the installed page.

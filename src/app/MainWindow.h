@@ -76,24 +76,36 @@ public:
     // The Help menu.
     QMenuBar *MainMenu1 = nullptr;
     QMenu *Hmnu = nullptr;
-    QAction *HmnuRhelp = nullptr;
+    QAction *HmnuRhelp = nullptr;  // 软件帮助 (F1)
+    QAction *HmnuAbout = nullptr;  // 关于 Qovari
+    QAction *QuitAction = nullptr; // Ctrl+Q: closes the window, and so the program
     // The open settings file, from show to close.
     std::unique_ptr<forms::IniFile> PlacementIni;
+
+    // Where the window opens relative to its stored place: `steps` times one title bar's
+    // height down and to the right (the number of instances already open), kept on the screen.
+    void setPlacementOffset(int steps) { placementOffset_ = steps; }
 
     // Help → 软件帮助: opens the help page in the help window, one at a time.
     void showHelp();
     // The open help window, or null.
     HelpWindow *helpWindow() const { return helpWindow_; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Tab;
+    void fitToClient();
     void buildTab(const Tab &tab);
     void buildLinks();
     void buildHelpMenu();
     void restorePlacement();
     void savePlacement();
+    void storePlacement();
 
     QPointer<HelpWindow> helpWindow_;
+    int placementOffset_ = 0;
 };
 
 extern MainWindow *FrmMain;

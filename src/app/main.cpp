@@ -1,6 +1,7 @@
 // Program start: the application object with its title, the main window, the message loop.
 #include "app/DataPaths.h"
 #include "app/MainWindow.h"
+#include "app/SessionEnd.h"
 #include "base/Constants.h"
 #include "forms/Application.h"
 
@@ -11,10 +12,14 @@ int main(int argc, char **argv)
     forms::Application app(argc, argv);
     forms::Application::setTitle(base::appTitle());
     app::setIdentity();  // after the title, which also names the application
+    // SIGTERM (a logout, `kill`) quits as the menu does: the placement is kept.
+    app::quitOnTerminationSignals();
     std::unique_ptr<MainWindow> window;
     try {
         window = std::make_unique<MainWindow>();
         FrmMain = window.get();
+        // A second instance opens one title bar lower and to the right of the first.
+        window->setPlacementOffset(app::instanceNumber());
         window->show();
         app.exec();
     } catch (...) {

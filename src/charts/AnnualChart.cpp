@@ -1,6 +1,7 @@
 #include "AnnualChart.h"
 
 #include "forms/ScopedWindow.h"
+#include "forms/WindowKeys.h"
 
 #include "content/Pictures.h"
 #include "content/FormText.h"
@@ -143,6 +144,7 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Form(owner)
     setCaption(QStringLiteral("面相流年图"));
     setBorder(Border::Sizeable);
     setCloseOnEscape(true);
+    forms::addCloseKey(this);  // and Ctrl+W
 
     // The client area scrolls by itself as soon as the controls reach past it.
     scroller_ = new QScrollArea(this);
@@ -172,6 +174,8 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Form(owner)
     Ring = new ChartRing(Image1);
     buildFinder(content);
     scroller_->setWidget(content);
+    scroller_->viewport()->installEventFilter(this);
+    connect(scroller_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeFinder(); });
 
     fitter_ = new forms::FrameFitter(this);
     setClientSize(kOuterSize.width() - kFrameEstimate.left() - kFrameEstimate.right(),
@@ -183,6 +187,7 @@ void AnnualChart::buildFinder(QWidget *content)
 {
     GroupBox1 = forms::place(new QGroupBox(QStringLiteral("查流年"), content), "GroupBox1", kFinderRect.x(),
                              kFinderRect.y(), kFinderRect.width(), kFinderRect.height());
+    GroupBox1->setAutoFillBackground(true);  // it may stand over the verse
 
     Label1 = forms::place(new QLabel(QStringLiteral("虚岁"), GroupBox1), "Label1", 8, 24, 26, 18);
     // The age: 0 is "none chosen" and shows as blank, so the window opens as it always has.
@@ -229,6 +234,7 @@ void AnnualChart::findPlace()
     } else {
         Ring->clear();
     }
+    placeFinder();
     Memo3->setPlainText(reading);
     Memo3->moveCursor(QTextCursor::Start);
 
@@ -241,16 +247,51 @@ void AnnualChart::findPlace()
 
 void AnnualChart::bringIntoView(const QRect &target)
 {
-    // The whole finder, or else its age and sex, in the client area's pixels.
-    const QRect finder = GroupBox1->geometry();
-    const int choiceEnd = finder.top() + SpinEdit1->geometry().bottom() + 1;
+    // The ring, with the whole finder at its place where both fit; otherwise the finder
+    // follows the view (placeFinder).
+    const QRect finder(finderHome_, GroupBox1->size());
     const QSize extent = scroller_->viewport()->size();
     QScrollBar *v = scroller_->verticalScrollBar();
     QScrollBar *h = scroller_->horizontalScrollBar();
     v->setValue(scrollToShow(v->value(), extent.height(), target.top(), target.bottom() + 1,
-                             {{finder.top(), finder.bottom() + 1}, {finder.top(), choiceEnd}}));
+                             {{finder.top(), finder.bottom() + 1}}));
     h->setValue(scrollToShow(h->value(), extent.width(), target.left(), target.right() + 1,
                              {{finder.left(), finder.right() + 1}}));
+    placeFinder();
+}
+
+void AnnualChart::placeFinder()
+{
+    QPoint at = finderHome_;
+    if (Ring->isRinged()) {
+        const int top = scroller_->verticalScrollBar()->value();
+        const int bottom = top + scroller_->viewport()->height();
+        const int margin = 4;
+        at.setY(std::max(top + margin, std::min(at.y(), bottom - GroupBox1->height() - margin)));
+        at.setY(std::min(at.y(), finderHome_.y()));
+    }
+    if (GroupBox1->pos() != at) {
+        GroupBox1->move(at);
+        GroupBox1->raise();
+    }
+}
+
+void AnnualChart::fitContent()
+{
+    const QSize room = scroller_->viewport()->size();
+    const QRect chart(3, 192, 553, 787);  // the chart's designed box
+    const qreal grow = std::max(1.0, std::min(1.0 + qreal(room.width() - kContentSize.width()) / chart.width(),
+                                              1.0 + qreal(room.height() - kContentSize.height()) / chart.height()));
+    const QSize size = (QSizeF(chart.size()) * grow).toSize();
+    const int dx = size.width() - chart.width();
+    Image1->setGeometry(QRect(chart.topLeft(), size));
+    Memo1->resize(704 + dx, Memo1->height());
+    Memo2->move(560 + dx, Memo2->y());
+    finderHome_ = kFinderRect.topLeft() + QPoint(dx, 0);
+    scroller_->widget()->setFixedSize(kContentSize + QSize(dx, size.height() - chart.height()));
+    if (Ring->isRinged())
+        Ring->update();
+    placeFinder();
 }
 
 // Opens at its outer size, frame included, centred on the screen.
@@ -268,6 +309,8 @@ void AnnualChart::showEvent(QShowEvent *event)
 
 bool AnnualChart::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && scroller_ && watched == scroller_->viewport())
+        fitContent();
     if (event->type() == QEvent::Wheel && Memo2 && watched == Memo2->viewport()) {
         QCoreApplication::sendEvent(scroller_->verticalScrollBar(), event);
         return true;

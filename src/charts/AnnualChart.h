@@ -78,6 +78,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A window larger than the content gives the room to the chart, which grows in
+    // proportion; the verse and the finder move right beside it.
+    void fitContent();
+    // While a place is ringed the finder stays in the view: where the view has scrolled away
+    // from its place below the verse, it stands at the view's edge in the same column.
+    void placeFinder();
+    QPoint finderHome_ = kFinderRect.topLeft();
     // Rings the place of the chosen age and sex and shows its reading; with no age chosen
     // the ring and the text are cleared.
     void findPlace();

@@ -5,8 +5,10 @@
 
 #include "content/Pictures.h"
 #include "content/ReadingText.h"
+#include "forms/Contrast.h"
 #include "forms/Fonts.h"
 #include "forms/MessageBox.h"
+#include "forms/WindowKeys.h"
 
 PalaceChart *FrmGong12 = nullptr;
 
@@ -43,11 +45,10 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
     setBorder(Border::Dialog);
     setClientSize(655, 416);
     setCloseOnEscape(true);
+    forms::addCloseKey(this);  // and Ctrl+W
     // The window's font: 宋体 12 pixels, red; the captions take it over.
     setFont(forms::songFont(base::kDefaultFontPixels));
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::red);
-    setPalette(pal);
+    forms::setTextColor(this, Qt::red);
 
     Imagea = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Clip), "Imagea", 368, 1, 233, 281);
     Imagea->setPicture(content::LoadPicture(QStringLiteral("TFrmGong12.Imagea")),

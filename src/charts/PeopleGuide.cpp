@@ -1,6 +1,7 @@
 #include "PeopleGuide.h"
 
 #include "forms/ScopedWindow.h"
+#include "forms/WindowKeys.h"
 
 #include "content/FormText.h"
 
@@ -13,6 +14,7 @@ PeopleGuide::PeopleGuide(QWidget *owner) : forms::Form(owner)
     setBorder(Border::Dialog);
     setClientSize(536, 348);
     setCloseOnEscape(true);
+    forms::addCloseKey(this);  // and Ctrl+W
 
     Memo1 = forms::place(new forms::Memo(this), "Memo1", 0, 0, 536, 348);
     Memo1->setFlatBorder(false);

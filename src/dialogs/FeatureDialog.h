@@ -30,7 +30,8 @@ protected:
     // OK ("确定") and Cancel ("取消").
     forms::BitBtn *addOkButton(const QRect &rect);
     forms::BitBtn *addCancelButton(const QRect &rect);
-    // Gives a control a font of its own (宋体 at the given height) and a text colour.
+    // Gives a control a font of its own (宋体 at the given height) and a text colour, made
+    // readable on the palette (an invalid colour: the palette's own).
     static void setOwnFont(QWidget *control, int pixelSize, const QColor &color);
     // Shows a reading in the box titled "解释".
     void showReading(const GbText &text);

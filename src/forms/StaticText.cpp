@@ -1,5 +1,7 @@
 #include "StaticText.h"
 
+#include "Contrast.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
@@ -41,9 +43,7 @@ void StaticText::setCaption(const QString &caption)
 
 void StaticText::setColor(const QColor &color)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    setPalette(pal);
+    setTextColor(this, color);
 }
 
 void StaticText::setBorderStyle(BorderStyle style)

@@ -1,10 +1,15 @@
 // A result pane: the rich-text pane of a tab that holds its report, with its pop-up menu of
-// six editing commands, "另存为" and "打印". The face and palm panes are two instances; they
+// seven editing commands, "另存为" and "打印", each showing and taking its standard shortcut
+// (Ctrl+Z, Ctrl+Shift+Z, Ctrl+C, Ctrl+V, Ctrl+X, Del, Ctrl+A; Ctrl+S and Ctrl+P anywhere in
+// the window while the pane is shown). The face and palm panes are two instances; they
 // share the main window's save and print choosers.
 #pragma once
 
 #include "forms/RichEdit.h"
 
+#include <QList>
+
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -33,6 +38,7 @@ public:
 private:
     QMenu *makeMenu(bool face);
 
+    QList<QAction *> items_;  // the menu's items, separators included
     forms::SaveChooser &saveChooser_;
     forms::PrintChooser &printChooser_;
 };
@@ -46,7 +52,7 @@ private:
 void Save(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave);
 
 // "打印": asks "准备开始打印吗?", runs `dlgprint` and prints the pane's whole content under
-// an empty job title. No or Cancel stops silently; any error shows "打印错误，请检查打印设备！".
+// an empty job title; each page is headed by the program's title and the pane's name. No or Cancel stops silently; any error shows "打印错误，请检查打印设备！".
 void Print(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint);
 
 }  // namespace panes

@@ -38,7 +38,8 @@ void WriteReport(forms::RichEdit *pane, const GbText &report)
 {
     const QFont own = pane->font();
     pane->clear();
-    pane->setDefaultAttributes(own.family(), own.pointSizeF(), Qt::black, false, false, false, false);
+    // The pane's own colour: the palette's text on screen, black on paper and in files.
+    pane->setDefaultAttributes(own.family(), own.pointSizeF(), QColor(), false, false, false, false);
     QString text = report.toUnicode();
     // Each line becomes one paragraph; the final line feed ends the last line.
     if (text.endsWith(QLatin1Char('\n')))

@@ -73,7 +73,7 @@ struct RunFormat {
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument &document) : document_(document)
+    Writer(const QTextDocument &document, const QColor &automatic) : document_(document), automatic_(automatic)
     {
         fonts_ << base::defaultFontFamily();
         body_.reserve(document.characterCount() * 4 + 256);
@@ -140,8 +140,8 @@ private:
         // RTF's numbers are 16-bit: \fs holds at most 32767 half-points.
         f.halfPoints = qRound(std::clamp(points * 2, 1.0, double(kMaxHalfPoints)));
         const QBrush brush = format.foreground();
-        if (brush.style() != Qt::NoBrush) {
-            const QRgb rgb = brush.color().rgb() & 0xFFFFFF;
+        if (brush.style() != Qt::NoBrush || automatic_.isValid()) {
+            const QRgb rgb = (brush.style() != Qt::NoBrush ? brush.color() : automatic_).rgb() & 0xFFFFFF;
             auto it = colorIndex_.constFind(rgb);
             if (it == colorIndex_.constEnd()) {
                 colors_ << QColor::fromRgb(rgb);
@@ -273,6 +273,7 @@ private:
     }
 
     const QTextDocument &document_;
+    const QColor automatic_;
     QByteArray body_;
     QStringList fonts_;
     QList<QColor> colors_;
@@ -285,9 +286,9 @@ private:
 
 }  // namespace
 
-QByteArray WriteRtf(const QTextDocument &document)
+QByteArray WriteRtf(const QTextDocument &document, const QColor &automatic)
 {
-    return Writer(document).run();
+    return Writer(document, automatic).run();
 }
 
 }  // namespace text

@@ -1,11 +1,14 @@
 // Pictures of every window of the program as it draws itself, for looking at them:
 //   shots [--scale FACTOR] OUTDIR
 // writes OUTDIR/NN_<Class>.png for the main window (both tabs), all feature dialogs and the
-// three reference windows. Runs on Qt's offscreen platform; no display is needed. With
-// --scale the windows are drawn as on a screen scaled by FACTOR (QT_SCALE_FACTOR), e.g. 2,
-// and the pictures have FACTOR times the pixels.
+// three reference windows, and the help window. Runs on Qt's offscreen platform; no display
+// is needed. With --scale the windows are drawn as on a screen scaled by FACTOR
+// (QT_SCALE_FACTOR), e.g. 2, and the pictures have FACTOR times the pixels. With --dark they
+// are drawn in the Fusion style with a dark palette, as under a dark desktop theme.
+#include "Palettes.h"
 #include "base/Constants.h"
 #include "app/MainWindow.h"
+#include "panes/ResultPane.h"
 #include "charts/PalaceChart.h"
 #include "charts/AnnualChart.h"
 #include "charts/PeopleGuide.h"
@@ -13,6 +16,7 @@
 #include "forms/Application.h"
 #include "readings/FeatureTable.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -20,6 +24,8 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,28 +65,37 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The scale must be known before the application starts.
     const char *dir = nullptr;
-    bool usable = true;
+    bool usable = true, dark = false;
     for (int i = 1; i < argc && usable; ++i) {
         if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc && std::atof(argv[i + 1]) > 0)
             qputenv("QT_SCALE_FACTOR", argv[++i]);
+        else if (std::strcmp(argv[i], "--dark") == 0)
+            dark = true;
         else if (argv[i][0] != '-' && !dir)
             dir = argv[i];
         else
             usable = false;
     }
     if (!dir || !usable) {
-        std::fprintf(stderr, "usage: shots [--scale FACTOR] OUTDIR\n");
+        std::fprintf(stderr, "usage: shots [--scale FACTOR] [--dark] OUTDIR\n");
         return 2;
     }
     int appArgc = 1;
     forms::Application app(appArgc, argv);
     forms::Application::setTitle(base::appTitle());
+    if (dark) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(testpalettes::dark());
+    }
     outDir = QString::fromLocal8Bit(dir);
     QDir().mkpath(outDir);
 
     auto main = std::make_unique<MainWindow>();
     main->show();  // restores its placement; then shown at its designed size
     main->setClientSize(MainWindow::kClientSize.width(), MainWindow::kClientSize.height());
+    main->RedtMian->setReport(QStringLiteral(
+        "面相综合分析：\n★面型：国字面：脸型方正，为人刚毅，有领导才能。\n★额头：额上有王字纹：主贵，有威望。\n"
+        "★眉：眉长而秀色润：兄弟和睦，聪明有才。\n★眼：眼大有神：精力充沛，做事果断。"));
     save(main.get(), QStringLiteral("TFrmMain_face"));
     main->PageControl1->setCurrentIndex(1);
     save(main.get(), QStringLiteral("TFrmMain_palm"));
@@ -106,5 +121,10 @@ int main(int argc, char **argv)
     }
     PeopleGuide yong;
     save(&yong, QStringLiteral("TFrmo_yong"));
+
+    // The help window, at a section with key names and a table.
+    HelpWindow help(QStringLiteral(QOVARI_HELP_PAGE));
+    help.Browser->setSource(QUrl(QStringLiteral("#keys")));
+    save(&help, QStringLiteral("HelpWindow"));
     return 0;
 }

@@ -29,6 +29,6 @@ const OptionDef &FaceShapeDialog::Definition()
 FaceShapeDialog::FaceShapeDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
     Memo1 = addMemo("Memo1", {8, 32, 161, 193}, true, false);
-    setOwnFont(Memo1, 13, Qt::black);
+    setOwnFont(Memo1, 13, QColor());  // the palette's text on its base
     setTabOrderList({Memo1, BitBtn1, BitBtn2, Rdo});
 }
