@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -62,7 +63,7 @@ QString verseName(QString place)
     if (place.startsWith(QStringLiteral("左")) || place.startsWith(QStringLiteral("右")))
         place.remove(0, 1);
     static const QMap<QString, QString> aliases = {
-        {"日角", "日月角"}, {"月角", "日月角"}, {"丑位", "丑牛"}, {"寅位", "寅当"}, {"卯位", "卯兔"},
+        {"日角", "日月角"}, {"月角", "日月角"}, {"丑位", "丑牛"}, {"寅位", "寅虎"}, {"卯位", "卯兔"},
         {"辰位", "辰龙"},   {"巳位", "巳蛇"},   {"午位", "午马"}, {"未位", "未羊"}, {"申位", "申猴"},
         {"酉位", "酉鸡"},   {"戌位", "戌犬"},   {"亥位", "亥猪"}};
     return aliases.value(place, place);
@@ -212,6 +213,17 @@ private slots:
         QCOMPARE(reading[0], content::chineseNumber(age) + QStringLiteral("岁（虚岁） ") + place);
         QCOMPARE(reading[1], row->zone);
         QCOMPARE(reading[2], text);
+    }
+
+    // The verse writes a pair of ages so that it reads one way: never two tens in a row as
+    // in 八十八十一, which reads as 88 as well as 80 and 81.
+    void verseReadsOneWay()
+    {
+        static const QRegularExpression runOn(QStringLiteral("([一二三四五六七八九]?十)\\1"));
+        const QStringList verse = content::FormText(QStringLiteral("TFrmLiuNian"), QStringLiteral("Memo2"));
+        QVERIFY(verse.size() > 40);
+        for (const QString &line : verse)
+            QVERIFY2(!line.contains(runOn), qPrintable(line));
     }
 
     // The places on the centre line: the same for both sexes, on the middle of the face.
@@ -412,6 +424,77 @@ private slots:
 
         QCOMPARE(chart.frameGeometry().size(), outer);
         QCOMPARE(scrollRange(&chart), 979);
+    }
+
+    void womanPlaceNamed_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<Sex>("sex");
+        QTest::addColumn<QString>("name");  // beside the ring; empty: no name shown
+        QTest::newRow("99 woman, on the dot of 78,79 丑位") << 99 << Sex::Woman << QStringLiteral("亥位");
+        QTest::newRow("80 woman, on the dot of 96,97 戌位") << 80 << Sex::Woman << QStringLiteral("寅位");
+        QTest::newRow("17 woman, on the dot of 18 月角") << 17 << Sex::Woman << QStringLiteral("日角");
+        QTest::newRow("86 woman, high on the head") << 86 << Sex::Woman << QStringLiteral("巳位");
+        QTest::newRow("28 woman, on the centre line as for a man") << 28 << Sex::Woman << QString();
+        QTest::newRow("99 man") << 99 << Sex::Man << QString();
+    }
+    // The chart letters a man's places. A woman's ring off the centre line, on a dot the
+    // chart letters otherwise, is given her place's name beside it, over the picture and in
+    // view, where it covers neither the ring nor its dot; a ring on the man's own dot needs
+    // none. Going back to 男 or emptying the age takes it away.
+    void womanPlaceNamed()
+    {
+        QFETCH(int, age);
+        QFETCH(Sex, sex);
+        QFETCH(QString, name);
+        AnnualChart chart;
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        auto *label = chart.Image1->findChild<QLabel *>(QStringLiteral("RingName"));
+        QVERIFY(label);
+        QVERIFY(!label->isVisible());
+        if (sex == Sex::Woman)
+            chart.RadioButton2->click();
+        chart.SpinEdit1->setValue(age);
+        QCoreApplication::processEvents();
+        QVERIFY(chart.Ring->isVisible());
+        QCOMPARE(label->isVisible(), !name.isEmpty());
+        if (name.isEmpty())
+            return;
+
+        // The name on screen is the one the text box gives.
+        QCOMPARE(label->text(), name);
+        QCOMPARE(content::AnnualPositionOf(age)->placeFor(sex), name);
+        QVERIFY(chart.Memo3->toPlainText().section(QLatin1Char('\n'), 0, 0).endsWith(QLatin1Char(' ') + name));
+
+        const QRect box = label->geometry();
+        QVERIFY(chart.Image1->rect().contains(box));
+        const QPointF centre = chart.Ring->centre();
+        const QSizeF r = chart.Ring->radii();
+        const QRectF ring(centre - QPointF(r.width() + 2, r.height() + 2), centre + QPointF(r.width() + 2, r.height() + 2));
+        QVERIFY2(!ring.intersects(QRectF(box)), qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(box.x()).arg(box.y())));
+        QVERIFY(QLineF(QRectF(box).center(), centre).length() < r.width() + box.width());
+        const QRect shown = box.translated(chart.Image1->geometry().topLeft());
+        QVERIFY2(visibleClient(&chart).contains(shown), qPrintable(name));
+        // Drawn over the picture: the box's pixels there change with the name and without.
+        const QImage with = chart.Image1->grab(box).toImage();
+        label->hide();
+        const QImage without = chart.Image1->grab(box).toImage();
+        label->show();
+        int differ = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                differ += with.pixel(x, y) != without.pixel(x, y);
+        QVERIFY2(differ > with.width() * with.height() / 10, qPrintable(QString::number(differ)));
+
+        chart.RadioButton1->click();
+        QVERIFY(chart.Ring->isVisible());
+        QVERIFY(!label->isVisible());
+        chart.RadioButton2->click();
+        QVERIFY(label->isVisible());
+        chart.SpinEdit1->setValue(0);
+        QVERIFY(!chart.Ring->isVisible());
+        QVERIFY(!label->isVisible());
     }
 
     // Where the window is tall enough, the whole finder stays in view with the ring; where

@@ -54,6 +54,7 @@ expected=(
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
+expected+=("share/icons/hicolor/scalable/apps/$id.svg")
 for file in "${expected[@]}"; do
   check "installed $file" test -f "$prefix/$file"
 done
@@ -65,7 +66,7 @@ if [ "${QOVARI_EXPECT_HARDENED:-0}" = "1" ]; then
 fi
 # Nothing lands outside the program's own places (no set.ini, no hidden or build leftovers).
 stray=$(cd "$prefix" && find . -type f | sed 's|^\./||' |
-  grep -Ev "^(bin/qovari|share/(applications|metainfo)/$id\.[a-z.]+|share/qovari/[^.].*|share/man/man1/qovari\.1\.gz|share/doc/qovari/.+|share/icons/hicolor/[0-9]+x[0-9]+/apps/$id\.png)$" || true)
+  grep -Ev "^(bin/qovari|share/(applications|metainfo)/$id\.[a-z.]+|share/qovari/[^.].*|share/man/man1/qovari\.1\.gz|share/doc/qovari/.+|share/icons/hicolor/([0-9]+x[0-9]+/apps/$id\.png|scalable/apps/$id\.svg))$" || true)
 check "no stray files${stray:+: $stray}" test -z "$stray"
 
 # An icon is a PNG of the size its folder names: the PNG signature, then the width and
@@ -78,6 +79,11 @@ for size in 16 32 48 64 128 256; do
     print $17*16777216 + $18*65536 + $19*256 + $20 "x" $21*16777216 + $22*65536 + $23*256 + $24 }')
   check "icon ${size}x${size} is $dims" test "$dims" = "${size}x${size}"
 done
+
+# The scalable icon is an SVG document, opened and closed.
+svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+check "scalable icon is an SVG" grep -q '^<svg xmlns="http://www.w3.org/2000/svg"' "$svg"
+check "scalable icon is closed" test "$(tail -n 1 "$svg")" = "</svg>"
 
 desktop=$prefix/share/applications/$id.desktop
 check "desktop-file-validate" desktop-file-validate "$desktop"

@@ -64,7 +64,7 @@ int scrollToShow(int value, int extent, int lo, int end, std::initializer_list<s
 
 // ---- ChartRing ----------------------------------------------------------------------
 
-ChartRing::ChartRing(forms::PictureBox *picture) : QWidget(picture), picture_(picture)
+ChartRing::ChartRing(forms::PictureBox *picture) : QWidget(picture), picture_(picture), name_(new QLabel(picture))
 {
     setObjectName(QStringLiteral("Ring"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -72,21 +72,62 @@ ChartRing::ChartRing(forms::PictureBox *picture) : QWidget(picture), picture_(pi
     setGeometry(picture->rect());
     picture->installEventFilter(this);
     hide();
+
+    // Drawn on the chart picture's own pale paper, so its colours are fixed like the ring's.
+    name_->setObjectName(QStringLiteral("RingName"));
+    name_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    name_->setStyleSheet(QStringLiteral("QLabel { color: rgb(190, 0, 0); background: rgba(255, 255, 255, 235);"
+                                        " border: 1px solid rgb(220, 0, 0); border-radius: 3px; padding: 1px 3px; }"));
+    QFont font = name_->font();
+    font.setBold(true);
+    name_->setFont(font);
+    name_->hide();
 }
 
-void ChartRing::ring(const QPointF &pictureSpot)
+void ChartRing::ring(const QPointF &pictureSpot, const QString &name)
 {
     spot_ = pictureSpot;
     ringed_ = true;
     show();
     raise();
     update();
+    name_->setText(name);
+    name_->setVisible(!name.isEmpty());
+    if (!name.isEmpty()) {
+        name_->adjustSize();
+        placeName();
+        name_->raise();
+    }
 }
 
 void ChartRing::clear()
 {
     ringed_ = false;
     hide();
+    name_->clear();
+    name_->hide();
+}
+
+QRect ChartRing::nameGeometry() const
+{
+    return name_->isVisibleTo(picture_) ? name_->geometry() : QRect();
+}
+
+// The name goes beside the ring on the side away from the face's centre line, where the
+// chart letters the dot (with a man's name that a woman's ring may not share), so that it
+// hides no other place's lettering. It never leaves the picture.
+void ChartRing::placeName()
+{
+    const QPointF c = centre();
+    const QSizeF r = radii();
+    const QSize size = name_->size();
+    const qreal gap = 5;
+    const bool leftward = c.x() < picture_->width() / 2.0 - 0.5;
+    qreal x = leftward ? c.x() - r.width() - gap - size.width() : c.x() + r.width() + gap;
+    qreal y = c.y() - size.height() / 2.0;
+    x = std::clamp(x, 0.0, qMax(0.0, qreal(picture_->width() - size.width())));
+    y = std::clamp(y, 0.0, qMax(0.0, qreal(picture_->height() - size.height())));
+    name_->move(qRound(x), qRound(y));
 }
 
 QPointF ChartRing::centre() const
@@ -131,8 +172,11 @@ void ChartRing::paintEvent(QPaintEvent *)
 
 bool ChartRing::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == picture_ && event->type() == QEvent::Resize)
+    if (watched == picture_ && event->type() == QEvent::Resize) {
         setGeometry(picture_->rect());
+        if (name_->isVisibleTo(picture_))
+            placeName();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -227,10 +271,17 @@ void AnnualChart::findPlace()
     QString reading;
     if (row) {
         reading = row->reading(sex).toUnicode();
-        Ring->ring(row->spotFor(sex));
+        // The chart letters a man's places; a woman's ring off the centre line sits on a dot
+        // lettered with another place (99 女 is 亥位 on the dot of 78,79 丑位), so her place
+        // is named beside it.
+        const bool otherDot = row->spotFor(sex) != row->manSpot;
+        Ring->ring(row->spotFor(sex), otherDot ? row->placeFor(sex) : QString());
         const QPoint centre = Image1->geometry().topLeft() + Ring->centre().toPoint();
         const QSize reach = Ring->radii().toSize() + QSize(12, 12);
-        bringIntoView(QRect(centre - QPoint(reach.width(), reach.height()), centre + QPoint(reach.width(), reach.height())));
+        QRect target(centre - QPoint(reach.width(), reach.height()), centre + QPoint(reach.width(), reach.height()));
+        if (const QRect name = Ring->nameGeometry(); !name.isEmpty())
+            target |= name.translated(Image1->geometry().topLeft());
+        bringIntoView(target);
     } else {
         Ring->clear();
     }

@@ -19,26 +19,32 @@ class QScrollArea;
 class QSpinBox;
 
 // A red ring drawn over a stretched chart picture at a spot given in the picture's own
-// pixels; it lets every mouse event through to the picture.
+// pixels; it lets every mouse event through to the picture. A name given with the spot is
+// written beside the ring, for places that the chart letters under another name.
 class ChartRing : public QWidget {
     Q_OBJECT
 public:
     explicit ChartRing(forms::PictureBox *picture);
-    // Rings the spot; clear() takes the ring away.
-    void ring(const QPointF &pictureSpot);
+    // Rings the spot, with `name` beside it when not empty; clear() takes both away.
+    void ring(const QPointF &pictureSpot, const QString &name = QString());
     void clear();
     bool isRinged() const { return ringed_; }
     // The ring's centre in the picture box's pixels.
     QPointF centre() const;
     // The ring's half width and half height in the box's pixels.
     QSizeF radii() const;
+    // The name beside the ring, in the picture box's pixels; empty when no name is shown.
+    QRect nameGeometry() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void placeName();
+
     forms::PictureBox *picture_;
+    QLabel *name_;  // a sibling over the picture, so that hiding the ring alone leaves it
     QPointF spot_;
     bool ringed_ = false;
 };

@@ -950,7 +950,7 @@ const MolePlace kMolePlaces[24] = {
     {"眉毛上方", {76, 59}, true},  {"眉中", {127, 66}, false},   {"山根", {100, 82}, false},
     {"奸门", {52, 75}, true},      {"鱼尾", {142, 80}, false},   {"年寿", {100, 97}, true},
     {"泪堂", {74, 89}, true},      {"准头", {100, 110}, false},  {"命门", {147, 90}, false},
-    {"耳内", {43, 87}, true},      {"耳珠", {49, 96}, true},     {"法令", {124, 124}, false},
+    {"耳内", {43, 87}, true},      {"耳珠", {44, 104}, true},     {"法令", {124, 124}, false},
     {"人中", {100, 123}, false},   {"鼻柱", {100, 116}, true},   {"唇上", {94, 130}, true},
     {"唇边", {118, 136}, false},   {"官禄", {100, 48}, false},   {"印堂", {100, 69}, true},
     {"田宅", {126, 75}, false},    {"地馈", {78, 152}, true},    {"颧骨", {60, 104}, true},
@@ -966,8 +966,18 @@ bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
     return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
 }
 
+// The distance from q to the segment a-b.
+qreal distanceToSegment(QPointF q, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const qreal len2 = QPointF::dotProduct(ab, ab);
+    const qreal t = len2 > 0 ? std::clamp(QPointF::dotProduct(q - a, ab) / len2, 0.0, 1.0) : 0.0;
+    return QLineF(q, a + ab * t).length();
+}
+
 // One column of numbers beside the head: the places it numbers, top to bottom, ordered
-// so that no two leaders cross where a swap of neighbours can avoid it.
+// so that no two leaders cross, and no leader runs over another place's dot, where a swap
+// of places can avoid it.
 std::vector<int> moleColumn(bool left, qreal x, qreal top, qreal step)
 {
     std::vector<int> column;
@@ -978,22 +988,34 @@ std::vector<int> moleColumn(bool left, qreal x, qreal top, qreal step)
               [](int a, int b) { return kMolePlaces[a].spot.y() < kMolePlaces[b].spot.y(); });
     auto crossings = [&] {
         int n = 0;
-        for (size_t a = 0; a < column.size(); ++a)
+        for (size_t a = 0; a < column.size(); ++a) {
+            const QPointF from(x, top + step * qreal(a));
             for (size_t b = a + 1; b < column.size(); ++b)
-                n += segmentsCross({x, top + step * qreal(a)}, kMolePlaces[column[a]].spot,
-                                   {x, top + step * qreal(b)}, kMolePlaces[column[b]].spot);
+                n += segmentsCross(from, kMolePlaces[column[a]].spot, {x, top + step * qreal(b)},
+                                   kMolePlaces[column[b]].spot);
+            for (int other = 0; other < 24; ++other)
+                if (other != column[a])
+                    n += distanceToSegment(kMolePlaces[other].spot, from, kMolePlaces[column[a]].spot) < 3;
+        }
         return n;
     };
+    // Moves one number up or down the column while that makes fewer faults.
     for (bool better = true; better;) {
         better = false;
-        for (size_t k = 0; k + 1 < column.size(); ++k) {
-            const int before = crossings();
-            std::swap(column[k], column[k + 1]);
-            if (crossings() < before)
-                better = true;
-            else
-                std::swap(column[k], column[k + 1]);
-        }
+        for (size_t from = 0; from < column.size(); ++from)
+            for (size_t to = 0; to < column.size(); ++to) {
+                if (to == from)
+                    continue;
+                const int before = crossings();
+                const std::vector<int> kept = column;
+                const int moved = column[from];
+                column.erase(column.begin() + std::ptrdiff_t(from));
+                column.insert(column.begin() + std::ptrdiff_t(to), moved);
+                if (crossings() < before)
+                    better = true;
+                else
+                    column = kept;
+            }
     }
     return column;
 }

@@ -143,18 +143,21 @@ void drawForeheadPositions(QPainter &p)
 {
     const QSizeF size(281, 145);
     const qreal w = size.width(), cx = w / 2;
-    drawForehead(p, size, roundHairline(w, 9, 62), 113, 31);
+    // The hair comes down at the temples, so that 山林 sits by the hairline at brow level.
+    drawForehead(p, size, roundHairline(w, 9, 84), 113, 31);
 
     struct Spot {
         int age;
         qreal x, y;  // x relative to the centre line
     };
     // The face's own left (odd ages beside the centre) lies on the right of the picture.
+    // As on the annual chart: 边城 high at the sides of the forehead, 丘陵 above the brow's
+    // tail, and 山林 lower, at brow level by the temple's hairline.
     const Spot spots[] = {
-        {15, 0, 15},    {16, 0, 34},     {19, 0, 53},     {22, 0, 72},    {25, 0, 91},
-        {28, 0, 113},   {17, 33, 40},    {18, -33, 40},   {20, 62, 57},   {21, -62, 57},
-        {23, 92, 74},   {24, -92, 74},   {26, 106, 100},  {27, -106, 100}, {29, 110, 41},
-        {30, -110, 41},
+        {15, 0, 15},    {16, 0, 34},    {19, 0, 53},    {22, 0, 72},     {25, 0, 91},
+        {28, 0, 113},   {17, 33, 40},   {18, -33, 40},  {20, 62, 57},    {21, -62, 57},
+        {23, 102, 64},  {24, -102, 64}, {26, 82, 90},   {27, -82, 90},   {29, 118, 96},
+        {30, -118, 96},
     };
     const qreal r = 8.5;
     for (const Spot &s : spots) {
@@ -325,7 +328,7 @@ void drawEar(QPainter &p, const EarPlace &place, EarForm form)
     p.setPen(unitPen(QColor(95, 58, 44, 220), 1.2));
     p.drawPath(fold);
 
-    // Tragus (耳珠) and antitragus.
+    // Tragus (耳屏) and antitragus.
     QPainterPath tragus(QPointF(15, 45));
     if (form == EarForm::LobeForward)
         tragus.cubicTo(QPointF(5, 50), QPointF(4, 62), QPointF(14, 66));
@@ -580,8 +583,8 @@ void drawEarParts(QPainter &p)
         {"轮", {148, 50}, {61, 22}, Qt::AlignCenter},
         {"廓", {148, 112}, {47, 52}, Qt::AlignCenter},
         {"命门", {4, 78}, {3, 42}, Qt::AlignLeft | Qt::AlignVCenter},
-        {"耳珠", {4, 126}, {9, 58}, Qt::AlignLeft | Qt::AlignVCenter},
-        {"垂珠", {4, 196}, {28, 90}, Qt::AlignLeft | Qt::AlignVCenter},
+        {"耳屏", {4, 126}, {9, 58}, Qt::AlignLeft | Qt::AlignVCenter},
+        {"垂珠", {4, 190}, {28, 90}, Qt::AlignLeft | Qt::AlignVCenter},
     };
     for (const EarPart &part : parts) {
         const QString name = QString::fromUtf8(part.name);
@@ -594,6 +597,8 @@ void drawEarParts(QPainter &p)
         drawLeader(p, from, place.at(part.unitTarget.x(), part.unitTarget.y()));
         drawLabel(p, name, part.label, 15, part.align);
     }
+    // The lobe is also called 耳珠 (as in 耳珠朝口); the tragus is 耳屏.
+    drawLabel(p, QString::fromUtf8("（耳珠）"), QPointF(0, 208), 13, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void registerPieces()

@@ -74,6 +74,27 @@ void drawAppIcon(QPainter &p, int size)
     p.restore();
 }
 
+// The same seal as a scalable icon, for desktops that draw icons at any size: the
+// geometry of the large sizes above, on the same 16-unit grid.
+QByteArray appIconSvg()
+{
+    const QString seal = pal::seal.name(), paper = pal::paper.name();
+    QString svg = QString(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 16 16\">\n"
+        "  <title>Qovari</title>\n"
+        "  <rect x=\"1\" y=\"1\" width=\"14\" height=\"14\" rx=\"1.2\" fill=\"%1\"/>\n"
+        "  <rect x=\"1.9375\" y=\"1.9375\" width=\"12.125\" height=\"12.125\" rx=\"0.6\" fill=\"none\" "
+        "stroke=\"%2\" stroke-width=\"0.09375\"/>\n"
+        "  <g stroke=\"%2\" stroke-width=\"1\" stroke-linecap=\"butt\" fill=\"none\">\n"
+        "    <path d=\"M3 5.5H8M5.5 3V13M9.5 3V13M12.5 3V13M10 3.5H12M10 6.5H12M10 9.5H12M10 12.5H12\"/>\n"
+        "  </g>\n"
+        "  <g stroke=\"%2\" stroke-width=\"0.9\" stroke-linecap=\"round\" fill=\"none\">\n"
+        "    <path d=\"M5 6.6Q4.5 8.6 3.2 10M6.3 7.3L7.5 8.8\"/>\n"
+        "  </g>\n"
+        "</svg>\n").arg(seal, paper);
+    return svg.toUtf8();
+}
+
 // ---------------------------------------------------------------------------------
 // Tab icons and the subjects of the start glyphs, laid out pixel by pixel so that
 // they read at their real size. One character per pixel:
@@ -426,9 +447,16 @@ void registerPieces()
     png("menu_save", 16, 16, drawSave);
     png("menu_print", 16, 16, drawPrint);
     // The program's icon for the desktop, laid out as an icon theme for installing.
-    for (int n : {16, 32, 48, 64, 128, 256})
-        artwork::add({QString("hicolor/%1x%1/apps/io.github.qovari.Qovari").arg(n), Folder::Icons, {n, n},
-                      "png", [n](QPainter &p) { drawAppIcon(p, n); }, Qt::transparent});
+    for (int n : {16, 32, 48, 64, 128, 256}) {
+        artwork::Piece piece{QString("hicolor/%1x%1/apps/io.github.qovari.Qovari").arg(n), Folder::Icons, {n, n},
+                             "png", [n](QPainter &p) { drawAppIcon(p, n); }, Qt::transparent};
+        // The scalable icon is written beside the largest one.
+        if (n == 256) {
+            piece.sidecarPath = "icons/hicolor/scalable/apps/io.github.qovari.Qovari.svg";
+            piece.sidecar = appIconSvg;
+        }
+        artwork::add(std::move(piece));
+    }
 }
 
 ARTWORK_FAMILY(registerPieces);

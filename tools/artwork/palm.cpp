@@ -1103,7 +1103,9 @@ void drawMarriageChart(QPainter &p, const Chart &c)
 
     // Names inside the inset, at magnified places.
     auto inset = [](QPointF q) { return kInsetCentre + (q - kMarriageFocus) * kInsetMag; };
-    drawLabels(p, {{"小指", inset({138.5, 98.5})}, {"感情线", inset({139, 126})}});
+    // 小指 sits on the finger, clear of the crease at its root, whose end would otherwise
+    // peek out beside the letters like a full stop.
+    drawLabels(p, {{"小指", inset({137.5, 96})}, {"感情线", inset({139, 126})}});
 }
 
 // ---------------------------------------------------------------------------------

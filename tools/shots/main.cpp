@@ -113,7 +113,8 @@ int main(int argc, char **argv)
     save(&liunian, QStringLiteral("TFrmLiuNian"));
     // The finder at a few ages, for both sexes.
     const struct { int age; bool woman; const char *name; } finds[] = {
-        {28, false, "TFrmLiuNian_28_man"}, {46, false, "TFrmLiuNian_46_man"}, {46, true, "TFrmLiuNian_46_woman"}};
+        {28, false, "TFrmLiuNian_28_man"}, {46, false, "TFrmLiuNian_46_man"}, {46, true, "TFrmLiuNian_46_woman"},
+        {99, true, "TFrmLiuNian_99_woman"}};
     for (const auto &f : finds) {
         liunian.SpinEdit1->setValue(f.age);
         (f.woman ? liunian.RadioButton2 : liunian.RadioButton1)->setChecked(true);
