@@ -14,6 +14,8 @@
 
 #include <vector>
 
+using namespace dialogs;
+
 namespace {
 
 QString largestIllustration()

@@ -25,6 +25,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace dialogs;
+using namespace readings;
+
 namespace {
 
 // Resident set size in KB, from /proc/self/status.
@@ -57,7 +60,7 @@ void useDialog()
     if (!w)
         return;
     if (auto *od = qobject_cast<OptionDialog *>(w)) {
-        QRadioButton *b = od->Rdo->button(1);
+        QRadioButton *b = od->findChild<forms::RadioGroup *>(QStringLiteral("Rdo"))->button(1);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
     } else if (auto *list = w->findChild<forms::CheckList *>()) {
         QTest::mouseClick(list, Qt::LeftButton, {}, list->boxRect(1).center());
@@ -80,10 +83,10 @@ void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
 int round()
 {
     int lookups = 0;
-    for (const auto *rows : {&FaceFeatures(), &PalmFeatures()})
+    for (const auto *rows : {&faceFeatures(), &palmFeatures()})
         for (int i = 0; i < int(rows->size()); ++i, ++lookups) {
             QTimer::singleShot(0, useDialog);
-            LookUpFeature(*rows, i);
+            lookUpFeature(*rows, i);
         }
     return lookups;
 }

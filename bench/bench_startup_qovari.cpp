@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <ctime>
 
+using namespace app;
+
 namespace {
 
 void reportPainted()

@@ -11,10 +11,10 @@
 // Clicks option k of the dialog's radio group with the mouse (on its round indicator).
 inline void pick(OptionDialog *dialog, int k)
 {
-    QRadioButton *b = dialog->Rdo->button(k);
+    QRadioButton *b = child<forms::RadioGroup>(dialog, "Rdo")->button(k);
     QVERIFY(b);
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-    QCOMPARE(dialog->Rdo->itemIndex(), k);
+    QCOMPARE(child<forms::RadioGroup>(dialog, "Rdo")->currentIndex(), k);
 }
 
 inline void clickButton(QAbstractButton *button)

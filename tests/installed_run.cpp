@@ -49,8 +49,8 @@ private slots:
             MainWindow &w = started.window;
             QCOMPARE(AppDir, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
             w.show();
-            QVERIFY(w.PlacementIni);
-            QCOMPARE(QDir::cleanPath(w.PlacementIni->path()), settings);
+            QVERIFY(w.placementFile());
+            QCOMPARE(QDir::cleanPath(w.placementFile()->path()), settings);
             QCOMPARE(w.outerBounds(), QRect(10, 10, 400, 400));
             w.setOuterBounds(moved);
             QVERIFY(w.close());
@@ -80,11 +80,11 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         {
             StartedWindow started;
-            started.window.HmnuRhelp->trigger();
+            child<QAction>(&started.window, "HmnuRhelp")->trigger();
             auto *helpWindow = started.window.findChild<HelpWindow *>(QStringLiteral("HelpWindow"));
             QVERIFY(helpWindow);
             QCOMPARE(QFileInfo(helpWindow->pagePath()).canonicalFilePath(), help);
-            QVERIFY(!helpWindow->Browser->toPlainText().isEmpty());
+            QVERIFY(!child<QTextBrowser>(helpWindow, "Browser")->toPlainText().isEmpty());
             helpWindow->openInBrowser();
         }
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -121,7 +121,7 @@ private slots:
     {
         MoleDialog d;
         QVERIFY(showActive(&d));
-        forms::CheckList *list = d.Chk1;
+        forms::CheckList *list = child<forms::CheckList>(&d, "Chk1");
         QAccessibleInterface *iface = accessible(list);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::List);
@@ -164,7 +164,7 @@ private slots:
         // The arrow keys move the highlight, which is heard as the focus moving on.
         heard.clear();
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(list->itemIndex(), 3);
+        QCOMPARE(list->currentIndex(), 3);
         QVERIFY(iface->child(3)->state().focused && !iface->child(2)->state().selected);
         QVERIFY(wasHeard(list, QAccessible::SelectionRemove, 2));
         QVERIFY(wasHeard(list, QAccessible::Focus, 3));
@@ -178,9 +178,9 @@ private slots:
         QVERIFY(wasHeard(list, QAccessible::StateChanged, 3));
 
         // Coming back to the list, the reader lands on the highlighted line after the list.
-        d.BitBtn1->setFocus();
+        child<QPushButton>(&d, "BitBtn1")->setFocus();
         heard.clear();
-        QTest::keyClick(d.BitBtn1, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(child<QPushButton>(&d, "BitBtn1"), Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(list->hasFocus());
         QTRY_VERIFY(wasHeard(list, QAccessible::Focus, 3));
         QVERIFY(wasHeard(list, QAccessible::Focus, -1));
@@ -194,9 +194,9 @@ private slots:
     {
         MoleDialog d;
         QVERIFY(showActive(&d));
-        forms::CheckList *list = d.Chk1;
+        forms::CheckList *list = child<forms::CheckList>(&d, "Chk1");
         int clicks = 0;
-        list->onClick = [&] { ++clicks; };
+        QObject::connect(list, &forms::CheckList::highlighted, [&] { ++clicks; });
         QAccessibleInterface *iface = accessible(list);
         QAccessibleActionInterface *item9 = actions(iface->child(9));
         QVERIFY(item9);
@@ -208,12 +208,12 @@ private slots:
         actions(iface->child(5))->doAction(QAccessibleActionInterface::toggleAction());
         actions(iface->child(5))->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(!list->isChecked(5));
-        QCOMPARE(list->itemIndex(), -1);
+        QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(clicks, 0);
 
-        d.GuidedMode = true;
-        d.BitBtn1->click();
-        QCOMPARE(d.ResultText, joined({403, 410}));
+        d.setGuidedMode(true);
+        child<QPushButton>(&d, "BitBtn1")->click();
+        QCOMPARE(d.resultText(), joined({403, 410}));
     }
 
     // In the facial line dialog, the item's focus action highlights its line as a click on
@@ -222,18 +222,18 @@ private slots:
     {
         FacialLineDialog d;
         QVERIFY(showActive(&d));
-        QAccessibleInterface *picture = accessible(d.Image1);
+        QAccessibleInterface *picture = accessible(child<forms::PictureBox>(&d, "Image1"));
         QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("示意图"));
-        QCOMPARE(accessible(d.Chk1)->text(QAccessible::Name), QStringLiteral("面上纹线"));
-        QAccessibleInterface *item = accessible(d.Chk1)->child(3);
+        QCOMPARE(accessible(child<forms::CheckList>(&d, "Chk1"))->text(QAccessible::Name), QStringLiteral("面上纹线"));
+        QAccessibleInterface *item = accessible(child<forms::CheckList>(&d, "Chk1"))->child(3);
         actions(item)->doAction(QAccessibleActionInterface::setFocusAction());
-        QCOMPARE(d.Chk1->itemIndex(), 3);
-        QVERIFY(!d.Chk1->isChecked(3));
-        QVERIFY(d.Chk1->hasFocus());
-        QCOMPARE(d.Image1->picture(), illustration("FO_4"));
+        QCOMPARE(child<forms::CheckList>(&d, "Chk1")->currentIndex(), 3);
+        QVERIFY(!child<forms::CheckList>(&d, "Chk1")->isChecked(3));
+        QVERIFY(child<forms::CheckList>(&d, "Chk1")->hasFocus());
+        QCOMPARE(child<forms::PictureBox>(&d, "Image1")->picture(), illustration("FO_4"));
         QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("示意图：川字纹"));
-        QVERIFY(wasHeard(d.Image1, QAccessible::NameChanged, -1));
-        QTest::keyClick(d.Chk1, Qt::Key_End);
+        QVERIFY(wasHeard(child<forms::PictureBox>(&d, "Image1"), QAccessible::NameChanged, -1));
+        QTest::keyClick(child<forms::CheckList>(&d, "Chk1"), Qt::Key_End);
         QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("示意图：双法令"));
     }
 
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(showActive(w.window.get()));
 
         // Tab from the pane walks 知人善用, 十二命宫, 流年部位, in that order.
-        w->RedtMian->setFocus();
+        child<panes::ResultPane>(w, "RedtMian")->setFocus();
         QStringList walked;
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -284,7 +284,7 @@ private slots:
 
         QString opened;
         ModalDriver driver;
-        driver.then<forms::Form>([&](forms::Form *window) {
+        driver.then<forms::Dialog>([&](forms::Dialog *window) {
             opened = window->objectName();
             QTest::keyClick(window, Qt::Key_Escape);
         });
@@ -294,7 +294,7 @@ private slots:
             actions(iface)->doAction(QAccessibleActionInterface::pressAction());
             QCOMPARE(opened, QString());  // opened after the screen reader's call returned
         }
-        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY2(driver.done(), driver.report());
         QCOMPARE(opened, chart);
         QVERIFY(!FrmGong12 && !FrmLiuNian && !Frmo_yong);
     }
@@ -309,7 +309,9 @@ private slots:
         QList<int> order;
         ModalDriver driver;
         driver.then<PalaceChart>([&](PalaceChart *chart) {
-            const QList<forms::PictureBox *> images(chart->palaceImages.begin(), chart->palaceImages.end());
+            QList<forms::PictureBox *> images;
+            for (int n = 1; n <= 12; ++n)
+                images << child<forms::PictureBox>(chart, QStringLiteral("Image%1").arg(n));
             for (forms::PictureBox *image : images) {
                 QAccessibleInterface *iface = accessible(image);
                 QCOMPARE(iface->role(), QAccessible::Button);
@@ -317,42 +319,43 @@ private slots:
                 QVERIFY(actions(iface)->actionNames().contains(QAccessibleActionInterface::pressAction()));
                 names << iface->text(QAccessible::Name);
             }
-            QAccessibleInterface *large = accessible(chart->Imagea);
+            QAccessibleInterface *large = accessible(child<forms::PictureBox>(chart, "Imagea"));
             QCOMPARE(large->role(), QAccessible::Graphic);
             QCOMPARE(large->text(QAccessible::Name), QStringLiteral("十二命宫图"));
-            QCOMPARE(chart->Imagea->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(child<forms::PictureBox>(chart, "Imagea")->focusPolicy(), Qt::NoFocus);
 
             // 命宫 has the focus at opening; Tab walks all twelve and comes back.
-            QCOMPARE(chart->focusWidget(), chart->palaceImages[0]);
+            QCOMPARE(chart->focusWidget(), images[0]);
             for (int i = 0; i < 12; ++i) {
                 order << int(images.indexOf(qobject_cast<forms::PictureBox *>(chart->focusWidget()))) + 1;
                 QTest::keyClick(chart->focusWidget(), Qt::Key_Tab);
             }
-            QCOMPARE(chart->focusWidget(), chart->palaceImages[0]);
+            QCOMPARE(chart->focusWidget(), images[0]);
             // The arrow keys go round: left from 命宫 is 父母宫.
             QTest::keyClick(chart->focusWidget(), Qt::Key_Right);
             QTest::keyClick(chart->focusWidget(), Qt::Key_Down);
-            QCOMPARE(chart->focusWidget(), chart->palaceImages[2]);
+            QCOMPARE(chart->focusWidget(), images[2]);
             QTest::keyClick(chart->focusWidget(), Qt::Key_Up);
             QTest::keyClick(chart->focusWidget(), Qt::Key_Left);
             QTest::keyClick(chart->focusWidget(), Qt::Key_Left);
-            QCOMPARE(chart->focusWidget(), chart->palaceImages[11]);
+            QCOMPARE(chart->focusWidget(), images[11]);
             // Enter opens 父母宫; then 官禄宫 with Space.
             QTest::keyClick(chart->focusWidget(), Qt::Key_Return);
         });
         driver.acceptMessage(&readings[0])
             .then<PalaceChart>([](PalaceChart *chart) {
-                chart->palaceImages[9]->setFocus();
-                QTest::keyClick(chart->palaceImages[9], Qt::Key_Space);
+                auto *image10 = child<forms::PictureBox>(chart, "Image10");
+                image10->setFocus();
+                QTest::keyClick(image10, Qt::Key_Space);
             })
             .acceptMessage(&readings[1])
             .then<PalaceChart>([](PalaceChart *chart) {
-                actions(accessible(chart->palaceImages[0]))->doAction(QAccessibleActionInterface::pressAction());
+                actions(accessible(child<forms::PictureBox>(chart, "Image1")))->doAction(QAccessibleActionInterface::pressAction());
             })
             .acceptMessage(&readings[2])
             .then<PalaceChart>([](PalaceChart *chart) { QTest::keyClick(chart, Qt::Key_Escape); });
         openPalaceChart();
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         QCOMPARE(names, QStringList({"命宫", "财帛宫", "兄弟宫", "田宅宫", "子女宫", "奴仆宫", "妻妾宫", "迁移宫",
                                      "疾厄宫", "官禄宫", "福德宫", "父母宫"}));
         QCOMPARE(order, palaces);
@@ -368,15 +371,15 @@ private slots:
     {
         EyebrowDialog d;
         QVERIFY(showActive(&d));
-        QAccessibleInterface *picture = accessible(d.Image1);
+        QAccessibleInterface *picture = accessible(child<forms::PictureBox>(&d, "Image1"));
         QCOMPARE(picture->role(), QAccessible::Graphic);
         QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("示意图：眉长而秀色润"));
         pick(&d, 5);
         QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("示意图：柳叶眉"));
-        QVERIFY(wasHeard(d.Image1, QAccessible::NameChanged, -1));
+        QVERIFY(wasHeard(child<forms::PictureBox>(&d, "Image1"), QAccessible::NameChanged, -1));
         QCOMPARE(picture->imageInterface()->imageDescription(), QStringLiteral("示意图：柳叶眉"));
         pick(&d, 0);
-        QVERIFY(d.Image1->isEmpty());
+        QVERIFY(child<forms::PictureBox>(&d, "Image1")->isEmpty());
         QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("示意图"));
         pick(&d, 11);
         QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("示意图：高低眉"));
@@ -393,9 +396,9 @@ private slots:
     {
         QFETCH(bool, face);
         MainWindowScope w;
-        w->PageControl1->setCurrentIndex(face ? 0 : 1);
+        child<QTabWidget>(w, "PageControl1")->setCurrentIndex(face ? 0 : 1);
         QVERIFY(showActive(w.window.get()));
-        panes::ResultPane *pane = face ? w->RedtMian : w->RedtPalm;
+        panes::ResultPane *pane = face ? child<panes::ResultPane>(w, "RedtMian") : child<panes::ResultPane>(w, "RedtPalm");
         pane->setReport(QStringLiteral("第一行\n第二行的文字\n第三行"));
         pane->setFocus();
         pane->setSelStart(10);
@@ -425,13 +428,13 @@ private slots:
     void mainWindowNames()
     {
         MainWindowScope w;
-        QCOMPARE(accessible(w->Image1)->text(QAccessible::Name), QStringLiteral("面相部位图"));
-        QCOMPARE(accessible(w->Image2)->text(QAccessible::Name), QStringLiteral("图解手相术"));
-        QCOMPARE(accessible(w->Image1)->role(), QAccessible::Graphic);
-        QCOMPARE(accessible(w->RedtMian)->text(QAccessible::Name), QStringLiteral("面相鉴别结果"));
-        QCOMPARE(accessible(w->RedtPalm)->text(QAccessible::Name), QStringLiteral("手相鉴别结果"));
-        QVERIFY(accessible(w->RedtMian)->state().editable);
-        const std::pair<QComboBox *, QLabel *> choosers[] = {{w->CboSel, w->StaticText1}, {w->CbohSel, w->StaticText2}};
+        QCOMPARE(accessible(child<forms::PictureBox>(w, "Image1"))->text(QAccessible::Name), QStringLiteral("面相部位图"));
+        QCOMPARE(accessible(child<forms::PictureBox>(w, "Image2"))->text(QAccessible::Name), QStringLiteral("图解手相术"));
+        QCOMPARE(accessible(child<forms::PictureBox>(w, "Image1"))->role(), QAccessible::Graphic);
+        QCOMPARE(accessible(child<panes::ResultPane>(w, "RedtMian"))->text(QAccessible::Name), QStringLiteral("面相鉴别结果"));
+        QCOMPARE(accessible(child<panes::ResultPane>(w, "RedtPalm"))->text(QAccessible::Name), QStringLiteral("手相鉴别结果"));
+        QVERIFY(accessible(child<panes::ResultPane>(w, "RedtMian"))->state().editable);
+        const std::pair<QComboBox *, QLabel *> choosers[] = {{child<QComboBox>(w, "CboSel"), child<QLabel>(w, "StaticText1")}, {child<QComboBox>(w, "CbohSel"), child<QLabel>(w, "StaticText2")}};
         for (const auto &[chooser, caption] : choosers) {
             QCOMPARE(caption->buddy(), chooser);
             bool labelled = false;
@@ -439,8 +442,8 @@ private slots:
                 labelled |= relation.first == accessible(caption);
             QVERIFY2(labelled, qPrintable(caption->text()));
         }
-        QCOMPARE(w->StaticText1->text(), QStringLiteral("面相部位"));
-        QCOMPARE(w->StaticText2->text(), QStringLiteral("手相部位"));
+        QCOMPARE(child<QLabel>(w, "StaticText1")->text(), QStringLiteral("面相部位"));
+        QCOMPARE(child<QLabel>(w, "StaticText2")->text(), QStringLiteral("手相部位"));
     }
 
     // Every feature dialog: each picture has a name, each description memo is named after
@@ -449,16 +452,16 @@ private slots:
     {
         QTest::addColumn<bool>("face");
         QTest::addColumn<int>("row");
-        for (int i = 0; i < int(FaceFeatures().size()); ++i)
-            QTest::newRow(qPrintable(FaceFeatures()[size_t(i)].chooserItem)) << true << i;
-        for (int i = 0; i < int(PalmFeatures().size()); ++i)
-            QTest::newRow(qPrintable(PalmFeatures()[size_t(i)].chooserItem)) << false << i;
+        for (int i = 0; i < int(faceFeatures().size()); ++i)
+            QTest::newRow(qPrintable(faceFeatures()[size_t(i)].chooserItem)) << true << i;
+        for (int i = 0; i < int(palmFeatures().size()); ++i)
+            QTest::newRow(qPrintable(palmFeatures()[size_t(i)].chooserItem)) << false << i;
     }
     void dialogNames()
     {
         QFETCH(bool, face);
         QFETCH(int, row);
-        const auto d = (face ? FaceFeatures() : PalmFeatures())[size_t(row)].open();
+        const auto d = (face ? faceFeatures() : palmFeatures())[size_t(row)].open();
         const auto pictures = d->findChildren<forms::PictureBox *>();
         QVERIFY(!pictures.isEmpty());
         for (forms::PictureBox *picture : pictures) {
@@ -481,16 +484,16 @@ private slots:
     void nameExamples()
     {
         EyebrowDialog eyebrow;
-        QCOMPARE(accessible(eyebrow.Memo1)->text(QAccessible::Name), QStringLiteral("中停-眉 说明"));
+        QCOMPARE(accessible(child<forms::Memo>(&eyebrow, "Memo1"))->text(QAccessible::Name), QStringLiteral("中停-眉 说明"));
         MoleDialog mole;
-        QCOMPARE(accessible(mole.Memo1)->text(QAccessible::Name), QStringLiteral("面上的痣与墨 说明"));
-        QCOMPARE(accessible(mole.Image1)->text(QAccessible::Name), QStringLiteral("痣的位置图"));
+        QCOMPARE(accessible(child<forms::Memo>(&mole, "Memo1"))->text(QAccessible::Name), QStringLiteral("面上的痣与墨 说明"));
+        QCOMPARE(accessible(child<forms::PictureBox>(&mole, "Image1"))->text(QAccessible::Name), QStringLiteral("痣的位置图"));
         AnnualChart annual;
-        QCOMPARE(accessible(annual.Image1)->text(QAccessible::Name), QStringLiteral("流年运气图"));
-        QCOMPARE(accessible(annual.Memo1)->text(QAccessible::Name), QStringLiteral("面相流年图 说明"));
-        QVERIFY(accessible(annual.Memo2)->state().readOnly);
+        QCOMPARE(accessible(child<forms::PictureBox>(&annual, "Image1"))->text(QAccessible::Name), QStringLiteral("流年运气图"));
+        QCOMPARE(accessible(child<forms::Memo>(&annual, "Memo1"))->text(QAccessible::Name), QStringLiteral("面相流年图 说明"));
+        QVERIFY(accessible(child<forms::Memo>(&annual, "Memo2"))->state().readOnly);
         PeopleGuide guide;
-        QCOMPARE(accessible(guide.Memo1)->text(QAccessible::Name), QStringLiteral("知人善用 说明"));
+        QCOMPARE(accessible(child<forms::Memo>(&guide, "Memo1"))->text(QAccessible::Name), QStringLiteral("知人善用 说明"));
     }
 };
 

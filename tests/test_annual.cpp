@@ -92,18 +92,18 @@ QString sexName(Sex sex)
 QPointF scaledSpot(AnnualChart *chart, const QPointF &spot)
 {
     const QSize natural = content::kAnnualChartSize;
-    return QPointF(chart->Image1->geometry().topLeft()) +
-           QPointF(spot.x() * chart->Image1->width() / natural.width(), spot.y() * chart->Image1->height() / natural.height());
+    return QPointF(child<forms::PictureBox>(chart, "Image1")->geometry().topLeft()) +
+           QPointF(spot.x() * child<forms::PictureBox>(chart, "Image1")->width() / natural.width(), spot.y() * child<forms::PictureBox>(chart, "Image1")->height() / natural.height());
 }
 
 // The centre of what the ring paints over the picture: the mean of the pixels that differ
 // between the picture box with and without it; a null point when none do.
 QPointF paintedRingCentre(AnnualChart *chart)
 {
-    const QImage with = chart->Image1->grab().toImage();
-    chart->Ring->hide();
-    const QImage without = chart->Image1->grab().toImage();
-    chart->Ring->show();
+    const QImage with = child<forms::PictureBox>(chart, "Image1")->grab().toImage();
+    child<ChartRing>(chart, "Ring")->hide();
+    const QImage without = child<forms::PictureBox>(chart, "Image1")->grab().toImage();
+    child<ChartRing>(chart, "Ring")->show();
     double sx = 0, sy = 0;
     int n = 0;
     for (int y = 0; y < with.height(); ++y)
@@ -117,20 +117,20 @@ QPointF paintedRingCentre(AnnualChart *chart)
         return {};
     // The box's pixels may be device pixels; back to the box's own.
     const qreal dpr = with.devicePixelRatio();
-    return QPointF(sx / n / dpr, sy / n / dpr) + QPointF(chart->Image1->geometry().topLeft());
+    return QPointF(sx / n / dpr, sy / n / dpr) + QPointF(child<forms::PictureBox>(chart, "Image1")->geometry().topLeft());
 }
 
 // The part of the client area that the window shows now.
 QRect visibleClient(AnnualChart *chart)
 {
-    QScrollArea *area = chart->scrollArea();
+    QScrollArea *area = child<QScrollArea>(chart, "ScrollBox");
     return QRect(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
                  area->viewport()->size());
 }
 
 int scrollRange(AnnualChart *chart)
 {
-    return chart->scrollArea()->verticalScrollBar()->maximum() + chart->scrollArea()->viewport()->height();
+    return child<QScrollArea>(chart, "ScrollBox")->verticalScrollBar()->maximum() + child<QScrollArea>(chart, "ScrollBox")->viewport()->height();
 }
 
 // Events that reached the screen reader's side while the handler was installed.
@@ -346,31 +346,31 @@ private slots:
         QVERIFY(chart.frameGeometry().width() <= AnnualChart::kOuterSize.width());
         QVERIFY(chart.frameGeometry().height() <= AnnualChart::kOuterSize.height());
         QCOMPARE(scrollRange(&chart), 979);
-        QCOMPARE(chart.Memo1->geometry(), QRect(8, 8, 704, 177));
-        QCOMPARE(chart.Image1->geometry(), QRect(3, 192, 553, 787));
-        QCOMPARE(chart.Memo2->geometry(), QRect(560, 192, 201, 540));
+        QCOMPARE(child<forms::Memo>(&chart, "Memo1")->geometry(), QRect(8, 8, 704, 177));
+        QCOMPARE(child<forms::PictureBox>(&chart, "Image1")->geometry(), QRect(3, 192, 553, 787));
+        QCOMPARE(child<forms::Memo>(&chart, "Memo2")->geometry(), QRect(560, 192, 201, 540));
 
-        const QRect finder = chart.GroupBox1->geometry();
+        const QRect finder = child<QGroupBox>(&chart, "GroupBox1")->geometry();
         QCOMPARE(finder.topLeft(), QPoint(560, 740));
         QVERIFY(finder.width() <= 201 && finder.height() <= 235);
-        QCOMPARE(chart.GroupBox1->title(), QStringLiteral("查流年"));
-        for (QWidget *w : std::initializer_list<QWidget *>{chart.Memo1, chart.Image1, chart.Memo2})
+        QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->title(), QStringLiteral("查流年"));
+        for (QWidget *w : std::initializer_list<QWidget *>{child<forms::Memo>(&chart, "Memo1"), child<forms::PictureBox>(&chart, "Image1"), child<forms::Memo>(&chart, "Memo2")})
             QVERIFY2(!finder.intersects(w->geometry()), qPrintable(w->objectName()));
-        for (QWidget *w : chart.GroupBox1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(chart.GroupBox1->contentsRect().contains(w->geometry()), qPrintable(w->objectName()));
+        for (QWidget *w : child<QGroupBox>(&chart, "GroupBox1")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(child<QGroupBox>(&chart, "GroupBox1")->contentsRect().contains(w->geometry()), qPrintable(w->objectName()));
 
-        QCOMPARE(chart.SpinEdit1->value(), 0);
-        QCOMPARE(chart.SpinEdit1->text().trimmed(), QString());
-        QCOMPARE(chart.SpinEdit1->maximum(), 100);
-        QVERIFY(chart.RadioButton1->isChecked());
-        QVERIFY(!chart.RadioButton2->isChecked());
-        QCOMPARE(chart.RadioButton1->text(), QStringLiteral("男"));
-        QCOMPARE(chart.RadioButton2->text(), QStringLiteral("女"));
-        QVERIFY(chart.Memo3->toPlainText().isEmpty());
-        QVERIFY(chart.Memo3->isReadOnly());
-        QVERIFY(!chart.Ring->isVisible());
+        QCOMPARE(child<QSpinBox>(&chart, "SpinEdit1")->value(), 0);
+        QCOMPARE(child<QSpinBox>(&chart, "SpinEdit1")->text().trimmed(), QString());
+        QCOMPARE(child<QSpinBox>(&chart, "SpinEdit1")->maximum(), 100);
+        QVERIFY(child<QRadioButton>(&chart, "RadioButton1")->isChecked());
+        QVERIFY(!child<QRadioButton>(&chart, "RadioButton2")->isChecked());
+        QCOMPARE(child<QRadioButton>(&chart, "RadioButton1")->text(), QStringLiteral("男"));
+        QCOMPARE(child<QRadioButton>(&chart, "RadioButton2")->text(), QStringLiteral("女"));
+        QVERIFY(child<forms::Memo>(&chart, "Memo3")->toPlainText().isEmpty());
+        QVERIFY(child<forms::Memo>(&chart, "Memo3")->isReadOnly());
+        QVERIFY(!child<ChartRing>(&chart, "Ring")->isVisible());
         QVERIFY(paintedRingCentre(&chart).isNull());
-        QCOMPARE(chart.scrollArea()->verticalScrollBar()->value(), 0);
+        QCOMPARE(child<QScrollArea>(&chart, "ScrollBox")->verticalScrollBar()->value(), 0);
     }
 
     void finderRings_data()
@@ -399,27 +399,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
         const QSize outer = chart.frameGeometry().size();
         if (sex == Sex::Woman)
-            chart.RadioButton2->click();
-        QVERIFY(!chart.Ring->isVisible());  // the sex alone finds nothing
-        chart.SpinEdit1->setFocus();
-        chart.SpinEdit1->selectAll();
-        QTest::keyClicks(chart.SpinEdit1, typed);
+            child<QRadioButton>(&chart, "RadioButton2")->click();
+        QVERIFY(!child<ChartRing>(&chart, "Ring")->isVisible());  // the sex alone finds nothing
+        child<QSpinBox>(&chart, "SpinEdit1")->setFocus();
+        child<QSpinBox>(&chart, "SpinEdit1")->selectAll();
+        QTest::keyClicks(child<QSpinBox>(&chart, "SpinEdit1"), typed);
         QCoreApplication::processEvents();
 
         const content::AnnualPosition *row = content::AnnualPositionOf(typed.toInt());
         QVERIFY(row);
         QCOMPARE(row->placeFor(sex), place);
-        QCOMPARE(chart.SpinEdit1->value(), typed.toInt());
-        QVERIFY(chart.Ring->isVisible());
+        QCOMPARE(child<QSpinBox>(&chart, "SpinEdit1")->value(), typed.toInt());
+        QVERIFY(child<ChartRing>(&chart, "Ring")->isVisible());
         const QPointF expected = scaledSpot(&chart, row->spotFor(sex));
-        const QPointF centre = QPointF(chart.Image1->geometry().topLeft()) + chart.Ring->centre();
+        const QPointF centre = QPointF(child<forms::PictureBox>(&chart, "Image1")->geometry().topLeft()) + child<ChartRing>(&chart, "Ring")->centre();
         QVERIFY2(QLineF(centre, expected).length() <= 1, qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
         const QPointF painted = paintedRingCentre(&chart);
         QVERIFY2(QLineF(painted, expected).length() <= 3,
                  qPrintable(QStringLiteral("painted at %1,%2, expected %3,%4").arg(painted.x()).arg(painted.y()).arg(expected.x()).arg(expected.y())));
         QVERIFY2(visibleClient(&chart).contains(expected.toPoint()), qPrintable(place));
 
-        const QString reading = chart.Memo3->toPlainText();
+        const QString reading = child<forms::Memo>(&chart, "Memo3")->toPlainText();
         QCOMPARE(reading, row->reading(sex).toUnicode());
         QVERIFY(reading.startsWith(content::chineseNumber(typed.toInt()) + QStringLiteral("岁（虚岁） ") + place + QLatin1Char('\n')));
 
@@ -451,14 +451,14 @@ private slots:
         AnnualChart chart;
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        auto *label = chart.Image1->findChild<QLabel *>(QStringLiteral("RingName"));
+        auto *label = child<forms::PictureBox>(&chart, "Image1")->findChild<QLabel *>(QStringLiteral("RingName"));
         QVERIFY(label);
         QVERIFY(!label->isVisible());
         if (sex == Sex::Woman)
-            chart.RadioButton2->click();
-        chart.SpinEdit1->setValue(age);
+            child<QRadioButton>(&chart, "RadioButton2")->click();
+        child<QSpinBox>(&chart, "SpinEdit1")->setValue(age);
         QCoreApplication::processEvents();
-        QVERIFY(chart.Ring->isVisible());
+        QVERIFY(child<ChartRing>(&chart, "Ring")->isVisible());
         QCOMPARE(label->isVisible(), !name.isEmpty());
         if (name.isEmpty())
             return;
@@ -466,21 +466,21 @@ private slots:
         // The name on screen is the one the text box gives.
         QCOMPARE(label->text(), name);
         QCOMPARE(content::AnnualPositionOf(age)->placeFor(sex), name);
-        QVERIFY(chart.Memo3->toPlainText().section(QLatin1Char('\n'), 0, 0).endsWith(QLatin1Char(' ') + name));
+        QVERIFY(child<forms::Memo>(&chart, "Memo3")->toPlainText().section(QLatin1Char('\n'), 0, 0).endsWith(QLatin1Char(' ') + name));
 
         const QRect box = label->geometry();
-        QVERIFY(chart.Image1->rect().contains(box));
-        const QPointF centre = chart.Ring->centre();
-        const QSizeF r = chart.Ring->radii();
+        QVERIFY(child<forms::PictureBox>(&chart, "Image1")->rect().contains(box));
+        const QPointF centre = child<ChartRing>(&chart, "Ring")->centre();
+        const QSizeF r = child<ChartRing>(&chart, "Ring")->radii();
         const QRectF ring(centre - QPointF(r.width() + 2, r.height() + 2), centre + QPointF(r.width() + 2, r.height() + 2));
         QVERIFY2(!ring.intersects(QRectF(box)), qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(box.x()).arg(box.y())));
         QVERIFY(QLineF(QRectF(box).center(), centre).length() < r.width() + box.width());
-        const QRect shown = box.translated(chart.Image1->geometry().topLeft());
+        const QRect shown = box.translated(child<forms::PictureBox>(&chart, "Image1")->geometry().topLeft());
         QVERIFY2(visibleClient(&chart).contains(shown), qPrintable(name));
         // Drawn over the picture: the box's pixels there change with the name and without.
-        const QImage with = chart.Image1->grab(box).toImage();
+        const QImage with = child<forms::PictureBox>(&chart, "Image1")->grab(box).toImage();
         label->hide();
-        const QImage without = chart.Image1->grab(box).toImage();
+        const QImage without = child<forms::PictureBox>(&chart, "Image1")->grab(box).toImage();
         label->show();
         int differ = 0;
         for (int y = 0; y < with.height(); ++y)
@@ -488,13 +488,13 @@ private slots:
                 differ += with.pixel(x, y) != without.pixel(x, y);
         QVERIFY2(differ > with.width() * with.height() / 10, qPrintable(QString::number(differ)));
 
-        chart.RadioButton1->click();
-        QVERIFY(chart.Ring->isVisible());
+        child<QRadioButton>(&chart, "RadioButton1")->click();
+        QVERIFY(child<ChartRing>(&chart, "Ring")->isVisible());
         QVERIFY(!label->isVisible());
-        chart.RadioButton2->click();
+        child<QRadioButton>(&chart, "RadioButton2")->click();
         QVERIFY(label->isVisible());
-        chart.SpinEdit1->setValue(0);
-        QVERIFY(!chart.Ring->isVisible());
+        child<QSpinBox>(&chart, "SpinEdit1")->setValue(0);
+        QVERIFY(!child<ChartRing>(&chart, "Ring")->isVisible());
         QVERIFY(!label->isVisible());
     }
 
@@ -518,18 +518,18 @@ private slots:
         AnnualChart chart;
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        chart.SpinEdit1->setValue(age);
+        child<QSpinBox>(&chart, "SpinEdit1")->setValue(age);
         const QRect seen = visibleClient(&chart);
         const QPoint spot = scaledSpot(&chart, content::AnnualPositionOf(age)->manSpot).toPoint();
         QVERIFY(seen.contains(spot));
-        QVERIFY(seen.contains(chart.GroupBox1->geometry()));
-        QVERIFY(!chart.GroupBox1->geometry().contains(spot));
-        QCOMPARE(chart.GroupBox1->geometry() == AnnualChart::kFinderRect, atItsPlace);
+        QVERIFY(seen.contains(child<QGroupBox>(&chart, "GroupBox1")->geometry()));
+        QVERIFY(!child<QGroupBox>(&chart, "GroupBox1")->geometry().contains(spot));
+        QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->geometry() == AnnualChart::kFinderRect, atItsPlace);
         // The finder's text is shown whole, not scrolled away inside the finder either.
-        const QRect text(chart.Memo3->mapTo(chart.scrollArea()->widget(), QPoint()), chart.Memo3->size());
+        const QRect text(child<forms::Memo>(&chart, "Memo3")->mapTo(child<QScrollArea>(&chart, "ScrollBox")->widget(), QPoint()), child<forms::Memo>(&chart, "Memo3")->size());
         QVERIFY(seen.contains(text));
-        chart.SpinEdit1->setValue(0);
-        QCOMPARE(chart.GroupBox1->geometry(), AnnualChart::kFinderRect);
+        child<QSpinBox>(&chart, "SpinEdit1")->setValue(0);
+        QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->geometry(), AnnualChart::kFinderRect);
     }
 
     // A window larger than the chart's content gives the room to the chart, which grows in
@@ -539,17 +539,17 @@ private slots:
         AnnualChart chart;
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        QCOMPARE(chart.Image1->geometry(), QRect(3, 192, 553, 787));
+        QCOMPARE(child<forms::PictureBox>(&chart, "Image1")->geometry(), QRect(3, 192, 553, 787));
         chart.resize(1100, 1300);
-        QTRY_VERIFY(chart.Image1->width() > 553);
-        const QRect grown = chart.Image1->geometry();
+        QTRY_VERIFY(child<forms::PictureBox>(&chart, "Image1")->width() > 553);
+        const QRect grown = child<forms::PictureBox>(&chart, "Image1")->geometry();
         QVERIFY(qAbs(qreal(grown.width()) / grown.height() - 553.0 / 787) < 0.01);
-        QCOMPARE(chart.Memo2->x() - grown.right(), 560 - 555);
-        QCOMPARE(chart.GroupBox1->x(), chart.Memo2->x());
-        chart.SpinEdit1->setValue(46);
+        QCOMPARE(child<forms::Memo>(&chart, "Memo2")->x() - grown.right(), 560 - 555);
+        QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->x(), child<forms::Memo>(&chart, "Memo2")->x());
+        child<QSpinBox>(&chart, "SpinEdit1")->setValue(46);
         QVERIFY(QLineF(paintedRingCentre(&chart), scaledSpot(&chart, content::AnnualPositionOf(46)->manSpot)).length() < 3);
         chart.resize(AnnualChart::kOuterSize);
-        QTRY_COMPARE(chart.Image1->geometry(), QRect(3, 192, 553, 787));
+        QTRY_COMPARE(child<forms::PictureBox>(&chart, "Image1")->geometry(), QRect(3, 192, 553, 787));
     }
 
     // Every reading fits the text box without a scroll bar, for both sexes.
@@ -559,15 +559,15 @@ private slots:
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
         QStringList cut;
-        for (QRadioButton *sex : {chart.RadioButton1, chart.RadioButton2}) {
+        for (QRadioButton *sex : {child<QRadioButton>(&chart, "RadioButton1"), child<QRadioButton>(&chart, "RadioButton2")}) {
             sex->click();
             for (int age = 1; age <= 100; ++age) {
-                chart.SpinEdit1->setValue(age);
+                child<QSpinBox>(&chart, "SpinEdit1")->setValue(age);
                 QCoreApplication::processEvents();
-                QTextCursor end(chart.Memo3->document());
+                QTextCursor end(child<forms::Memo>(&chart, "Memo3")->document());
                 end.movePosition(QTextCursor::End);
-                if (chart.Memo3->cursorRect(end).bottom() >= chart.Memo3->viewport()->height() ||
-                    chart.Memo3->verticalScrollBar()->maximum() > 0)
+                if (child<forms::Memo>(&chart, "Memo3")->cursorRect(end).bottom() >= child<forms::Memo>(&chart, "Memo3")->viewport()->height() ||
+                    child<forms::Memo>(&chart, "Memo3")->verticalScrollBar()->maximum() > 0)
                     cut << QString::number(age) + sex->text();
             }
         }
@@ -591,36 +591,36 @@ private slots:
                 QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
                 tabbed << d->focusWidget();
             }
-            d->SpinEdit1->setFocus();
-            QTest::keyClick(d->SpinEdit1, Qt::Key_Up);
-            afterUp = d->SpinEdit1->value();
-            ringAfterUp = d->Ring->isVisible();
-            QTest::keyClick(d->SpinEdit1, Qt::Key_Up);
-            afterUpUp = d->SpinEdit1->value();
-            QTest::keyClick(d->SpinEdit1, Qt::Key_Down);
-            QTest::keyClick(d->SpinEdit1, Qt::Key_Down);
-            afterDown = d->SpinEdit1->value();
-            ringAfterEmptied = d->Ring->isVisible();
-            emptiedText = d->Memo3->toPlainText().isEmpty();
+            child<QSpinBox>(d, "SpinEdit1")->setFocus();
+            QTest::keyClick(child<QSpinBox>(d, "SpinEdit1"), Qt::Key_Up);
+            afterUp = child<QSpinBox>(d, "SpinEdit1")->value();
+            ringAfterUp = child<ChartRing>(d, "Ring")->isVisible();
+            QTest::keyClick(child<QSpinBox>(d, "SpinEdit1"), Qt::Key_Up);
+            afterUpUp = child<QSpinBox>(d, "SpinEdit1")->value();
+            QTest::keyClick(child<QSpinBox>(d, "SpinEdit1"), Qt::Key_Down);
+            QTest::keyClick(child<QSpinBox>(d, "SpinEdit1"), Qt::Key_Down);
+            afterDown = child<QSpinBox>(d, "SpinEdit1")->value();
+            ringAfterEmptied = child<ChartRing>(d, "Ring")->isVisible();
+            emptiedText = child<forms::Memo>(d, "Memo3")->toPlainText().isEmpty();
 
-            QTest::keyClicks(d->SpinEdit1, QStringLiteral("28"));
-            d->RadioButton1->setFocus();
-            QTest::keyClick(d->RadioButton1, Qt::Key_Right);
-            womanByArrow = d->RadioButton2->isChecked();
-            womanReading = d->Memo3->toPlainText();
+            QTest::keyClicks(child<QSpinBox>(d, "SpinEdit1"), QStringLiteral("28"));
+            child<QRadioButton>(d, "RadioButton1")->setFocus();
+            QTest::keyClick(child<QRadioButton>(d, "RadioButton1"), Qt::Key_Right);
+            womanByArrow = child<QRadioButton>(d, "RadioButton2")->isChecked();
+            womanReading = child<forms::Memo>(d, "Memo3")->toPlainText();
 
-            d->Memo3->setFocus();
-            const QString before = d->Memo3->toPlainText();
-            QTest::keyClicks(d->Memo3, QStringLiteral("abc"));
-            QTest::keyClick(d->Memo3, Qt::Key_Backspace);
-            typedIntoText = d->Memo3->toPlainText() == before ? QString() : d->Memo3->toPlainText();
+            child<forms::Memo>(d, "Memo3")->setFocus();
+            const QString before = child<forms::Memo>(d, "Memo3")->toPlainText();
+            QTest::keyClicks(child<forms::Memo>(d, "Memo3"), QStringLiteral("abc"));
+            QTest::keyClick(child<forms::Memo>(d, "Memo3"), Qt::Key_Backspace);
+            typedIntoText = child<forms::Memo>(d, "Memo3")->toPlainText() == before ? QString() : child<forms::Memo>(d, "Memo3")->toPlainText();
             pressKey(d, Qt::Key_Escape);
         });
-        FrmLiuNian->showModal();
-        QVERIFY(driver.done());
+        FrmLiuNian->exec();
+        QVERIFY2(driver.done(), driver.report());
         // The two radio buttons are one stop, at the chosen one; the arrows move between them.
-        const QList<QWidget *> order{FrmLiuNian->Memo1, FrmLiuNian->Memo2, FrmLiuNian->SpinEdit1,
-                                     FrmLiuNian->RadioButton1, FrmLiuNian->Memo3};
+        const QList<QWidget *> order{child<forms::Memo>(FrmLiuNian, "Memo1"), child<forms::Memo>(FrmLiuNian, "Memo2"), child<QSpinBox>(FrmLiuNian, "SpinEdit1"),
+                                     child<QRadioButton>(FrmLiuNian, "RadioButton1"), child<forms::Memo>(FrmLiuNian, "Memo3")};
         QCOMPARE(tabbed, order);
         QCOMPARE(afterUp, 1);
         QVERIFY(ringAfterUp);
@@ -650,23 +650,23 @@ private slots:
         accessibleEvents.clear();
         const auto previous = QAccessible::installUpdateHandler(recordAccessible);
         platform->setActive(true);
-        chart.SpinEdit1->setValue(41);
-        chart.RadioButton2->click();
+        child<QSpinBox>(&chart, "SpinEdit1")->setValue(41);
+        child<QRadioButton>(&chart, "RadioButton2")->click();
         platform->setActive(wasActive);
         QAccessible::installUpdateHandler(previous);
 
         const auto heard = [](QObject *o, QAccessible::Event e) {
             return accessibleEvents.count(std::pair{o, e});
         };
-        QCOMPARE(heard(chart.Memo3, QAccessible::DescriptionChanged), 2);
-        QCOMPARE(heard(chart.SpinEdit1, QAccessible::DescriptionChanged), 2);
-        QCOMPARE(heard(chart.RadioButton2, QAccessible::DescriptionChanged), 2);
-        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(chart.Memo3);
+        QCOMPARE(heard(child<forms::Memo>(&chart, "Memo3"), QAccessible::DescriptionChanged), 2);
+        QCOMPARE(heard(child<QSpinBox>(&chart, "SpinEdit1"), QAccessible::DescriptionChanged), 2);
+        QCOMPARE(heard(child<QRadioButton>(&chart, "RadioButton2"), QAccessible::DescriptionChanged), 2);
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(child<forms::Memo>(&chart, "Memo3"));
         QVERIFY(text);
         QCOMPARE(text->text(QAccessible::Description),
                  content::AnnualPositionOf(41)->reading(Sex::Woman).toUnicode().replace(QLatin1Char('\n'), QLatin1Char(' ')));
-        QVERIFY(!chart.Memo3->accessibleName().isEmpty());
-        QCOMPARE(chart.SpinEdit1->accessibleName(), QStringLiteral("虚岁"));
+        QVERIFY(!child<forms::Memo>(&chart, "Memo3")->accessibleName().isEmpty());
+        QCOMPARE(child<QSpinBox>(&chart, "SpinEdit1")->accessibleName(), QStringLiteral("虚岁"));
     }
 };
 

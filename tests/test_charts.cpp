@@ -5,6 +5,7 @@
 #include "DialogKit.h"
 
 #include "charts/PalaceChart.h"
+#include "forms/StaticText.h"
 #include "charts/AnnualChart.h"
 #include "charts/PeopleGuide.h"
 #include "content/ReadingText.h"
@@ -20,12 +21,18 @@ namespace {
 
 QList<forms::PictureBox *> palaceImages(PalaceChart *chart)
 {
-    return {chart->palaceImages.begin(), chart->palaceImages.end()};
+    QList<forms::PictureBox *> images;
+    for (int n = 1; n <= 12; ++n)
+        images << child<forms::PictureBox>(chart, QStringLiteral("Image%1").arg(n));
+    return images;
 }
 
 QList<forms::Label *> palaceCaptions(PalaceChart *chart)
 {
-    return {chart->palaceCaptions.begin(), chart->palaceCaptions.end()};
+    QList<forms::Label *> captions;
+    for (int n = 1; n <= 12; ++n)
+        captions << child<forms::Label>(chart, QStringLiteral("Label%1").arg(n + 1));
+    return captions;
 }
 
 // The memo's lines that its box breaks into more than one line on screen.
@@ -99,7 +106,7 @@ private slots:
         QVERIFY(!(chart.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
         // Every diagram has its picture, lies inside the window and overlaps no other.
-        QList<QWidget *> boxes{chart.Imagea};
+        QList<QWidget *> boxes{child<forms::PictureBox>(&chart, "Imagea")};
         for (auto *image : palaceImages(&chart))
             boxes << image;
         for (int i = 0; i < boxes.size(); ++i) {
@@ -126,20 +133,20 @@ private slots:
             QCOMPARE(captions[i]->palette().color(QPalette::WindowText), QColor(Qt::red));
         }
 
-        QCOMPARE(chart.Label1->text(), QStringLiteral("提示:单击各图可看到解释"));
-        QCOMPARE(chart.Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
-        QVERIFY(chart.Label1->width() >= chart.Label1->fontMetrics().horizontalAdvance(chart.Label1->text()));
+        QCOMPARE(child<QLabel>(&chart, "Label1")->text(), QStringLiteral("提示:单击各图可看到解释"));
+        QCOMPARE(child<QLabel>(&chart, "Label1")->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QVERIFY(child<QLabel>(&chart, "Label1")->width() >= child<QLabel>(&chart, "Label1")->fontMetrics().horizontalAdvance(child<QLabel>(&chart, "Label1")->text()));
 
         // The title reads from top to bottom, one character a line, all of it in the box.
-        QCOMPARE(chart.StaticText1->lines(), QStringList({"十", "二", "命", "宫", "图"}));
-        QVERIFY(chart.StaticText1->font().bold());
-        QCOMPARE(chart.StaticText1->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QVERIFY(5 * chart.StaticText1->font().pixelSize() <= chart.StaticText1->contentsRect().height());
+        QCOMPARE(child<forms::StaticText>(&chart, "StaticText1")->lines(), QStringList({"十", "二", "命", "宫", "图"}));
+        QVERIFY(child<forms::StaticText>(&chart, "StaticText1")->font().bold());
+        QCOMPARE(child<forms::StaticText>(&chart, "StaticText1")->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(5 * child<forms::StaticText>(&chart, "StaticText1")->font().pixelSize() <= child<forms::StaticText>(&chart, "StaticText1")->contentsRect().height());
 
         // Only the small diagrams announce a click.
         for (auto *image : images)
             QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(chart.Imagea->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(child<forms::PictureBox>(&chart, "Imagea")->cursor().shape(), Qt::ArrowCursor);
     }
 
     // A click on a small diagram shows its palace's reading, the chart stays open, and a
@@ -184,8 +191,8 @@ private slots:
             })
             .then<QMessageBox>(record(&second))
             .then<PalaceChart>([](PalaceChart *d) { d->close(); });
-        FrmGong12->showModal();
-        QVERIFY(driver.done());
+        FrmGong12->exec();
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(openAfterFirst);
         QCOMPARE(first.text, content::ReadingText(120 + palace).toUnicode());
         QVERIFY2(first.text.startsWith(label + QStringLiteral(":")), qPrintable(first.text));
@@ -205,7 +212,7 @@ private slots:
         bool stillOpen = false;
         ModalDriver driver;
         driver.then<PalaceChart>([&](PalaceChart *d) {
-            QList<QWidget *> targets{d->Imagea, d->Label1, d->StaticText1};
+            QList<QWidget *> targets{child<forms::PictureBox>(d, "Imagea"), child<QLabel>(d, "Label1"), child<forms::StaticText>(d, "StaticText1")};
             for (auto *caption : palaceCaptions(d))
                 targets << caption;
             for (QWidget *w : targets) {
@@ -218,8 +225,8 @@ private slots:
             stillOpen = d->isVisible();
             d->close();
         });
-        FrmGong12->showModal();
-        QVERIFY(driver.done());
+        FrmGong12->exec();
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(stillOpen);
         QCOMPARE(driver.unexpectedMessages(), QStringList());
     }
@@ -232,15 +239,15 @@ private slots:
         QCOMPARE(chart.windowTitle(), QStringLiteral("面相流年图"));
         QVERIFY(chart.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(chart.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(!chart.Image1->isEmpty());
-        QCOMPARE(chart.Image1->mode(), forms::PictureBox::Mode::Stretch);
+        QVERIFY(!child<forms::PictureBox>(&chart, "Image1")->isEmpty());
+        QCOMPARE(child<forms::PictureBox>(&chart, "Image1")->mode(), forms::PictureBox::Mode::Stretch);
 
-        const QStringList explanation = chart.Memo1->lines();
+        const QStringList explanation = child<forms::Memo>(&chart, "Memo1")->lines();
         QCOMPARE(explanation.size(), 37);
         for (const QString &line : explanation)
             QVERIFY2(line.size() <= 56, qPrintable(line));
 
-        const QStringList verse = chart.Memo2->lines();
+        const QStringList verse = child<forms::Memo>(&chart, "Memo2")->lines();
         QCOMPARE(verse.size(), 44);
         QCOMPARE(verse.first(), QStringLiteral("面相流年部位歌"));
         const QRegularExpression couplet(QStringLiteral("^[^，。]{7}，[^，。]{7}。$"));
@@ -271,39 +278,39 @@ private slots:
         driver.then<AnnualChart>([&](AnnualChart *d) {
             QCoreApplication::processEvents();
             outer = d->frameGeometry().size();
-            QScrollArea *area = d->scrollArea();
+            QScrollArea *area = child<QScrollArea>(d, "ScrollBox");
             verticalAtStart = area->verticalScrollBar()->isVisible();
             horizontalAtStart = area->horizontalScrollBar()->isVisible();
             scrollRange = area->verticalScrollBar()->maximum() + area->viewport()->height();
-            for (QWidget *w : std::initializer_list<QWidget *>{d->Memo1, d->Image1, d->Memo2})
+            for (QWidget *w : std::initializer_list<QWidget *>{child<forms::Memo>(d, "Memo1"), child<forms::PictureBox>(d, "Image1"), child<forms::Memo>(d, "Memo2")})
                 placed[w->objectName()] = w->geometry();
-            wrapped = wrappedLines(d->Memo1) + wrappedLines(d->Memo2);
+            wrapped = wrappedLines(child<forms::Memo>(d, "Memo1")) + wrappedLines(child<forms::Memo>(d, "Memo2"));
             // The last line of verse, as the box shows it before any scrolling.
-            const QTextBlock lastVerse = d->Memo2->document()->findBlockByNumber(43);
-            lastVerseBottom = d->Memo2->cursorRect(QTextCursor(lastVerse)).bottom();
-            verseViewport = d->Memo2->viewport()->height();
+            const QTextBlock lastVerse = child<forms::Memo>(d, "Memo2")->document()->findBlockByNumber(43);
+            lastVerseBottom = child<forms::Memo>(d, "Memo2")->cursorRect(QTextCursor(lastVerse)).bottom();
+            verseViewport = child<forms::Memo>(d, "Memo2")->viewport()->height();
             // The wheel over the verse scrolls the window, not the verse.
-            QWheelEvent wheel(QPointF(50, 50), d->Memo2->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+            QWheelEvent wheel(QPointF(50, 50), child<forms::Memo>(d, "Memo2")->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
                               QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(d->Memo2->viewport(), &wheel);
-            verseScroll = d->Memo2->verticalScrollBar()->value();
+            QCoreApplication::sendEvent(child<forms::Memo>(d, "Memo2")->viewport(), &wheel);
+            verseScroll = child<forms::Memo>(d, "Memo2")->verticalScrollBar()->value();
             windowScroll = area->verticalScrollBar()->value();
             focusAtStart = d->focusWidget();
             QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
             focusAfterTab = d->focusWidget();
-            memo1Typed = acceptsTyping(d->Memo1);
-            memo2Typed = acceptsTyping(d->Memo2);
+            memo1Typed = acceptsTyping(child<forms::Memo>(d, "Memo1"));
+            memo2Typed = acceptsTyping(child<forms::Memo>(d, "Memo2"));
 
             d->resize(1000, 1100);
             QCoreApplication::processEvents();
             verticalWhenLarge = area->verticalScrollBar()->isVisible();
             horizontalWhenLarge = area->horizontalScrollBar()->isVisible();
-            for (QWidget *w : std::initializer_list<QWidget *>{d->Memo1, d->Image1, d->Memo2})
+            for (QWidget *w : std::initializer_list<QWidget *>{child<forms::Memo>(d, "Memo1"), child<forms::PictureBox>(d, "Image1"), child<forms::Memo>(d, "Memo2")})
                 QCOMPARE(w->geometry(), placed[w->objectName()]);
             pressKey(d, Qt::Key_Escape);
         });
-        QCOMPARE(FrmLiuNian->showModal(), int(forms::mrCancel));
-        QVERIFY(driver.done());
+        QCOMPARE(FrmLiuNian->exec(), int(QDialog::Rejected));
+        QVERIFY2(driver.done(), driver.report());
 
         QVERIFY(outer.width() <= AnnualChart::kOuterSize.width() && outer.height() <= AnnualChart::kOuterSize.height());
         QVERIFY(verticalAtStart);
@@ -318,8 +325,8 @@ private slots:
         QVERIFY2(lastVerseBottom < verseViewport, qPrintable(QStringLiteral("%1 %2").arg(lastVerseBottom).arg(verseViewport)));
         QCOMPARE(verseScroll, 0);
         QVERIFY(windowScroll > 0);
-        QCOMPARE(focusAtStart, static_cast<QWidget *>(FrmLiuNian->Memo1));
-        QCOMPARE(focusAfterTab, static_cast<QWidget *>(FrmLiuNian->Memo2));
+        QCOMPARE(focusAtStart, static_cast<QWidget *>(child<forms::Memo>(FrmLiuNian, "Memo1")));
+        QCOMPARE(focusAfterTab, static_cast<QWidget *>(child<forms::Memo>(FrmLiuNian, "Memo2")));
         QVERIFY(!memo1Typed);
         QVERIFY(!memo2Typed);
     }
@@ -332,10 +339,10 @@ private slots:
         QCOMPARE(guide.windowTitle(), QStringLiteral("知人善用"));
         QCOMPARE(guide.size(), QSize(536, 348));
         QCOMPARE(guide.minimumSize(), guide.maximumSize());
-        QCOMPARE(guide.Memo1->geometry(), guide.rect());
-        QVERIFY(!guide.Memo1->isReadOnly());
+        QCOMPARE(child<forms::Memo>(&guide, "Memo1")->geometry(), guide.rect());
+        QVERIFY(!child<forms::Memo>(&guide, "Memo1")->isReadOnly());
 
-        const QStringList lines = guide.Memo1->lines();
+        const QStringList lines = child<forms::Memo>(&guide, "Memo1")->lines();
         QCOMPARE(lines.size(), 77);
         QCOMPARE(lines.mid(0, 5), QStringList({"知人善相", "", "", "从面相特徵来选择各部门的专长人才 ", ""}));
         for (const QString &line : lines)
@@ -382,7 +389,7 @@ private slots:
     // beyond the text's own. Typed text is gone at the next opening.
     void guideOpensFresh()
     {
-        const QStringList original = PeopleGuide().Memo1->lines();
+        const QStringList original = child<forms::Memo>(std::make_unique<PeopleGuide>().get(), "Memo1")->lines();
         QStringList typed, reopened, wrapped;
         QString focused, topLine;
         bool scrollBar = false;
@@ -390,22 +397,22 @@ private slots:
         driver
             .then<PeopleGuide>([&](PeopleGuide *d) {
                 focused = d->focusWidget() ? d->focusWidget()->objectName() : QString();
-                topLine = d->Memo1->cursorForPosition(QPoint(4, 4)).block().text();
-                wrapped = wrappedLines(d->Memo1);
-                scrollBar = d->Memo1->verticalScrollBar()->isVisible();
-                QTest::keyClicks(d->Memo1, QStringLiteral("abc"));
-                typed = d->Memo1->lines();
+                topLine = child<forms::Memo>(d, "Memo1")->cursorForPosition(QPoint(4, 4)).block().text();
+                wrapped = wrappedLines(child<forms::Memo>(d, "Memo1"));
+                scrollBar = child<forms::Memo>(d, "Memo1")->verticalScrollBar()->isVisible();
+                QTest::keyClicks(child<forms::Memo>(d, "Memo1"), QStringLiteral("abc"));
+                typed = child<forms::Memo>(d, "Memo1")->lines();
                 d->close();
             })
             .then<PeopleGuide>([&](PeopleGuide *d) {
-                reopened = d->Memo1->lines();
+                reopened = child<forms::Memo>(d, "Memo1")->lines();
                 pressKey(d, Qt::Key_Escape);
             });
         openPeopleGuide();
         QVERIFY(!Frmo_yong);
         openPeopleGuide();
         QVERIFY(!Frmo_yong);
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         QCOMPARE(focused, QStringLiteral("Memo1"));
         QCOMPARE(topLine, QStringLiteral("知人善相"));
         QCOMPARE(wrapped, QStringList());
@@ -436,7 +443,7 @@ private slots:
         bool globalWasWindow[2] = {false, false};
         ModalDriver driver;
         for (int round = 0; round < 2; ++round)
-            driver.then<forms::Form>([&, round](forms::Form *d) {
+            driver.then<forms::Dialog>([&, round](forms::Dialog *d) {
                 globalWasWindow[round] = global[which]() == d;
                 if (round == 0)
                     firstWindow = d;
@@ -447,7 +454,7 @@ private slots:
         QVERIFY(firstWindow.isNull());  // destroyed
         open[which]();
         QVERIFY(!global[which]());
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(globalWasWindow[0] && globalWasWindow[1]);
         QCOMPARE(driver.unexpectedMessages(), QStringList());
     }

@@ -26,6 +26,8 @@
 
 namespace {
 
+HelpWindow *helpWindow();
+
 // What falls short, one line each: the control, its text and the contrast it reaches.
 QStringList lowContrast(QWidget *window)
 {
@@ -81,17 +83,17 @@ QStringList lowContrastEverywhere(const QString &appDir)
         MainWindow main;
         AppDir = appDir;
         main.show();
-        main.RedtMian->setReport(QStringLiteral("面相综合分析：\n★面型：国字面。"));
-        main.RedtPalm->setReport(QStringLiteral("手相综合分析：\n★手型：方形手。"));
+        child<panes::ResultPane>(&main, "RedtMian")->setReport(QStringLiteral("面相综合分析：\n★面型：国字面。"));
+        child<panes::ResultPane>(&main, "RedtPalm")->setReport(QStringLiteral("手相综合分析：\n★手型：方形手。"));
         low << lowContrast(&main);
         main.showHelp();
-        if (!main.helpWindow())
-            low << QStringLiteral("the help window did not open");
+        if (HelpWindow *help = helpWindow())
+            low << lowContrast(help);
         else
-            low << lowContrast(main.helpWindow());
+            low << QStringLiteral("the help window did not open");
         main.close();
     }
-    for (const auto *rows : {&FaceFeatures(), &PalmFeatures()})
+    for (const auto *rows : {&faceFeatures(), &palmFeatures()})
         for (const FeatureRow &row : *rows) {
             const auto dialog = row.open();
             dialog->show();
@@ -102,12 +104,20 @@ QStringList lowContrastEverywhere(const QString &appDir)
     low << lowContrast(&palaces);
     AnnualChart annual;
     annual.show();
-    annual.SpinEdit1->setValue(46);
+    child<QSpinBox>(&annual, "SpinEdit1")->setValue(46);
     low << lowContrast(&annual);
     PeopleGuide people;
     people.show();
     low << lowContrast(&people);
     return low;
+}
+
+HelpWindow *helpWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *help = qobject_cast<HelpWindow *>(w); help && help->isVisible())
+            return help;
+    return nullptr;
 }
 
 QString withHelpPage(QTemporaryDir &dir)
@@ -187,16 +197,17 @@ private slots:
         MainWindow main;
         AppDir = withHelpPage(tmp);
         main.show();
-        main.RedtMian->setReport(QStringLiteral("面相综合分析："));
+        child<panes::ResultPane>(&main, "RedtMian")->setReport(QStringLiteral("面相综合分析："));
         main.showHelp();
-        QVERIFY(main.helpWindow());
+        HelpWindow *help = helpWindow();
+        QVERIFY(help);
         PalaceChart palaces;
         palaces.show();
         QApplication::setPalette(testpalettes::dark());
-        QStringList low = lowContrast(&main) + lowContrast(main.helpWindow()) + lowContrast(&palaces);
+        QStringList low = lowContrast(&main) + lowContrast(help) + lowContrast(&palaces);
         QVERIFY2(low.isEmpty(), qPrintable(low.join(QLatin1Char('\n'))));
         QApplication::setPalette(testpalettes::light());
-        low = lowContrast(&main) + lowContrast(main.helpWindow()) + lowContrast(&palaces);
+        low = lowContrast(&main) + lowContrast(help) + lowContrast(&palaces);
         QVERIFY2(low.isEmpty(), qPrintable(low.join(QLatin1Char('\n'))));
         main.close();
     }

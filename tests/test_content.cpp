@@ -15,6 +15,8 @@
 #include "forms/CheckList.h"
 #include "readings/FeatureTable.h"
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -49,7 +51,7 @@ private slots:
     {
         MissingContent::seen().clear();
         MissingContent watch;
-        for (const auto *rows : {&FaceFeatures(), &PalmFeatures()})
+        for (const auto *rows : {&faceFeatures(), &palmFeatures()})
             for (const FeatureRow &row : *rows)
                 row.open();
         { PalaceChart chart; }
@@ -65,18 +67,26 @@ private slots:
 
     void everyChoiceHasItsReadingAndPicture()
     {
-        const QStringList store = content::IllustrationNames();
-        for (const auto *rows : {&FaceFeatures(), &PalmFeatures()})
+        const QStringList store = storedIllustrations();
+        for (const auto *rows : {&faceFeatures(), &palmFeatures()})
             for (const FeatureRow &row : *rows) {
                 const auto dialog = row.open();
                 const QString name = dialog->objectName();
                 if (auto *options = qobject_cast<OptionDialog *>(dialog.get())) {
-                    const int count = int(options->Rdo->items().size());
-                    QVERIFY2(options->ReadingId(0) == 0 && options->PictureName(0).empty(), qPrintable(name));
+                    auto *group = child<forms::RadioGroup>(options, "Rdo");
+                    auto *ok = child<QPushButton>(options, "BitBtn1");
+                    const int count = int(group->items().size());
+                    // The reading of option k is what OK takes in guided mode.
+                    options->setGuidedMode(true);
+                    group->button(0)->click();
+                    ok->click();
+                    QVERIFY2(options->resultText().empty() && options->pictureName(0).empty(), qPrintable(name));
                     for (int k = 1; k < count; ++k) {
                         const QString where = QStringLiteral("%1 option %2").arg(name).arg(k);
-                        QVERIFY2(!content::ReadingText(options->ReadingId(k)).empty(), qPrintable(where));
-                        const GbText picture = options->PictureName(k);
+                        group->button(k)->click();
+                        ok->click();
+                        QVERIFY2(!options->resultText().empty(), qPrintable(where));
+                        const GbText picture = options->pictureName(k);
                         if (!picture.empty())
                             QVERIFY2(store.contains(picture.toUnicode().toUpper()), qPrintable(where));
                     }

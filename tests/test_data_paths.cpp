@@ -147,11 +147,11 @@ private slots:
             FrmMain = &w;
             AppDir = tmp.path() + QStringLiteral("/bin/");  // no dat folder
             w.show();
-            QVERIFY(w.PlacementIni);
-            QCOMPARE(w.PlacementIni->path(), tmp.filePath(QStringLiteral("home/config/qovari/set.ini")));
+            QVERIFY(w.placementFile());
+            QCOMPARE(w.placementFile()->path(), tmp.filePath(QStringLiteral("home/config/qovari/set.ini")));
             QVERIFY(w.close());
             QVERIFY(!w.isVisible());
-            QVERIFY(!w.PlacementIni);
+            QVERIFY(!w.placementFile());
             FrmMain = nullptr;
         }
         qputenv("XDG_CONFIG_HOME", saved);

@@ -34,7 +34,7 @@
 struct Where {
     bool face;
     int index;
-    const FeatureRow &row() const { return (face ? FaceFeatures() : PalmFeatures())[size_t(index)]; }
+    const FeatureRow &row() const { return (face ? faceFeatures() : palmFeatures())[size_t(index)]; }
 };
 Q_DECLARE_METATYPE(Where)
 
@@ -128,7 +128,7 @@ class DialogsTest : public QObject {
     forms::ScopedWindow<FeatureDialog> open(const Where &where, bool guided)
     {
         auto d = where.row().open();
-        d->GuidedMode = guided;
+        d->setGuidedMode(guided);
         return d;
     }
 
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(d->objectName(), className);
         QCOMPARE(d->windowTitle(), caption);
         QCOMPARE(d->size(), client);
-        QVERIFY(d->ResultText.empty());
+        QVERIFY(d->resultText().empty());
         auto *image = d->findChild<forms::PictureBox *>(QStringLiteral("Image1"));
         QVERIFY(image);
         QCOMPARE(int(image->mode()), imageMode);
@@ -293,17 +293,17 @@ private slots:
         QVERIFY(opening.isEmpty() || !image->isEmpty());
         if (auto *od = qobject_cast<OptionDialog *>(d)) {
             QVERIFY(!checkList);
-            QCOMPARE(od->Rdo->items(), options);
-            QCOMPARE(od->Rdo->columns(), columns);
-            QCOMPARE(od->Rdo->itemIndex(), defaultOption);
+            QCOMPARE(child<forms::RadioGroup>(od, "Rdo")->items(), options);
+            QCOMPARE(child<forms::RadioGroup>(od, "Rdo")->columns(), columns);
+            QCOMPARE(child<forms::RadioGroup>(od, "Rdo")->currentIndex(), defaultOption);
             for (int k = 0; k <= last; ++k)
-                QCOMPARE(QString::fromStdString(od->PictureName(k).bytes()), pictures[k].toLower());
+                QCOMPARE(QString::fromStdString(od->pictureName(k).bytes()), pictures[k].toLower());
         } else {
             QVERIFY(checkList);
             auto *list = d->findChild<forms::CheckList *>(QStringLiteral("Chk1"));
             QVERIFY(list);
             QCOMPARE(list->lines(), options);
-            QCOMPARE(list->itemIndex(), defaultOption);
+            QCOMPARE(list->currentIndex(), defaultOption);
             for (int i = 0; i <= last; ++i)
                 QVERIFY(!list->isChecked(i));
             // All lines visible, 12 pixels high.
@@ -330,20 +330,20 @@ private slots:
                 QVERIFY2(image->picture() == want, qPrintable(QStringLiteral("option %1").arg(k)));
             }
             select(dlg, last, true);
-            clickButton(dlg->findChild<forms::BitBtn *>(QStringLiteral("BitBtn1")));
+            clickButton(dlg->findChild<QPushButton *>(QStringLiteral("BitBtn1")));
         });
         driver.acceptMessage(&text, &title);
         step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
             openAfterOk = dlg->isVisible();
             pressKey(dlg, Qt::Key_Escape);
         });
-        QCOMPARE(d->showModal(), int(forms::mrCancel));
-        QVERIFY(driver.done());
+        QCOMPARE(d->exec(), int(QDialog::Rejected));
+        QVERIFY2(driver.done(), driver.report());
         QCOMPARE(visited, tabOrder);
         QVERIFY(openAfterOk);
         QCOMPARE(title, QStringLiteral("解释"));
         QCOMPARE(text, lastText.toUnicode());
-        QCOMPARE(d->ResultText, lastText);  // Esc leaves the reading of the last OK
+        QCOMPARE(d->resultText(), lastText);  // Esc leaves the reading of the last OK
         QVERIFY(driver.unexpectedMessages().isEmpty());
         scope.reset();
         QVERIFY(!global());
@@ -355,11 +355,11 @@ private slots:
             ModalDriver guided;
             step<FeatureDialog>(guided, [&](FeatureDialog *dlg) {
                 select(dlg, last, true);
-                clickButton(dlg->findChild<forms::BitBtn *>(ok ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2")));
+                clickButton(dlg->findChild<QPushButton *>(ok ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2")));
             });
-            QCOMPARE(d->showModal(), int(ok ? forms::mrOk : forms::mrCancel));
-            QVERIFY(guided.done());
-            QCOMPARE(d->ResultText, ok ? lastText : GbText());
+            QCOMPARE(d->exec(), int(ok ? QDialog::Accepted : QDialog::Rejected));
+            QVERIFY2(guided.done(), guided.report());
+            QCOMPARE(d->resultText(), ok ? lastText : GbText());
             QVERIFY(guided.unexpectedMessages().isEmpty());
             guidedScope.reset();
         }
@@ -439,10 +439,10 @@ private slots:
             focused = controlName(dlg->focusWidget());
             pressKey(dlg, Qt::Key_Return);
         });
-        QCOMPARE(d->showModal(), int(forms::mrOk));
-        QVERIFY(driver.done());
+        QCOMPARE(d->exec(), int(QDialog::Accepted));
+        QVERIFY2(driver.done(), driver.report());
         QCOMPARE(focused, QStringLiteral("BitBtn1"));
-        QVERIFY(d->ResultText.empty());
+        QVERIFY(d->resultText().empty());
         QCOMPARE(driver.unexpectedMessages(), QStringList());
     }
 
@@ -485,11 +485,11 @@ private slots:
             QImage wantSharp;
             QVERIFY(content::LoadIllustration2x(wantSharp, GbText::fromUnicode(shows)));
             QCOMPARE(box->sharpPicture(), wantSharp);
-            clickButton(dlg->findChild<forms::BitBtn *>(QStringLiteral("BitBtn1")));
+            clickButton(dlg->findChild<QPushButton *>(QStringLiteral("BitBtn1")));
         });
-        QCOMPARE(d->showModal(), int(forms::mrOk));
-        QVERIFY(driver.done());
-        QCOMPARE(d->ResultText, content::ReadingText(readingId));
+        QCOMPARE(d->exec(), int(QDialog::Accepted));
+        QVERIFY2(driver.done(), driver.report());
+        QCOMPARE(d->resultText(), content::ReadingText(readingId));
     }
 
     // Philtrum option 6 and nasolabial fold option 5 show one and the same picture.
@@ -507,8 +507,8 @@ private slots:
                 seen[i] = dlg->findChild<forms::PictureBox *>(QStringLiteral("Image1"))->picture();
                 pressKey(dlg, Qt::Key_Escape);
             });
-            d->showModal();
-            QVERIFY(driver.done());
+            d->exec();
+            QVERIFY2(driver.done(), driver.report());
         }
         QVERIFY(!seen[0].isNull());
         QCOMPARE(seen[0], seen[1]);
@@ -558,18 +558,18 @@ private slots:
         step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
             for (int line : ticks)
                 select(dlg, line, true);
-            clickButton(dlg->findChild<forms::BitBtn *>(ok ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2")));
+            clickButton(dlg->findChild<QPushButton *>(ok ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn2")));
         });
         if (!guided) {
             driver.acceptMessage(&text, &title);
             step<FeatureDialog>(driver, [&](FeatureDialog *dlg) {
                 stayedOpen = dlg->isVisible();
-                clickButton(dlg->findChild<forms::BitBtn *>(QStringLiteral("BitBtn2")));
+                clickButton(dlg->findChild<QPushButton *>(QStringLiteral("BitBtn2")));
             });
         }
-        QCOMPARE(d->showModal(), int(ok && guided ? forms::mrOk : forms::mrCancel));
-        QVERIFY(driver.done());
-        QCOMPARE(d->ResultText, expected);
+        QCOMPARE(d->exec(), int(ok && guided ? QDialog::Accepted : QDialog::Rejected));
+        QVERIFY2(driver.done(), driver.report());
+        QCOMPARE(d->resultText(), expected);
         if (!guided) {
             QVERIFY(stayedOpen);
             QCOMPARE(title, QStringLiteral("解释"));
@@ -586,8 +586,8 @@ private slots:
         auto *d = static_cast<FacialLineDialog *>(scope.get());
         ModalDriver driver;
         step<FacialLineDialog>(driver, [&](FacialLineDialog *dlg) {
-            forms::CheckList *list = dlg->Chk1;
-            forms::PictureBox *image = dlg->Image1;
+            forms::CheckList *list = child<forms::CheckList>(dlg, "Chk1");
+            forms::PictureBox *image = child<forms::PictureBox>(dlg, "Image1");
             QVERIFY(image->isEmpty());
 
             // 井纹 and 罗网纹 share a picture.
@@ -606,28 +606,28 @@ private slots:
             image->clear();
             clickLine(list, 3, true);
             QVERIFY(!list->isChecked(3));
-            QCOMPARE(list->itemIndex(), 3);
+            QCOMPARE(list->currentIndex(), 3);
             QCOMPARE(image->picture(), illustration("FO_4"));
 
             // Arrow keys move the highlight and the picture; space ticks without a click.
             QCOMPARE(controlName(dlg->focusWidget()), QStringLiteral("Chk1"));
             pressKey(dlg, Qt::Key_Down);
-            QCOMPARE(list->itemIndex(), 4);
+            QCOMPARE(list->currentIndex(), 4);
             QCOMPARE(image->picture(), illustration("FO_5"));
             image->clear();
             pressKey(dlg, Qt::Key_Space);
             QVERIFY(list->isChecked(4));
             QVERIFY(image->isEmpty());
             pressKey(dlg, Qt::Key_Up);
-            QCOMPARE(list->itemIndex(), 3);
+            QCOMPARE(list->currentIndex(), 3);
             QCOMPARE(image->picture(), illustration("FO_4"));
             clickLine(list, 15, false);
             QCOMPARE(image->picture(), illustration("FO_16"));
             pressKey(dlg, Qt::Key_Escape);
         });
-        d->showModal();
-        QVERIFY(driver.done());
-        QVERIFY(d->ResultText.empty());
+        d->exec();
+        QVERIFY2(driver.done(), driver.report());
+        QVERIFY(d->resultText().empty());
     }
 };
 

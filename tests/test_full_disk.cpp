@@ -113,7 +113,7 @@ int childSave(const QString &kind, const QString &size, const QString &path)
     driver.then<QFileDialog>([&](QFileDialog *d) { chooseFile(d, filter, path); })
         .then<QMessageBox>(record)
         .then<QMessageBox>(record);
-    panes::Save(nullptr, &pane, dlgsave);
+    panes::saveReport(nullptr, &pane, dlgsave);
     QTest::qWait(50);
     printMessages(messages + driver.unexpectedMessages());
     std::printf("DONE %d\n", driver.done() ? 1 : 0);
@@ -133,7 +133,7 @@ int childSettings(const QString &appDir)
         w->show();
         w->setOuterBounds(QRect(120, 90, 640, 480));
         QTest::qWait(20);
-        closed = w->close() && !w->isVisible() && !w->PlacementIni;
+        closed = w->close() && !w->isVisible() && !w->placementFile();
         w.reset();
         FrmMain = nullptr;
     }

@@ -66,18 +66,18 @@ Action tickAndOk(std::initializer_list<int> lines)
 // in guided mode, one at a time, in the table's order.
 void runGuided(MainWindow *w, bool face, const std::vector<Action> &actions)
 {
-    const auto &rows = face ? FaceFeatures() : PalmFeatures();
+    const auto &rows = face ? faceFeatures() : palmFeatures();
     QCOMPARE(actions.size(), rows.size());
     ModalDriver driver;
     QStringList seen;
     for (const Action &action : actions)
         driver.then<FeatureDialog>([&seen, action](FeatureDialog *d) {
-            QVERIFY(d->GuidedMode);
+            QVERIFY(d->guidedMode());
             seen << d->windowTitle();
             action(d);
         });
-    clickButton(face ? static_cast<QAbstractButton *>(w->BtnStart) : w->BtnhStart);
-    QVERIFY(driver.done());
+    clickButton(face ? static_cast<QAbstractButton *>(child<QPushButton>(w, "BtnStart")) : child<QPushButton>(w, "BtnhStart"));
+    QVERIFY2(driver.done(), driver.report());
     QCOMPARE(seen.size(), int(rows.size()));
     QCOMPARE(driver.unexpectedMessages(), QStringList());
 }
@@ -127,12 +127,12 @@ private slots:
     void composeWithoutWindows()
     {
         const GbText sep = GbText::fromBytes("\n  ");
-        std::vector<GbText> results(FaceFeatures().size());
-        QCOMPARE(ComposeReport(QStringLiteral("面相综合分析："), FaceFeatures(), results).toUnicode(),
+        std::vector<GbText> results(faceFeatures().size());
+        QCOMPARE(composeReport(QStringLiteral("面相综合分析："), faceFeatures(), results).toUnicode(),
                  kFaceHeadings.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         results[1] = content::ReadingText(202);
         results[11] = content::ReadingText(403) + sep + content::ReadingText(410) + sep;
-        const QStringList lines = ComposeReport(QStringLiteral("面相综合分析："), FaceFeatures(), results)
+        const QStringList lines = composeReport(QStringLiteral("面相综合分析："), faceFeatures(), results)
                                       .toUnicode()
                                       .split(QLatin1Char('\n'));
         QCOMPARE(lines[2], QStringLiteral("★额头：") + reading(202));
@@ -148,10 +148,10 @@ private slots:
     {
         Main m;
         runGuided(m.w.get(), true, all(13, cancel));
-        QCOMPARE(paneLines(m.w->RedtMian), kFaceHeadings);
-        checkPlainBlack(m.w->RedtMian);
-        QCOMPARE(m.w->RedtMian->textCursor().position(), 0);
-        QVERIFY(!m.w->RedtMian->textCursor().hasSelection());
+        QCOMPARE(paneLines(child<panes::ResultPane>(m.w, "RedtMian")), kFaceHeadings);
+        checkPlainBlack(child<panes::ResultPane>(m.w, "RedtMian"));
+        QCOMPARE(child<panes::ResultPane>(m.w, "RedtMian")->textCursor().position(), 0);
+        QVERIFY(!child<panes::ResultPane>(m.w, "RedtMian")->textCursor().hasSelection());
     }
 
     // Options chosen, a Cancel in the middle, two marks ticked; earlier coloured and bold
@@ -159,7 +159,7 @@ private slots:
     void faceMixedRunTwice()
     {
         Main m;
-        m.w->RedtMian->setHtml(QStringLiteral("<p><b><span style='color:red'>旧的红字</span></b></p><p><i>斜体</i></p>"));
+        child<panes::ResultPane>(m.w, "RedtMian")->setHtml(QStringLiteral("<p><b><span style='color:red'>旧的红字</span></b></p><p><i>斜体</i></p>"));
         std::vector<Action> actions = all(13, cancel);
         actions[0] = ok;                // face shape: its default option 1
         actions[1] = chooseAndOk(2);    // forehead: 额上有王字纹
@@ -168,7 +168,7 @@ private slots:
         actions[10] = chooseAndOk(9);   // chin
         actions[11] = tickAndOk({9, 2});
         runGuided(m.w.get(), true, actions);
-        const QStringList lines = paneLines(m.w->RedtMian);
+        const QStringList lines = paneLines(child<panes::ResultPane>(m.w, "RedtMian"));
         QCOMPARE(lines.size(), 16);
         QCOMPARE(lines[0], kFaceHeadings[0]);
         QCOMPARE(lines[1], QStringLiteral("★面型：") + reading(101));
@@ -181,21 +181,21 @@ private slots:
         QCOMPARE(lines[13], QStringLiteral("  ") + reading(410));
         QCOMPARE(lines[14], QStringLiteral("  "));
         QCOMPARE(lines[15], QStringLiteral("★面上纹线："));
-        checkPlainBlack(m.w->RedtMian);
-        QCOMPARE(m.w->RedtMian->textCursor().position(), 0);
+        checkPlainBlack(child<panes::ResultPane>(m.w, "RedtMian"));
+        QCOMPARE(child<panes::ResultPane>(m.w, "RedtMian")->textCursor().position(), 0);
 
         runGuided(m.w.get(), true, all(13, cancel));
-        QCOMPARE(paneLines(m.w->RedtMian), kFaceHeadings);
+        QCOMPARE(paneLines(child<panes::ResultPane>(m.w, "RedtMian")), kFaceHeadings);
     }
 
     void palmAllCancelled()
     {
         Main m;
-        m.w->RedtPalm->setHtml(QStringLiteral("<u>旧的</u>"));
+        child<panes::ResultPane>(m.w, "RedtPalm")->setHtml(QStringLiteral("<u>旧的</u>"));
         runGuided(m.w.get(), false, all(8, cancel));
-        QCOMPARE(paneLines(m.w->RedtPalm), kPalmHeadings);
-        checkPlainBlack(m.w->RedtPalm);
-        QVERIFY(m.w->RedtMian->document()->isEmpty());
+        QCOMPARE(paneLines(child<panes::ResultPane>(m.w, "RedtPalm")), kPalmHeadings);
+        checkPlainBlack(child<panes::ResultPane>(m.w, "RedtPalm"));
+        QVERIFY(child<panes::ResultPane>(m.w, "RedtMian")->document()->isEmpty());
     }
 
     void palmMixedRun()
@@ -207,7 +207,7 @@ private slots:
         actions[2] = cancel;
         actions[7] = chooseAndOk(5);
         runGuided(m.w.get(), false, actions);
-        const QStringList lines = paneLines(m.w->RedtPalm);
+        const QStringList lines = paneLines(child<panes::ResultPane>(m.w, "RedtPalm"));
         QCOMPARE(lines.size(), 9);
         QCOMPARE(lines[1], QStringLiteral("★手型：") + reading(301));
         QVERIFY(lines[1].startsWith(QStringLiteral("★手型：四角型：")));

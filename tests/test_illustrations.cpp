@@ -77,7 +77,7 @@ private slots:
     // and decodes to the same picture.
     void namesIgnoreCase()
     {
-        const QStringList names = content::IllustrationNames();
+        const QStringList names = storedIllustrations();
         QVERIFY(names.contains(QStringLiteral("ZZ_GOOD1")));
         for (const QString &stored : names) {
             if (stored.startsWith(QStringLiteral("ZZ_BAD")))

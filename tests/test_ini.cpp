@@ -1,8 +1,8 @@
 // The INI file of the window placement: the integer rule, reading defaults, and writes that
 // keep the rest of the file and never leave it torn.
-#include "TestKit.h"
+#include "FileKit.h"
+#include "LayerTestMain.h"
 
-#include "app/MainWindow.h"
 #include "base/Error.h"
 #include "forms/IniFile.h"
 
@@ -22,131 +22,6 @@
 
 using forms::IniFile;
 
-namespace {
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A settings file of about `size` bytes: comment lines, then the section with its keys.
-QByteArray paddedSettings(qsizetype size, const QByteArray &keys)
-{
-    QByteArray data;
-    while (data.size() + keys.size() + 80 < size)
-        data += "; a comment line that only makes the file larger, as a hand-edited file may be\n";
-    data += keys;
-    data += QByteArray(size - data.size() - 1, ';') + '\n';
-    return data;
-}
-
-// Counts what happens to one file in a folder: opens, writes and renames onto its name.
-class FileWatch {
-public:
-    FileWatch(const QString &folder, const QString &name) : name_(name.toUtf8())
-    {
-        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (fd_ >= 0)
-            inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE_WRITE | IN_MOVED_TO);
-    }
-    ~FileWatch()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    bool valid() const { return fd_ >= 0; }
-    // Reads the events so far; the counts are of events on the watched name only.
-    void collect()
-    {
-        alignas(inotify_event) char buffer[8192];
-        while (true) {
-            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-            if (n <= 0)
-                return;
-            for (char *p = buffer; p < buffer + n;) {
-                const auto *e = reinterpret_cast<const inotify_event *>(p);
-                if (e->len > 0 && QByteArray(e->name) == name_) {
-                    opens += (e->mask & IN_OPEN) ? 1 : 0;
-                    writes += (e->mask & IN_CLOSE_WRITE) ? 1 : 0;
-                    renames += (e->mask & IN_MOVED_TO) ? 1 : 0;
-                }
-                p += sizeof(inotify_event) + e->len;
-            }
-        }
-    }
-    void reset()
-    {
-        collect();
-        opens = writes = renames = 0;
-    }
-    int opens = 0, writes = 0, renames = 0;
-
-private:
-    QByteArray name_;
-    int fd_ = -1;
-};
-
-// Unblocks a reader stuck opening `fifo`, if one still is after a few seconds: it opens the
-// FIFO for writing, which lets the reader's open return, and remembers that it had to.
-class FifoWatchdog {
-public:
-    explicit FifoWatchdog(const QString &fifo) : path_(QFile::encodeName(fifo))
-    {
-        thread_ = std::thread([this] {
-            std::unique_lock lock(mutex_);
-            if (wake_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; }))
-                return;
-            while (!done_) {
-                const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fd >= 0) {
-                    fired = true;
-                    ::close(fd);
-                }
-                wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return done_; });
-            }
-        });
-    }
-    ~FifoWatchdog()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
-    std::atomic<bool> fired = false;
-
-private:
-    QByteArray path_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool done_ = false;
-    std::thread thread_;
-};
-
-// What is at `path` now, to tell that a FIFO or a link was not replaced.
-QString kindOf(const QString &path)
-{
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return QStringLiteral("missing");
-    if (S_ISFIFO(st.st_mode))
-        return QStringLiteral("fifo");
-    if (S_ISLNK(st.st_mode))
-        return QStringLiteral("link");
-    if (S_ISDIR(st.st_mode))
-        return QStringLiteral("folder");
-    return S_ISREG(st.st_mode) ? QStringLiteral("file") : QStringLiteral("other");
-}
-
-}  // namespace
 
 class IniTest : public QObject {
     Q_OBJECT
@@ -198,14 +73,14 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("set.ini"));
         writeFile(path, "[other]\nx=1\n\n[winpos]\nleft=3\n");
         IniFile ini(path);
-        ini.writeInteger("winpos", "left", -1280);
-        ini.writeInteger("winpos", "state", 2);
-        ini.writeInteger("extra", "k", 0);
+        ini.writeIntegers("winpos", {{"left", -1280}});
+        ini.writeIntegers("winpos", {{"state", 2}});
+        ini.writeIntegers("extra", {{"k", 0}});
         QCOMPARE(readFile(path), QByteArray("[other]\nx=1\n\n[winpos]\nleft=-1280\nstate=2\n[extra]\nk=0\n"));
         QCOMPARE(ini.readInteger("winpos", "left", 0), -1280);
 
         IniFile fresh(dir.filePath(QStringLiteral("new.ini")));
-        fresh.writeInteger("winpos", "left", 10);
+        fresh.writeIntegers("winpos", {{"left", 10}});
         QCOMPARE(readFile(fresh.path()), QByteArray("[winpos]\nleft=10\n"));
     }
 
@@ -214,13 +89,13 @@ private slots:
     {
         QTemporaryDir dir;
         IniFile missingFolder(dir.filePath(QStringLiteral("nodat/set.ini")));
-        QVERIFY_THROWS_EXCEPTION(base::Error, missingFolder.writeInteger("winpos", "left", 1));
+        QVERIFY_THROWS_EXCEPTION(base::Error, missingFolder.writeIntegers("winpos", {{"left", 1}}));
         QVERIFY(!QFile::exists(missingFolder.path()));
 
         // A folder in the file's place cannot be replaced.
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("set.ini")));
         IniFile blocked(dir.filePath(QStringLiteral("set.ini")));
-        QVERIFY_THROWS_EXCEPTION(base::Error, blocked.writeInteger("winpos", "left", 1));
+        QVERIFY_THROWS_EXCEPTION(base::Error, blocked.writeIntegers("winpos", {{"left", 1}}));
         QVERIFY(QFileInfo(blocked.path()).isDir());
     }
 
@@ -264,11 +139,11 @@ private slots:
         }
         QVERIFY(clock.elapsed() < 4000);
         if (read) {
-            ini.writeInteger("winpos", "left", 7);
+            ini.writeIntegers("winpos", {{"left", 7}});
             QCOMPARE(IniFile(path).readInteger("winpos", "left", 10), 7);
             return;
         }
-        QVERIFY_THROWS_EXCEPTION(base::Error, ini.writeInteger("winpos", "left", 7));
+        QVERIFY_THROWS_EXCEPTION(base::Error, ini.writeIntegers("winpos", {{"left", 7}}));
         QVERIFY_THROWS_EXCEPTION(base::Error, ini.writeIntegers("winpos", {{"left", 1}, {"state", 0}}));
         QCOMPARE(kindOf(path), kind);
         if (!content.isEmpty())
@@ -288,7 +163,7 @@ private slots:
         QCOMPARE(ini.readInteger("winpos", "left", 10), 1);
         QVERIFY_THROWS_EXCEPTION(base::Error, ini.writeIntegers("winpos", {{"left", 2}, {"width", 1000}}));
         QCOMPARE(readFile(path), content);
-        ini.writeInteger("winpos", "left", 2);  // same length: still fits
+        ini.writeIntegers("winpos", {{"left", 2}});  // same length: still fits
         QCOMPARE(readFile(path).size(), content.size());
     }
 
@@ -324,55 +199,6 @@ private slots:
         QCOMPARE(ini.readInteger("winpos", "left", -1), 99);
     }
 
-    // The main window reads the settings once when shown and writes them once when closed.
-    void mainWindowReadsOnceWritesOnce()
-    {
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("dat")));
-        const QString path = dir.filePath(QStringLiteral("dat/set.ini"));
-        writeFile(path, "[winpos]\nleft=40\ntop=30\nwidth=700\nheight=560\nstate=0\n[other]\nx=1\n");
-        FileWatch watch(dir.filePath(QStringLiteral("dat")), QStringLiteral("set.ini"));
-        {
-            FrmMain = new MainWindow;
-            std::unique_ptr<MainWindow> w(FrmMain);
-            AppDir = dir.path() + QLatin1Char('/');
-            w->show();
-            watch.collect();
-            QCOMPARE(watch.opens, 1);
-            watch.reset();
-            QVERIFY(w->close());
-            w.reset();
-            FrmMain = nullptr;
-        }
-        watch.collect();
-        QCOMPARE(watch.opens, 0);
-        QCOMPARE(watch.renames, 1);
-        QCOMPARE(readFile(path), QByteArray("[winpos]\nleft=40\ntop=30\nwidth=700\nheight=560\nstate=0\n[other]\nx=1\n"));
-    }
-
-    // A FIFO in the settings file's place: the main window comes up with the defaults at once
-    // and closes, and the FIFO is still there.
-    void mainWindowWithFifo()
-    {
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("dat")));
-        const QString path = dir.filePath(QStringLiteral("dat/set.ini"));
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        FifoWatchdog watchdog(path);
-        {
-            FrmMain = new MainWindow;
-            std::unique_ptr<MainWindow> w(FrmMain);
-            AppDir = dir.path() + QLatin1Char('/');
-            w->show();
-            QCOMPARE(w->outerBounds(), QRect(10, 10, 400, 400));
-            QVERIFY(w->close());
-            w.reset();
-            FrmMain = nullptr;
-        }
-        QVERIFY2(!watchdog.fired, "the start blocked on the FIFO");
-        QCOMPARE(kindOf(path), QStringLiteral("fifo"));
-    }
-
     // Lines of the file other than the written keys keep their bytes: line ends, bytes that
     // are not UTF-8, spacing; new lines take the file's line end.
     void otherLinesKeptByteForByte()
@@ -389,5 +215,5 @@ private slots:
     }
 };
 
-QOVARI_TEST_MAIN(IniTest)
+QOVARI_FORMS_TEST_MAIN(IniTest)
 #include "test_ini.moc"

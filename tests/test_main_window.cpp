@@ -94,6 +94,15 @@ private:
     QByteArray path_, browser_;
 };
 
+// The open help window, or null.
+HelpWindow *openHelp()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *help = qobject_cast<HelpWindow *>(w); help && help->isVisible())
+            return help;
+    return nullptr;
+}
+
 QList<HelpWindow *> helpWindows()
 {
     QList<HelpWindow *> found;
@@ -225,8 +234,8 @@ private slots:
     {
         QFETCH(QString, exe);
         QFETCH(QString, dir);
-        QCOMPARE(AppDirOf(exe), dir);
-        QCOMPARE(AppDirOf(exe) + QStringLiteral("dat/help.html"), dir + QStringLiteral("dat/help.html"));
+        QCOMPARE(appDirOf(exe), dir);
+        QCOMPARE(appDirOf(exe) + QStringLiteral("dat/help.html"), dir + QStringLiteral("dat/help.html"));
     }
 
     void startUp()
@@ -234,44 +243,44 @@ private slots:
         QTemporaryDir tmp;
         OpenedMainWindow w(folderWithDat(tmp));
         QCOMPARE(w->windowTitle(), QStringLiteral("Qovari面相手相V1.0"));
-        QCOMPARE(AppDirOf(QCoreApplication::applicationFilePath()), QCoreApplication::applicationDirPath() + "/");
-        QCOMPARE(w->PageControl1->count(), 2);
-        QCOMPARE(w->PageControl1->tabText(0), QStringLiteral("面相识别"));
-        QCOMPARE(w->PageControl1->tabText(1), QStringLiteral("手相识别"));
-        QVERIFY(!w->PageControl1->tabIcon(0).isNull() && !w->PageControl1->tabIcon(1).isNull());
-        QCOMPARE(w->PageControl1->currentIndex(), 0);
+        QCOMPARE(appDirOf(QCoreApplication::applicationFilePath()), QCoreApplication::applicationDirPath() + "/");
+        QCOMPARE(child<QTabWidget>(w, "PageControl1")->count(), 2);
+        QCOMPARE(child<QTabWidget>(w, "PageControl1")->tabText(0), QStringLiteral("面相识别"));
+        QCOMPARE(child<QTabWidget>(w, "PageControl1")->tabText(1), QStringLiteral("手相识别"));
+        QVERIFY(!child<QTabWidget>(w, "PageControl1")->tabIcon(0).isNull() && !child<QTabWidget>(w, "PageControl1")->tabIcon(1).isNull());
+        QCOMPARE(child<QTabWidget>(w, "PageControl1")->currentIndex(), 0);
         QStringList face, palm;
-        for (int i = 0; i < w->CboSel->count(); ++i)
-            face << w->CboSel->itemText(i);
-        for (int i = 0; i < w->CbohSel->count(); ++i)
-            palm << w->CbohSel->itemText(i);
+        for (int i = 0; i < child<QComboBox>(w, "CboSel")->count(); ++i)
+            face << child<QComboBox>(w, "CboSel")->itemText(i);
+        for (int i = 0; i < child<QComboBox>(w, "CbohSel")->count(); ++i)
+            palm << child<QComboBox>(w, "CbohSel")->itemText(i);
         QCOMPARE(face, QStringList({"十种面型", "上停-额", "上停-耳", "中停-眉", "中停-眼", "中停-鼻", "中停-颧",
                                     "下停-人中", "下停-法令", "下停-口", "下停-下巴", "面上的痣与墨", "面上纹线"}));
         QCOMPARE(palm, QStringList({"手型", "指甲", "生命线", "智慧线", "感情线", "命运线", "太阳线", "婚姻线"}));
-        QCOMPARE(w->CboSel->currentIndex(), 0);
-        QCOMPARE(w->CbohSel->currentIndex(), 0);
-        QVERIFY(w->RedtMian->document()->isEmpty());
-        QVERIFY(w->RedtPalm->document()->isEmpty());
-        QCOMPARE(w->Label1->text(), QStringLiteral("十二命宫"));
-        QCOMPARE(w->Label2->text(), QStringLiteral("流年部位"));
-        QCOMPARE(w->Label3->text(), QStringLiteral("知人善用"));
-        QVERIFY(w->Label1->font().underline());
-        QCOMPARE(w->Label1->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(child<QComboBox>(w, "CboSel")->currentIndex(), 0);
+        QCOMPARE(child<QComboBox>(w, "CbohSel")->currentIndex(), 0);
+        QVERIFY(child<panes::ResultPane>(w, "RedtMian")->document()->isEmpty());
+        QVERIFY(child<panes::ResultPane>(w, "RedtPalm")->document()->isEmpty());
+        QCOMPARE(child<QLabel>(w, "Label1")->text(), QStringLiteral("十二命宫"));
+        QCOMPARE(child<QLabel>(w, "Label2")->text(), QStringLiteral("流年部位"));
+        QCOMPARE(child<QLabel>(w, "Label3")->text(), QStringLiteral("知人善用"));
+        QVERIFY(child<QLabel>(w, "Label1")->font().underline());
+        QCOMPARE(child<QLabel>(w, "Label1")->cursor().shape(), Qt::PointingHandCursor);
 
         // The face diagram fills its box although it is smaller; the palm diagram is drawn at
         // its own size and its lowest rows are cut off by its box.
-        QCOMPARE(w->Image1->mode(), forms::PictureBox::Mode::Stretch);
-        QCOMPARE(w->Image1->picture().size(), QSize(236, 300));
-        QCOMPARE(w->Image1->size(), QSize(401, 478));
-        QCOMPARE(w->Image2->mode(), forms::PictureBox::Mode::Clip);
-        QCOMPARE(w->Image2->picture().size(), QSize(401, 489));
-        QCOMPARE(w->Image2->size(), QSize(401, 481));
+        QCOMPARE(child<forms::PictureBox>(w, "Image1")->mode(), forms::PictureBox::Mode::Stretch);
+        QCOMPARE(child<forms::PictureBox>(w, "Image1")->picture().size(), QSize(236, 300));
+        QCOMPARE(child<forms::PictureBox>(w, "Image1")->size(), QSize(401, 478));
+        QCOMPARE(child<forms::PictureBox>(w, "Image2")->mode(), forms::PictureBox::Mode::Clip);
+        QCOMPARE(child<forms::PictureBox>(w, "Image2")->picture().size(), QSize(401, 489));
+        QCOMPARE(child<forms::PictureBox>(w, "Image2")->size(), QSize(401, 481));
         // Both diagrams also come drawn at twice their size, for scaled screens and for the
         // stretched face diagram; the icons at 16, 32 and 48 pixels.
-        QCOMPARE(w->Image1->sharpPicture().size(), QSize(472, 600));
-        QCOMPARE(w->Image2->sharpPicture().size(), QSize(802, 978));
+        QCOMPARE(child<forms::PictureBox>(w, "Image1")->sharpPicture().size(), QSize(472, 600));
+        QCOMPARE(child<forms::PictureBox>(w, "Image2")->sharpPicture().size(), QSize(802, 978));
         for (int tab = 0; tab < 2; ++tab)
-            QCOMPARE(w->PageControl1->tabIcon(tab).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+            QCOMPARE(child<QTabWidget>(w, "PageControl1")->tabIcon(tab).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
         for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)})
             QVERIFY(w->windowIcon().availableSizes().contains(size));
     }
@@ -338,25 +347,25 @@ private slots:
         QTRY_VERIFY(w->isActiveWindow());
 
         QTest::keyClick(w.window.get(), Qt::Key_F1);
-        QVERIFY(w->helpWindow());
-        HelpWindow *help = w->helpWindow();
+        QVERIFY(openHelp());
+        HelpWindow *help = openHelp();
         help->activateWindow();
         QTRY_VERIFY(help->isActiveWindow());
-        QTest::keyClick(help->Browser, Qt::Key_W, Qt::ControlModifier);
-        QTRY_VERIFY(!w->helpWindow());
+        QTest::keyClick(child<QTextBrowser>(help, "Browser"), Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!openHelp());
 
         w->activateWindow();
         QTRY_VERIFY(w->isActiveWindow());
-        w->RedtMian->setReport(QStringLiteral("面相的报告"));
-        w->RedtPalm->setReport(QStringLiteral("手相的报告"));
+        child<panes::ResultPane>(w, "RedtMian")->setReport(QStringLiteral("面相的报告"));
+        child<panes::ResultPane>(w, "RedtPalm")->setReport(QStringLiteral("手相的报告"));
         // Ctrl+S with the keyboard in the chooser, not in the pane: the face report.
-        w->CboSel->setFocus();
+        child<QComboBox>(w, "CboSel")->setFocus();
         forms::SaveChooser::setNextFileName(saved.filePath(QStringLiteral("面")), 2);
         {
             ModalDriver driver;
             QString text;
             driver.acceptMessage(&text);
-            QTest::keyClick(w->CboSel, Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(child<QComboBox>(w, "CboSel"), Qt::Key_S, Qt::ControlModifier);
             QVERIFY(driver.done());
             QCOMPARE(text, QStringLiteral("已保存！"));
         }
@@ -366,13 +375,13 @@ private slots:
         // On the palm tab the same key saves the palm report.
         w->activateWindow();
         QTRY_VERIFY(w->isActiveWindow());
-        w->PageControl1->setCurrentIndex(1);
-        w->RedtPalm->setFocus();
+        child<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
+        child<panes::ResultPane>(w, "RedtPalm")->setFocus();
         forms::SaveChooser::setNextFileName(saved.filePath(QStringLiteral("手")), 2);
         {
             ModalDriver driver;
             driver.acceptMessage();
-            QTest::keyClick(w->RedtPalm, Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(child<panes::ResultPane>(w, "RedtPalm"), Qt::Key_S, Qt::ControlModifier);
             QVERIFY(driver.done());
         }
         QFile palm(saved.filePath(QStringLiteral("手.txt")));
@@ -390,22 +399,22 @@ private slots:
             ModalDriver driver;
             QString question;
             driver.acceptMessage(&question);
-            QTest::keyClick(w->RedtPalm, Qt::Key_P, Qt::ControlModifier);
+            QTest::keyClick(child<panes::ResultPane>(w, "RedtPalm"), Qt::Key_P, Qt::ControlModifier);
             QVERIFY(driver.done());
             QCOMPARE(question, QStringLiteral("准备开始打印吗?"));
         }
         forms::PrintChooser::setTestHook({});
         QCOMPARE(chooserRuns, 1);
         // Ctrl+Z and Ctrl+Shift+Z in the pane.
-        QTest::keyClicks(w->RedtPalm, QStringLiteral("abc"));
-        QVERIFY(w->RedtPalm->toPlainText().contains(QStringLiteral("abc")));
-        QTest::keyClick(w->RedtPalm, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(!w->RedtPalm->toPlainText().contains(QStringLiteral("abc")));
-        QTest::keyClick(w->RedtPalm, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(w->RedtPalm->toPlainText().contains(QStringLiteral("abc")));
+        QTest::keyClicks(child<panes::ResultPane>(w, "RedtPalm"), QStringLiteral("abc"));
+        QVERIFY(child<panes::ResultPane>(w, "RedtPalm")->toPlainText().contains(QStringLiteral("abc")));
+        QTest::keyClick(child<panes::ResultPane>(w, "RedtPalm"), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!child<panes::ResultPane>(w, "RedtPalm")->toPlainText().contains(QStringLiteral("abc")));
+        QTest::keyClick(child<panes::ResultPane>(w, "RedtPalm"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(child<panes::ResultPane>(w, "RedtPalm")->toPlainText().contains(QStringLiteral("abc")));
 
         // Ctrl+W closes a reference chart too.
-        w->PageControl1->setCurrentIndex(0);
+        child<QTabWidget>(w, "PageControl1")->setCurrentIndex(0);
         {
             ModalDriver driver;
             bool closedByKey = false;
@@ -416,7 +425,7 @@ private slots:
                 if (!closedByKey)
                     chart->close();
             });
-            w->Label1->click();  // returns once the chart is closed
+            child<forms::LinkLabel>(w, "Label1")->click();  // returns once the chart is closed
             QVERIFY(driver.done());
             QVERIFY(closedByKey);
             QVERIFY(driver.unexpectedMessages().isEmpty());
@@ -436,13 +445,13 @@ private slots:
         QTemporaryDir tmp;
         const QString dir = folderWithDat(tmp);
         OpenedMainWindow w(dir);
-        QCOMPARE(w->HmnuAbout->text(), QStringLiteral("关于 Qovari"));
-        QCOMPARE(w->Hmnu->actions().indexOf(w->HmnuAbout), w->Hmnu->actions().indexOf(w->HmnuRhelp) + 1);
-        QCOMPARE(w->HmnuRhelp->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(child<QAction>(w, "HmnuAbout")->text(), QStringLiteral("关于 Qovari"));
+        QCOMPARE(child<QMenu>(w, "Hmnu")->actions().indexOf(child<QAction>(w, "HmnuAbout")), child<QMenu>(w, "Hmnu")->actions().indexOf(child<QAction>(w, "HmnuRhelp")) + 1);
+        QCOMPARE(child<QAction>(w, "HmnuRhelp")->shortcut(), QKeySequence(Qt::Key_F1));
         ModalDriver driver;
         QString text, title;
         driver.acceptMessage(&text, &title);
-        w->HmnuAbout->trigger();
+        child<QAction>(w, "HmnuAbout")->trigger();
         QVERIFY(driver.done());
         QCOMPARE(title, QStringLiteral("关于 Qovari"));
         for (const QString &part : {QStringLiteral("版本 1.0"), QStringLiteral("许可证"), QStringLiteral("Qt 6."),
@@ -460,25 +469,25 @@ private slots:
         w->show();
         w->setClientSize(MainWindow::kClientSize.width(), MainWindow::kClientSize.height());
         QTRY_COMPARE(w->client()->size(), MainWindow::kClientSize);
-        QCOMPARE(w->RedtMian->geometry(), QRect(408, 48, 305, 393));
-        QCOMPARE(w->BtnStart->geometry(), QRect(416, 448, 81, 25));
-        QCOMPARE(w->PageControl1->geometry(), QRect(3, 1, 729, 513));
-        const QSize designed = w->RedtMian->size();
-        const QRect diagram = w->Image1->geometry();
+        QCOMPARE(child<panes::ResultPane>(w, "RedtMian")->geometry(), QRect(408, 48, 305, 393));
+        QCOMPARE(child<QPushButton>(w, "BtnStart")->geometry(), QRect(416, 448, 81, 25));
+        QCOMPARE(child<QTabWidget>(w, "PageControl1")->geometry(), QRect(3, 1, 729, 513));
+        const QSize designed = child<panes::ResultPane>(w, "RedtMian")->size();
+        const QRect diagram = child<forms::PictureBox>(w, "Image1")->geometry();
 
         w->setState(forms::MainForm::State::Maximised);
         QTRY_VERIFY(w->client()->width() > MainWindow::kClientSize.width() + 100);
-        for (panes::ResultPane *pane : {w->RedtMian, w->RedtPalm}) {
+        for (panes::ResultPane *pane : {child<panes::ResultPane>(w, "RedtMian"), child<panes::ResultPane>(w, "RedtPalm")}) {
             QTRY_VERIFY(pane->width() > designed.width() && pane->height() > designed.height());
             QCOMPARE(pane->width() - designed.width(), w->client()->width() - MainWindow::kClientSize.width());
         }
-        QCOMPARE(w->BtnStart->y(), w->RedtMian->geometry().bottom() + 1 + (448 - 441));
-        QCOMPARE(w->Image1->geometry(), diagram);
-        QVERIFY(w->PageControl1->geometry().right() < w->client()->width());
+        QCOMPARE(child<QPushButton>(w, "BtnStart")->y(), child<panes::ResultPane>(w, "RedtMian")->geometry().bottom() + 1 + (448 - 441));
+        QCOMPARE(child<forms::PictureBox>(w, "Image1")->geometry(), diagram);
+        QVERIFY(child<QTabWidget>(w, "PageControl1")->geometry().right() < w->client()->width());
 
         w->setState(forms::MainForm::State::Normal);
         w->setClientSize(MainWindow::kClientSize.width(), MainWindow::kClientSize.height());
-        QTRY_COMPARE(w->RedtMian->size(), designed);
+        QTRY_COMPARE(child<panes::ResultPane>(w, "RedtMian")->size(), designed);
         w->close();
     }
 
@@ -489,10 +498,10 @@ private slots:
     {
         QTemporaryDir tmp;
         OpenedMainWindow w(withHelpPage(tmp));
-        w->HmnuRhelp->trigger();
-        HelpWindow *help = w->helpWindow();
+        child<QAction>(w, "HmnuRhelp")->trigger();
+        HelpWindow *help = openHelp();
         QVERIFY(help);
-        QTextDocument *doc = help->Browser->document();
+        QTextDocument *doc = child<QTextBrowser>(help, "Browser")->document();
         static const QRegularExpression spaced(
             QStringLiteral("[\\x{4e00}-\\x{9fff}\\x{3001}\\x{3002}\\x{ff0c}\\x{ff1a}\\x{ff1b}\\x{ff09}\\x{201d}]\\s+"
                            "[\\x{4e00}-\\x{9fff}\\x{ff08}\\x{201c}]"));
@@ -516,7 +525,7 @@ private slots:
         QVERIFY(keys > 5);
 
         QVERIFY(qobject_cast<QDialog *>(help));
-        QVERIFY(!help->Browser->accessibleName().isEmpty());
+        QVERIFY(!child<QTextBrowser>(help, "Browser")->accessibleName().isEmpty());
         int buttons = 0;
         for (QAbstractButton *button : help->findChildren<QAbstractButton *>())
             if (button->objectName().startsWith(QLatin1String("Btn"))) {  // not the find field's own clear button
@@ -534,9 +543,9 @@ private slots:
         OpenedMainWindow w(tmp.path() + QLatin1Char('/'));  // no dat folder at all
         QVERIFY(!QFileInfo::exists(helpPagePath()));
         ModalDriver driver;
-        w->HmnuRhelp->trigger();
+        child<QAction>(w, "HmnuRhelp")->trigger();
         QTest::qWait(50);
-        QVERIFY(!w->helpWindow());
+        QVERIFY(!w->findChild<HelpWindow *>());
         QVERIFY(helpWindows().isEmpty());
         QVERIFY(driver.unexpectedMessages().isEmpty());
     }
@@ -551,39 +560,39 @@ private slots:
         OpenedMainWindow w(withHelpPage(tmp));
         w->show();
         ModalDriver driver;
-        w->HmnuRhelp->trigger();
-        HelpWindow *help = w->helpWindow();
+        child<QAction>(w, "HmnuRhelp")->trigger();
+        HelpWindow *help = w->findChild<HelpWindow *>();
         QVERIFY(help);
         QVERIFY(help->isVisible());
         QVERIFY(help->isWindow());
         QVERIFY(!help->isModal());
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(help->objectName(), QStringLiteral("HelpWindow"));
-        QCOMPARE(help->Browser->source(), QUrl::fromLocalFile(helpPagePath()));
+        QCOMPARE(child<QTextBrowser>(help, "Browser")->source(), QUrl::fromLocalFile(helpPagePath()));
         QCOMPARE(help->windowTitle(), QStringLiteral("Qovari面相手相V1.0 软件帮助"));
 
-        const QTextBlock heading = firstHeading(help->Browser->document());
+        const QTextBlock heading = firstHeading(child<QTextBrowser>(help, "Browser")->document());
         QCOMPARE(heading.text(), QStringLiteral("Qovari面相手相V1.0"));
         QCOMPARE(heading.blockFormat().headingLevel(), 1);
-        QCOMPARE(help->Browser->verticalScrollBar()->value(), 0);
-        QVERIFY(shownAt(help->Browser, heading) >= 0);
-        QVERIFY(shownAt(help->Browser, heading) < help->Browser->viewport()->height() / 4);
+        QCOMPARE(child<QTextBrowser>(help, "Browser")->verticalScrollBar()->value(), 0);
+        QVERIFY(shownAt(child<QTextBrowser>(help, "Browser"), heading) >= 0);
+        QVERIFY(shownAt(child<QTextBrowser>(help, "Browser"), heading) < child<QTextBrowser>(help, "Browser")->viewport()->height() / 4);
 
         // Scrolled away, a second 软件帮助 brings the same window back as it was.
-        help->Browser->verticalScrollBar()->setValue(400);
+        child<QTextBrowser>(help, "Browser")->verticalScrollBar()->setValue(400);
         w->activateWindow();
-        w->HmnuRhelp->trigger();
-        QCOMPARE(w->helpWindow(), help);
+        child<QAction>(w, "HmnuRhelp")->trigger();
+        QCOMPARE(w->findChild<HelpWindow *>(), help);
         QCOMPARE(helpWindows().size(), 1);
-        QCOMPARE(help->Browser->verticalScrollBar()->value(), 400);
+        QCOMPARE(child<QTextBrowser>(help, "Browser")->verticalScrollBar()->value(), 400);
         QTRY_VERIFY(help->isActiveWindow());
 
         // Once closed, the next 软件帮助 opens a new window at the top of the page.
         help->close();
-        QTRY_VERIFY(!w->helpWindow());
-        w->HmnuRhelp->trigger();
-        QVERIFY(w->helpWindow());
-        QCOMPARE(w->helpWindow()->Browser->verticalScrollBar()->value(), 0);
+        QTRY_VERIFY(!w->findChild<HelpWindow *>());
+        child<QAction>(w, "HmnuRhelp")->trigger();
+        QVERIFY(w->findChild<HelpWindow *>());
+        QCOMPARE(child<QTextBrowser>(w->findChild<HelpWindow *>(), "Browser")->verticalScrollBar()->value(), 0);
         QCOMPARE(helpWindows().size(), 1);
         QVERIFY(driver.unexpectedMessages().isEmpty());
     }
@@ -608,11 +617,11 @@ private slots:
         QFETCH(bool, keyboard);
         QTemporaryDir tmp;
         OpenedMainWindow w(withHelpPage(tmp));
-        w->HmnuRhelp->trigger();
-        HelpWindow *help = w->helpWindow();
+        child<QAction>(w, "HmnuRhelp")->trigger();
+        HelpWindow *help = w->findChild<HelpWindow *>();
         QVERIFY(help);
-        QTextBrowser *browser = help->Browser;
-        QVERIFY(!help->BtnBack->isEnabled());
+        QTextBrowser *browser = child<QTextBrowser>(help, "Browser");
+        QVERIFY(!child<QToolButton>(help, "BtnBack")->isEnabled());
 
         const QTextCursor entry = linkIn(browser->document(), link);
         QVERIFY(!entry.isNull());
@@ -639,11 +648,11 @@ private slots:
         QVERIFY2(qAbs(shownAt(browser, heading)) <= 40, qPrintable(QString::number(shownAt(browser, heading))));
         QCOMPARE(browser->source().fragment(), link.mid(1));
 
-        QVERIFY(help->BtnBack->isEnabled());
-        QTest::mouseClick(help->BtnBack, Qt::LeftButton);
+        QVERIFY(child<QToolButton>(help, "BtnBack")->isEnabled());
+        QTest::mouseClick(child<QToolButton>(help, "BtnBack"), Qt::LeftButton);
         QTRY_COMPARE(browser->verticalScrollBar()->value(), 0);
-        QVERIFY(help->BtnForward->isEnabled());
-        QTest::mouseClick(help->BtnForward, Qt::LeftButton);
+        QVERIFY(child<QToolButton>(help, "BtnForward")->isEnabled());
+        QTest::mouseClick(child<QToolButton>(help, "BtnForward"), Qt::LeftButton);
         QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
         QVERIFY(qAbs(shownAt(browser, heading)) <= 40);
     }
@@ -655,18 +664,18 @@ private slots:
     {
         QTemporaryDir tmp;
         OpenedMainWindow w(withHelpPage(tmp));
-        w->HmnuRhelp->trigger();
-        HelpWindow *help = w->helpWindow();
+        child<QAction>(w, "HmnuRhelp")->trigger();
+        HelpWindow *help = w->findChild<HelpWindow *>();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QTextBrowser *browser = help->Browser;
-        QVERIFY(!help->FindBar->isVisible());
+        QTextBrowser *browser = child<QTextBrowser>(help, "Browser");
+        QVERIFY(!child<QWidget>(help, "FindBar")->isVisible());
 
         QTest::keyClick(browser, Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(help->FindBar->isVisible());
-        QVERIFY(help->FindEdit->hasFocus());
+        QVERIFY(child<QWidget>(help, "FindBar")->isVisible());
+        QVERIFY(child<QLineEdit>(help, "FindEdit")->hasFocus());
         const QString word = QStringLiteral("查找");
-        typeText(help->FindEdit, word);
+        typeText(child<QLineEdit>(help, "FindEdit"), word);
         QCOMPARE(browser->textCursor().selectedText(), word);
         const int first = browser->textCursor().selectionStart();
         QVERIFY(browser->verticalScrollBar()->value() > 0);
@@ -676,7 +685,7 @@ private slots:
         // Enter: the next one, until the search starts over at the first.
         QList<int> found{first};
         for (int i = 0; i < 20; ++i) {
-            QTest::keyClick(help->FindEdit, Qt::Key_Return);
+            QTest::keyClick(child<QLineEdit>(help, "FindEdit"), Qt::Key_Return);
             QCOMPARE(browser->textCursor().selectedText(), word);
             if (browser->textCursor().selectionStart() == first)
                 break;
@@ -685,18 +694,18 @@ private slots:
         }
         QCOMPARE(browser->textCursor().selectionStart(), first);
         QVERIFY(found.size() >= 2);
-        QVERIFY(help->FindStatus->text().isEmpty());
+        QVERIFY(child<QLabel>(help, "FindStatus")->text().isEmpty());
 
-        help->FindEdit->clear();
-        typeText(help->FindEdit, QStringLiteral("没有这个词语"));
-        QVERIFY(help->FindStatus->text().contains(QStringLiteral("找不到")));
+        child<QLineEdit>(help, "FindEdit")->clear();
+        typeText(child<QLineEdit>(help, "FindEdit"), QStringLiteral("没有这个词语"));
+        QVERIFY(child<QLabel>(help, "FindStatus")->text().contains(QStringLiteral("找不到")));
         QCOMPARE(browser->textCursor().selectionStart(), first);
 
-        QTest::keyClick(help->FindEdit, Qt::Key_Escape);
-        QVERIFY(!help->FindBar->isVisible());
+        QTest::keyClick(child<QLineEdit>(help, "FindEdit"), Qt::Key_Escape);
+        QVERIFY(!child<QWidget>(help, "FindBar")->isVisible());
         QVERIFY(help->isVisible());
         QTest::keyClick(browser, Qt::Key_Escape);
-        QTRY_VERIFY(!w->helpWindow());
+        QTRY_VERIFY(!w->findChild<HelpWindow *>());
     }
 
     // After a link has moved the view, finding starts in the view, not above it.
@@ -704,11 +713,11 @@ private slots:
     {
         QTemporaryDir tmp;
         OpenedMainWindow w(withHelpPage(tmp));
-        w->HmnuRhelp->trigger();
-        HelpWindow *help = w->helpWindow();
+        child<QAction>(w, "HmnuRhelp")->trigger();
+        HelpWindow *help = w->findChild<HelpWindow *>();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowActive(help));
-        QTextBrowser *browser = help->Browser;
+        QTextBrowser *browser = child<QTextBrowser>(help, "Browser");
         const QTextCursor entry = linkIn(browser->document(), QStringLiteral("#keys"));
         QVERIFY(!entry.isNull());
         QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(entry).center());
@@ -716,7 +725,7 @@ private slots:
         QTRY_VERIFY(qAbs(shownAt(browser, heading)) <= 40);
 
         QTest::keyClick(browser, Qt::Key_F, Qt::ControlModifier);
-        typeText(help->FindEdit, QStringLiteral("查找"));
+        typeText(child<QLineEdit>(help, "FindEdit"), QStringLiteral("查找"));
         QCOMPARE(browser->textCursor().selectedText(), QStringLiteral("查找"));
         QVERIFY(browser->textCursor().selectionStart() > heading.position());
     }
@@ -738,16 +747,16 @@ private slots:
             QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         QTemporaryDir tmp;
         OpenedMainWindow w(withHelpPage(tmp));
-        w->HmnuRhelp->trigger();
-        HelpWindow *help = w->helpWindow();
+        child<QAction>(w, "HmnuRhelp")->trigger();
+        HelpWindow *help = w->findChild<HelpWindow *>();
         QVERIFY(help);
         QString text;
         ModalDriver driver;
         if (!browser)
             driver.acceptMessage(&text);
-        QTest::mouseClick(help->BtnBrowser, Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(help, "BtnBrowser"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         QTest::qWait(50);
         QVERIFY(driver.unexpectedMessages().isEmpty());
         if (browser) {
@@ -766,11 +775,11 @@ private slots:
         {
             OpenedMainWindow w(dir);
             w->show();
-            QVERIFY(w->PlacementIni);
+            QVERIFY(w->placementFile());
             QCOMPARE(w->outerBounds(), QRect(10, 10, 400, 400));
             QCOMPARE(w->state(), forms::MainForm::State::Normal);
             w->close();
-            QVERIFY(!w->PlacementIni);
+            QVERIFY(!w->placementFile());
         }
         QCOMPARE(setting(dir, "left"), 10);
         QCOMPARE(setting(dir, "top"), 10);
@@ -903,7 +912,7 @@ private slots:
             w->show();
             QVERIFY(w->close());
             QVERIFY(!w->isVisible());
-            QVERIFY(!w->PlacementIni);
+            QVERIFY(!w->placementFile());
         }
         QVERIFY(!QFile::exists(tmp.filePath(QStringLiteral("dat/set.ini"))));
 
@@ -924,9 +933,9 @@ private slots:
     {
         QTemporaryDir tmp;
         OpenedMainWindow w(folderWithDat(tmp));
-        w->RedtMian->setPlainText(QStringLiteral("脸上的旧报告"));
-        w->RedtPalm->setPlainText(QStringLiteral("手上的旧报告"));
-        w->CboSel->setCurrentIndex(1);
+        child<panes::ResultPane>(w, "RedtMian")->setPlainText(QStringLiteral("脸上的旧报告"));
+        child<panes::ResultPane>(w, "RedtPalm")->setPlainText(QStringLiteral("手上的旧报告"));
+        child<QComboBox>(w, "CboSel")->setCurrentIndex(1);
         QString reading;
         int openings = 0;
         ModalDriver driver;
@@ -934,23 +943,23 @@ private slots:
             driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
                       ++openings;
                       QCOMPARE(Frm1_e, d);
-                      QVERIFY(!d->GuidedMode);
-                      QCOMPARE(d->Rdo->itemIndex(), 0);  // fresh: the default option
+                      QVERIFY(!d->guidedMode());
+                      QCOMPARE(child<forms::RadioGroup>(d, "Rdo")->currentIndex(), 0);  // fresh: the default option
                       pick(d, 5);
-                      clickButton(d->BitBtn1);
+                      clickButton(child<QPushButton>(d, "BitBtn1"));
                   })
                 .acceptMessage(&reading)
-                .then<ForeheadDialog>([](ForeheadDialog *d) { clickButton(d->BitBtn2); });
+                .then<ForeheadDialog>([](ForeheadDialog *d) { clickButton(child<QPushButton>(d, "BitBtn2")); });
         }
-        clickButton(w->BtoSel);
-        clickButton(w->BtoSel);
-        QVERIFY(driver.done());
+        clickButton(child<QPushButton>(w, "BtoSel"));
+        clickButton(child<QPushButton>(w, "BtoSel"));
+        QVERIFY2(driver.done(), driver.report());
         QCOMPARE(openings, 2);
         QCOMPARE(reading, content::ReadingText(205).toUnicode());
         QVERIFY(!Frm1_e);
-        QCOMPARE(w->CboSel->currentIndex(), 1);
-        QCOMPARE(w->RedtMian->toPlainText(), QStringLiteral("脸上的旧报告"));
-        QCOMPARE(w->RedtPalm->toPlainText(), QStringLiteral("手上的旧报告"));
+        QCOMPARE(child<QComboBox>(w, "CboSel")->currentIndex(), 1);
+        QCOMPARE(child<panes::ResultPane>(w, "RedtMian")->toPlainText(), QStringLiteral("脸上的旧报告"));
+        QCOMPARE(child<panes::ResultPane>(w, "RedtPalm")->toPlainText(), QStringLiteral("手上的旧报告"));
     }
 
     void lookupOutsideTableDoesNothing()
@@ -958,10 +967,10 @@ private slots:
         QTemporaryDir tmp;
         OpenedMainWindow w(folderWithDat(tmp));
         ModalDriver driver;
-        w->CboSel->setCurrentIndex(-1);
-        clickButton(w->BtoSel);
-        w->CbohSel->setCurrentIndex(-1);
-        clickButton(w->BtohSel);
+        child<QComboBox>(w, "CboSel")->setCurrentIndex(-1);
+        clickButton(child<QPushButton>(w, "BtoSel"));
+        child<QComboBox>(w, "CbohSel")->setCurrentIndex(-1);
+        clickButton(child<QPushButton>(w, "BtohSel"));
         QTest::qWait(30);
         QVERIFY(driver.unexpectedMessages().isEmpty());
         QVERIFY(!QApplication::activeModalWidget());

@@ -31,7 +31,7 @@ bool withWindow(const QString &name, const std::function<void(QWidget *)> &look)
         look(window);
         window->hide();
     };
-    for (const auto *rows : {&FaceFeatures(), &PalmFeatures()})
+    for (const auto *rows : {&faceFeatures(), &palmFeatures()})
         for (const FeatureRow &row : *rows) {
             auto dialog = row.open();
             if (dialog->objectName() == name) {
@@ -55,7 +55,7 @@ bool withWindow(const QString &name, const std::function<void(QWidget *)> &look)
 QStringList windowNames()
 {
     QStringList names;
-    for (const auto *rows : {&FaceFeatures(), &PalmFeatures()})
+    for (const auto *rows : {&faceFeatures(), &palmFeatures()})
         for (const FeatureRow &row : *rows)
             names << row.open()->objectName();
     names << QStringLiteral("TFrmGong12") << QStringLiteral("TFrmLiuNian") << QStringLiteral("TFrmo_yong");

@@ -58,34 +58,34 @@ private slots:
         Frm1_e = new ForeheadDialog;
         QCOMPARE(Frm1_e->windowTitle(), QStringLiteral("上停-额"));
         QCOMPARE(Frm1_e->size(), QSize(647, 385));
-        QCOMPARE(Frm1_e->Rdo->title(), QStringLiteral("选择符合的额头"));
-        QCOMPARE(Frm1_e->Rdo->items(),
+        QCOMPARE(child<forms::RadioGroup>(Frm1_e, "Rdo")->title(), QStringLiteral("选择符合的额头"));
+        QCOMPARE(child<forms::RadioGroup>(Frm1_e, "Rdo")->items(),
                  QStringList({QStringLiteral("没有符合的"), QStringLiteral("额上有三条狐纹向上"),
                               QStringLiteral("额上有王字纹"), QStringLiteral("额上有山字纹"),
                               QStringLiteral("额上横纹杂乱"), QStringLiteral("额上有悬针纹"), QStringLiteral("Ｍ形额")}));
-        QCOMPARE(Frm1_e->Rdo->itemIndex(), 0);
-        QVERIFY(Frm1_e->Image1->isEmpty());
-        QVERIFY(Frm1_e->ResultText.empty());
-        QVERIFY(!Frm1_e->GuidedMode);
-        QVERIFY(!Frm1_e->Image87->isEmpty());
-        QCOMPARE(Frm1_e->Memo1->lines().size(), 4);
-        QCOMPARE(Frm1_e->Memo2->lines().size(), 44);
-        QVERIFY(!Frm1_e->Memo1->isReadOnly());
-        QVERIFY(Frm1_e->Memo2->isReadOnly());
-        QCOMPARE(Frm1_e->BitBtn1->text(), QStringLiteral("确定"));
-        QCOMPARE(Frm1_e->BitBtn2->text(), QStringLiteral("取消"));
-        QCOMPARE(Frm1_e->Label1->text(), QStringLiteral("示意图"));
+        QCOMPARE(child<forms::RadioGroup>(Frm1_e, "Rdo")->currentIndex(), 0);
+        QVERIFY(child<forms::PictureBox>(Frm1_e, "Image1")->isEmpty());
+        QVERIFY(Frm1_e->resultText().empty());
+        QVERIFY(!Frm1_e->guidedMode());
+        QVERIFY(!child<forms::PictureBox>(Frm1_e, "Image87")->isEmpty());
+        QCOMPARE(child<forms::Memo>(Frm1_e, "Memo1")->lines().size(), 4);
+        QCOMPARE(child<forms::Memo>(Frm1_e, "Memo2")->lines().size(), 44);
+        QVERIFY(!child<forms::Memo>(Frm1_e, "Memo1")->isReadOnly());
+        QVERIFY(child<forms::Memo>(Frm1_e, "Memo2")->isReadOnly());
+        QCOMPARE(child<QPushButton>(Frm1_e, "BitBtn1")->text(), QStringLiteral("确定"));
+        QCOMPARE(child<QPushButton>(Frm1_e, "BitBtn2")->text(), QStringLiteral("取消"));
+        QCOMPARE(child<QLabel>(Frm1_e, "Label1")->text(), QStringLiteral("示意图"));
 
         // Shown: the focus starts in the first memo.
         ModalDriver driver;
         QWidget *focused = nullptr;
         driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
             focused = d->focusWidget();
-            clickButton(d->BitBtn2);
+            clickButton(child<QPushButton>(d, "BitBtn2"));
         });
-        Frm1_e->showModal();
-        QVERIFY(driver.done());
-        QCOMPARE(focused, static_cast<QWidget *>(Frm1_e->Memo1));
+        Frm1_e->exec();
+        QVERIFY2(driver.done(), driver.report());
+        QCOMPARE(focused, static_cast<QWidget *>(child<forms::Memo>(Frm1_e, "Memo1")));
     }
 
     // OK and Cancel carry their glyphs at their own size, and the disabled twins when
@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, glyph);
         const auto pixels = [](const QImage &image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
         Frm1_e = new ForeheadDialog;
-        forms::BitBtn *button = glyph == QLatin1String("glyph_ok") ? Frm1_e->BitBtn1 : Frm1_e->BitBtn2;
+        QPushButton *button = glyph == QLatin1String("glyph_ok") ? child<QPushButton>(Frm1_e, "BitBtn1") : child<QPushButton>(Frm1_e, "BitBtn2");
         const QImage normal = content::LoadPicture(glyph);
         const QImage disabled = content::LoadPicture(glyph + QStringLiteral("_disabled"));
         const QImage normal2x = content::LoadPicture2x(glyph);
@@ -138,21 +138,21 @@ private slots:
         driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
             for (int k = 1; k <= 4; ++k) {
                 pick(d, k);
-                QVERIFY(d->Image1->isEmpty());
+                QVERIFY(child<forms::PictureBox>(d, "Image1")->isEmpty());
             }
             pick(d, 5);
-            QCOMPARE(d->Image1->picture(), needle);
+            QCOMPARE(child<forms::PictureBox>(d, "Image1")->picture(), needle);
             pick(d, 6);
-            QCOMPARE(d->Image1->picture(), mShape);
+            QCOMPARE(child<forms::PictureBox>(d, "Image1")->picture(), mShape);
             pick(d, 0);
-            QVERIFY(d->Image1->isEmpty());
-            QCOMPARE(d->PictureName(5).bytes(), std::string("f_1_er1"));
-            QCOMPARE(d->PictureName(6).bytes(), std::string("f_1_er2"));
-            QVERIFY(d->PictureName(4).empty());
-            clickButton(d->BitBtn2);
+            QVERIFY(child<forms::PictureBox>(d, "Image1")->isEmpty());
+            QCOMPARE(d->pictureName(5).bytes(), std::string("f_1_er1"));
+            QCOMPARE(d->pictureName(6).bytes(), std::string("f_1_er2"));
+            QVERIFY(d->pictureName(4).empty());
+            clickButton(child<QPushButton>(d, "BitBtn2"));
         });
-        Frm1_e->showModal();
-        QVERIFY(driver.done());
+        Frm1_e->exec();
+        QVERIFY2(driver.done(), driver.report());
     }
 
     // Arrow keys move the selection and the picture follows.
@@ -162,17 +162,17 @@ private slots:
         ModalDriver driver;
         driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
             pick(d, 4);
-            QVERIFY(d->Image1->isEmpty());
+            QVERIFY(child<forms::PictureBox>(d, "Image1")->isEmpty());
             pressKey(d, Qt::Key_Down);
-            QCOMPARE(d->Rdo->itemIndex(), 5);
-            QCOMPARE(d->Image1->picture(), illustration("F_1_ER1"));
+            QCOMPARE(child<forms::RadioGroup>(d, "Rdo")->currentIndex(), 5);
+            QCOMPARE(child<forms::PictureBox>(d, "Image1")->picture(), illustration("F_1_ER1"));
             pressKey(d, Qt::Key_Up);
-            QCOMPARE(d->Rdo->itemIndex(), 4);
-            QVERIFY(d->Image1->isEmpty());
+            QCOMPARE(child<forms::RadioGroup>(d, "Rdo")->currentIndex(), 4);
+            QVERIFY(child<forms::PictureBox>(d, "Image1")->isEmpty());
             pressKey(d, Qt::Key_Escape);
         });
-        QCOMPARE(Frm1_e->showModal(), int(forms::mrCancel));
-        QVERIFY(driver.done());
+        QCOMPARE(Frm1_e->exec(), int(QDialog::Rejected));
+        QVERIFY2(driver.done(), driver.report());
     }
 
     // Browse mode: each OK on a form shows its reading and keeps the dialog open.
@@ -184,28 +184,28 @@ private slots:
         ModalDriver driver;
         driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
                   pick(d, 5);
-                  clickButton(d->BitBtn1);
+                  clickButton(child<QPushButton>(d, "BitBtn1"));
               })
             .acceptMessage(&text1, &title1)
             .then<ForeheadDialog>([&](ForeheadDialog *d) {
                 openAfterFirst = d->isVisible();
-                QCOMPARE(d->ResultText, content::ReadingText(205));
-                QCOMPARE(d->Image1->picture(), illustration("F_1_ER1"));
-                QCOMPARE(d->Rdo->itemIndex(), 5);
+                QCOMPARE(d->resultText(), content::ReadingText(205));
+                QCOMPARE(child<forms::PictureBox>(d, "Image1")->picture(), illustration("F_1_ER1"));
+                QCOMPARE(child<forms::RadioGroup>(d, "Rdo")->currentIndex(), 5);
                 pick(d, 6);
-                clickButton(d->BitBtn1);
+                clickButton(child<QPushButton>(d, "BitBtn1"));
             })
             .acceptMessage(&text2, &title2)
-            .then<ForeheadDialog>([&](ForeheadDialog *d) { clickButton(d->BitBtn2); });
-        QCOMPARE(Frm1_e->showModal(), int(forms::mrCancel));
-        QVERIFY(driver.done());
+            .then<ForeheadDialog>([&](ForeheadDialog *d) { clickButton(child<QPushButton>(d, "BitBtn2")); });
+        QCOMPARE(Frm1_e->exec(), int(QDialog::Rejected));
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(openAfterFirst);
         QCOMPARE(title1, QStringLiteral("解释"));
         QCOMPARE(text1, reading(205));
         QCOMPARE(title2, QStringLiteral("解释"));
         QCOMPARE(text2, reading(206));
         // Cancel leaves the reading of the last OK.
-        QCOMPARE(Frm1_e->ResultText, content::ReadingText(206));
+        QCOMPARE(Frm1_e->resultText(), content::ReadingText(206));
         QVERIFY(driver.unexpectedMessages().isEmpty());
     }
 
@@ -217,15 +217,15 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("readingId");  // 0: empty
-        QTest::newRow("browse OK on none") << false << 0 << "ok" << int(forms::mrOk) << 0;
-        QTest::newRow("guided OK on 3") << true << 3 << "ok" << int(forms::mrOk) << 203;
-        QTest::newRow("guided OK on none") << true << 0 << "ok" << int(forms::mrOk) << 0;
-        QTest::newRow("guided Enter on OK") << true << 1 << "enter" << int(forms::mrOk) << 201;
-        QTest::newRow("guided Cancel") << true << 4 << "cancel" << int(forms::mrCancel) << 0;
-        QTest::newRow("guided Esc") << true << 6 << "esc" << int(forms::mrCancel) << 0;
-        QTest::newRow("guided close box") << true << 5 << "close" << int(forms::mrCancel) << 0;
-        QTest::newRow("browse Esc") << false << 2 << "esc" << int(forms::mrCancel) << 0;
-        QTest::newRow("browse close box") << false << 2 << "close" << int(forms::mrCancel) << 0;
+        QTest::newRow("browse OK on none") << false << 0 << "ok" << int(QDialog::Accepted) << 0;
+        QTest::newRow("guided OK on 3") << true << 3 << "ok" << int(QDialog::Accepted) << 203;
+        QTest::newRow("guided OK on none") << true << 0 << "ok" << int(QDialog::Accepted) << 0;
+        QTest::newRow("guided Enter on OK") << true << 1 << "enter" << int(QDialog::Accepted) << 201;
+        QTest::newRow("guided Cancel") << true << 4 << "cancel" << int(QDialog::Rejected) << 0;
+        QTest::newRow("guided Esc") << true << 6 << "esc" << int(QDialog::Rejected) << 0;
+        QTest::newRow("guided close box") << true << 5 << "close" << int(QDialog::Rejected) << 0;
+        QTest::newRow("browse Esc") << false << 2 << "esc" << int(QDialog::Rejected) << 0;
+        QTest::newRow("browse close box") << false << 2 << "close" << int(QDialog::Rejected) << 0;
     }
     void closing()
     {
@@ -235,27 +235,27 @@ private slots:
         QFETCH(int, result);
         QFETCH(int, readingId);
         Frm1_e = new ForeheadDialog;
-        Frm1_e->GuidedMode = guided;
+        Frm1_e->setGuidedMode(guided);
         ModalDriver driver;
         driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
             pick(d, option);
             if (how == QLatin1String("ok")) {
-                clickButton(d->BitBtn1);
+                clickButton(child<QPushButton>(d, "BitBtn1"));
             } else if (how == QLatin1String("enter")) {
-                d->BitBtn1->setFocus();
+                child<QPushButton>(d, "BitBtn1")->setFocus();
                 pressKey(d, Qt::Key_Return);
             } else if (how == QLatin1String("cancel")) {
-                clickButton(d->BitBtn2);
+                clickButton(child<QPushButton>(d, "BitBtn2"));
             } else if (how == QLatin1String("esc")) {
                 pressKey(d, Qt::Key_Escape);
             } else {
                 d->close();
             }
         });
-        QCOMPARE(Frm1_e->showModal(), result);
-        QVERIFY(driver.done());
+        QCOMPARE(Frm1_e->exec(), result);
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(!Frm1_e->isVisible());
-        QCOMPARE(Frm1_e->ResultText, readingId ? content::ReadingText(readingId) : GbText());
+        QCOMPARE(Frm1_e->resultText(), readingId ? content::ReadingText(readingId) : GbText());
         QCOMPARE(driver.unexpectedMessages(), QStringList());
     }
 
@@ -263,21 +263,21 @@ private slots:
     void enterOutsideButtonsDoesNotClose()
     {
         Frm1_e = new ForeheadDialog;
-        Frm1_e->GuidedMode = true;
+        Frm1_e->setGuidedMode(true);
         bool stillOpen = false;
         ModalDriver driver;
         driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
-            d->Memo1->setFocus();
-            const int before = d->Memo1->lines().size();
+            child<forms::Memo>(d, "Memo1")->setFocus();
+            const int before = child<forms::Memo>(d, "Memo1")->lines().size();
             pressKey(d, Qt::Key_Return);
-            QCOMPARE(d->Memo1->lines().size(), before + 1);
-            d->Rdo->button(0)->setFocus();
+            QCOMPARE(child<forms::Memo>(d, "Memo1")->lines().size(), before + 1);
+            child<forms::RadioGroup>(d, "Rdo")->button(0)->setFocus();
             pressKey(d, Qt::Key_Return);
             stillOpen = d->isVisible();
-            clickButton(d->BitBtn2);
+            clickButton(child<QPushButton>(d, "BitBtn2"));
         });
-        Frm1_e->showModal();
-        QVERIFY(driver.done());
+        Frm1_e->exec();
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(stillOpen);
     }
 
@@ -288,7 +288,7 @@ private slots:
         TBrokenPictures dialog;
         QImage before(10, 10, QImage::Format_RGB32);
         before.fill(Qt::green);
-        dialog.Image1->setPicture(before);
+        child<forms::PictureBox>(&dialog, "Image1")->setPicture(before);
         QString t1, t2, t3, h1, h2, h3;
         ModalDriver driver;
         driver.then<TBrokenPictures>([](TBrokenPictures *d) { pick(d, 1); })
@@ -298,13 +298,13 @@ private slots:
             .then<TBrokenPictures>([](TBrokenPictures *d) { pick(d, 3); })
             .acceptMessage(&t3, &h3)
             .then<TBrokenPictures>([&](TBrokenPictures *d) {
-                QCOMPARE(d->Image1->picture(), before);
+                QCOMPARE(child<forms::PictureBox>(d, "Image1")->picture(), before);
                 pick(d, 4);  // no such picture: the box empties, nothing is said
-                QVERIFY(d->Image1->isEmpty());
-                clickButton(d->BitBtn2);
+                QVERIFY(child<forms::PictureBox>(d, "Image1")->isEmpty());
+                clickButton(child<QPushButton>(d, "BitBtn2"));
             });
-        dialog.showModal();
-        QVERIFY(driver.done());
+        dialog.exec();
+        QVERIFY2(driver.done(), driver.report());
         for (const QString &t : {t1, t2, t3})
             QVERIFY2(t.startsWith(QStringLiteral("JPEG")), qPrintable(t));
         for (const QString &h : {h1, h2, h3})

@@ -14,6 +14,8 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QSignalSpy>
+#include <QFileSystemModel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -490,7 +492,7 @@ private slots:
             QString text;
             driver.acceptMessage(&text);
             items[9]->trigger();
-            QVERIFY(driver.done());
+            QVERIFY2(driver.done(), driver.report());
             QVERIFY2(text.contains(QStringLiteral("report.rtf")), qPrintable(text));
         }
 
@@ -501,7 +503,7 @@ private slots:
         printing.acceptMessage(&question);
         items[10]->trigger();
         forms::PrintChooser::setTestHook({});
-        QVERIFY(printing.done());
+        QVERIFY2(printing.done(), printing.report());
         QCOMPARE(question, QStringLiteral("准备开始打印吗?"));
         QVERIFY(printing.unexpectedMessages().isEmpty());
     }
@@ -544,8 +546,8 @@ private slots:
         SeenBox saved;
         driver.then<QMessageBox>(answer(QMessageBox::AcceptRole, &saved));
         forms::SaveChooser::setNextFileName(dir.filePath(typed), filter + 1);
-        panes::Save(nullptr, &pane, dlgsave);
-        QVERIFY(driver.done());
+        panes::saveReport(nullptr, &pane, dlgsave);
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
 
         QCOMPARE(saved.text, QStringLiteral("已保存！"));
@@ -579,8 +581,8 @@ private slots:
         SeenBox saved;
         driver.then<QFileDialog>([&](QFileDialog *d) { chooseFile(d, 1, dir.filePath(QStringLiteral("报告"))); })
             .then<QMessageBox>(answer(QMessageBox::AcceptRole, &saved));
-        panes::Save(nullptr, &pane, dlgsave);
-        QVERIFY(driver.done());
+        panes::saveReport(nullptr, &pane, dlgsave);
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(driver.unexpectedMessages().isEmpty());
         QCOMPARE(saved.text, QStringLiteral("已保存！"));
         QCOMPARE(dlgsave.filterIndex(), 2);
@@ -605,8 +607,8 @@ private slots:
             QCOMPARE(d->fileMode(), QFileDialog::AnyFile);
             cancelDialog(d);
         });
-        panes::Save(nullptr, &pane, dlgsave);
-        QVERIFY(driver.done());
+        panes::saveReport(nullptr, &pane, dlgsave);
+        QVERIFY2(driver.done(), driver.report());
         QCOMPARE(offered, (QStringList{QStringLiteral("Rtf格式"), QStringLiteral("Txt格式")}));
         QCOMPARE(title, QStringLiteral("另存为"));
     }
@@ -625,7 +627,7 @@ private slots:
             QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
         }
         forms::SaveChooser dlgsave;
-        dlgsave.setFilter(QStringLiteral("Rtf格式|*.rtf|Txt格式|*.txt"));
+        dlgsave.setNameFilters({QStringLiteral("Rtf格式 (*.rtf)"), QStringLiteral("Txt格式 (*.txt)")});
         // A first answer through the seam leaves the chooser in the folder, as a save does.
         forms::SaveChooser::setNextFileName(dir.filePath(QStringLiteral("新报告")));
         QVERIFY(dlgsave.execute(nullptr));
@@ -639,7 +641,14 @@ private slots:
                 return;
             }
             QAbstractItemModel *model = view->model();
-            QTRY_VERIFY(model->rowCount(view->rootIndex()) == 1);
+            // The file model lists the folder in a thread of its own: wait for it to say so,
+            // as long as a busy machine needs.
+            auto *files = d->findChild<QFileSystemModel *>();
+            QVERIFY(files);
+            QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+            if (model->rowCount(view->rootIndex()) != 1)
+                loaded.wait(120000);
+            QTRY_VERIFY_WITH_TIMEOUT(model->rowCount(view->rootIndex()) == 1, 120000);
             for (int column = 0; column < 4; ++column)
                 shown << model->index(0, column, view->rootIndex()).data().toString();
             for (int column = 0; column < 4; ++column)
@@ -648,7 +657,7 @@ private slots:
             cancelDialog(d);
         });
         QVERIFY(!dlgsave.execute(nullptr));
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         const QLocale chinese(QLocale::Chinese, QLocale::China);
         QCOMPARE(shown.value(0), QStringLiteral("报告.rtf"));
         QCOMPARE(shown.value(1), chinese.formattedDataSize(7));
@@ -700,7 +709,7 @@ private slots:
         });
         forms::messageBox(nullptr, QStringLiteral("已保存！"), forms::Application::title(), forms::MsgIcon::None,
                           forms::MsgButtons::Ok);
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         // A title bar shows its title in a bold face of about 13 pixels, beside an icon and
         // three buttons of some 24 pixels each.
         QFont titleFont = QApplication::font();
@@ -723,8 +732,8 @@ private slots:
         driver.then<QFileDialog>([&](QFileDialog *d) { chooseFile(d, 0, missing + QStringLiteral("/报告")); })
             .then<QMessageBox>(answer(QMessageBox::AcceptRole, &refused))
             .then<QFileDialog>(cancelDialog);
-        panes::Save(nullptr, &pane, dlgsave);
-        QVERIFY(driver.done());
+        panes::saveReport(nullptr, &pane, dlgsave);
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(driver.unexpectedMessages().isEmpty());
         QVERIFY2(refused.text.contains(missing), qPrintable(refused.text));
         QVERIFY(filesIn(dir.path()).isEmpty());
@@ -745,8 +754,8 @@ private slots:
         forms::SaveChooser dlgsave;
         ModalDriver driver;
         forms::SaveChooser::setNextFileName(QString(), filter + 1);
-        panes::Save(nullptr, &pane, dlgsave);
-        QVERIFY(driver.done());
+        panes::saveReport(nullptr, &pane, dlgsave);
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(driver.unexpectedMessages().isEmpty());
         QVERIFY(filesIn(dir.path()).isEmpty());
         QVERIFY(!pane.plainTextMode());
@@ -781,8 +790,8 @@ private slots:
         if (replace)
             driver.then<QMessageBox>(answer(QMessageBox::AcceptRole, &saved));
         forms::SaveChooser::setNextFileName(dir.filePath(QStringLiteral("报告")), 1);
-        panes::Save(nullptr, &pane, dlgsave);
-        QVERIFY(driver.done());
+        panes::saveReport(nullptr, &pane, dlgsave);
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(driver.unexpectedMessages().isEmpty());
         QVERIFY2(question.text.contains(QStringLiteral("报告.rtf")), qPrintable(question.text));
         QCOMPARE(question.buttons, 2);
@@ -824,10 +833,10 @@ private slots:
         forms::SaveChooser::setNextFileName(target, filter + 1);
         {
             NoPermissionOverride asUser;
-            panes::Save(nullptr, &pane, dlgsave);
+            panes::saveReport(nullptr, &pane, dlgsave);
         }
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(driver.done());
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
         QVERIFY2(error.text.contains(QStringLiteral("无法写入文件")), qPrintable(error.text));
         QVERIFY2(error.text.contains(target), qPrintable(error.text));
@@ -849,8 +858,8 @@ private slots:
             ModalDriver driver;
             driver.acceptMessage();
             forms::SaveChooser::setNextFileName(dir.filePath(QStringLiteral("palm")), filter + 1);
-            panes::Save(nullptr, &palm, dlgsave);
-            QVERIFY(driver.done());
+            panes::saveReport(nullptr, &palm, dlgsave);
+            QVERIFY2(driver.done(), driver.report());
         }
         QCOMPARE(rtftest::Reader::read(readFile(dir.filePath(QStringLiteral("palm.rtf")))).text(),
                  QStringLiteral("手相综合分析：\n★手型："));
@@ -891,8 +900,8 @@ private slots:
             questionOwner = box->parentWidget();
             answer(QMessageBox::NoRole, &question)(box);
         });
-        panes::Print(&owner, &pane, dlgprint);
-        QVERIFY(driver.done());
+        panes::printReport(&owner, &pane, dlgprint);
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(driver.unexpectedMessages().isEmpty());
         QCOMPARE(question.text, QStringLiteral("准备开始打印吗?"));
         QCOMPARE(question.title, QStringLiteral("打印"));
@@ -921,8 +930,8 @@ private slots:
                                          !d->testOption(QAbstractPrintDialog::PrintCurrentPage);
             cancelDialog(d);
         });
-        panes::Print(nullptr, &pane, dlgprint);
-        QVERIFY(driver.done());
+        panes::printReport(nullptr, &pane, dlgprint);
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY(driver.unexpectedMessages().isEmpty());
         QVERIFY(offersPrinterFileAndCopies);
         QVERIFY(!QFile::exists(pdf));
@@ -984,8 +993,8 @@ private slots:
             problem.clear();
             print->click();
         });
-        panes::Print(nullptr, &pane, dlgprint);
-        QVERIFY(driver.done());
+        panes::printReport(nullptr, &pane, dlgprint);
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
         QVERIFY(!rangeShown);
@@ -1063,8 +1072,8 @@ private slots:
         });
         ModalDriver driver;
         driver.then<QMessageBox>(answer(QMessageBox::YesRole, nullptr));
-        panes::Print(nullptr, &pane, dlgprint);
-        QVERIFY(driver.done());
+        panes::printReport(nullptr, &pane, dlgprint);
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
         QVERIFY(QFile::exists(pdf));
         QVERIFY(dlgprint.printer().docName().isEmpty());
@@ -1209,8 +1218,8 @@ private slots:
             errorOwner = box->parentWidget();
             answer(QMessageBox::AcceptRole, &error)(box);
         });
-        panes::Print(&owner, &pane, dlgprint);
-        QVERIFY(driver.done());
+        panes::printReport(&owner, &pane, dlgprint);
+        QVERIFY2(driver.done(), driver.report());
         QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
         QCOMPARE(error.text, QStringLiteral("打印错误，请检查打印设备！"));
         QCOMPARE(error.title, QStringLiteral("打印错误"));

@@ -60,7 +60,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("illustration");
-        for (const QString &name : content::IllustrationNames())
+        for (const QString &name : storedIllustrations())
             if (!name.startsWith(QLatin1String("ZZ_")))  // the tests' own pictures
                 QTest::addRow("%s", qPrintable(name)) << name << true;
         for (const QString &name : fixedPictures())

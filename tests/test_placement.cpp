@@ -136,7 +136,7 @@ private slots:
         PlacementLimits limits = twoScreens();
         if (!screens.isEmpty())
             limits.screens = screens;
-        const QRect placed = LimitPlacement(left, top, width, height, limits);
+        const QRect placed = limitPlacement(left, top, width, height, limits);
         QCOMPARE(placed, expected);
         if (screens.isEmpty()) {
             QString why;
@@ -210,7 +210,7 @@ private slots:
             QVERIFY2(withinLimits(w->outerBounds(), limits, &why), qPrintable(why));
             QVERIFY(w->close());
             QVERIFY(!w->isVisible());
-            QVERIFY(!w->PlacementIni);
+            QVERIFY(!w->placementFile());
             w.reset();
             FrmMain = nullptr;
         }

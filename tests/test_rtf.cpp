@@ -1,7 +1,7 @@
 // The RTF writer: what it writes is read back (by a small reader here, and by LibreOffice
 // where it is installed) as the same text with the same character formatting.
 #include "RtfReader.h"
-#include "TestKit.h"
+#include "LayerTestMain.h"
 
 #include "forms/RichEdit.h"
 #include "text/RtfWriter.h"
@@ -500,5 +500,5 @@ private:
     QString gb_;
 };
 
-QOVARI_TEST_MAIN(RtfTest)
+QOVARI_FORMS_TEST_MAIN(RtfTest)
 #include "test_rtf.moc"

@@ -1,5 +1,5 @@
 // The 8-bit GB2312 text type and its conversions.
-#include "TestKit.h"
+#include "LayerTestMain.h"
 
 #include "base/Error.h"
 #include "text/GbText.h"
@@ -102,5 +102,5 @@ private slots:
     }
 };
 
-QOVARI_TEST_MAIN(GbTextTest)
+QOVARI_CORE_TEST_MAIN(GbTextTest)
 #include "test_text.moc"

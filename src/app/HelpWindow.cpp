@@ -41,6 +41,8 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &text, 
 
 }  // namespace
 
+namespace app {
+
 HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QDialog(parent, Qt::Window), path_(path)
 {
     setModal(false);
@@ -48,85 +50,85 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QDialog(parent, Q
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("软件帮助"));
 
-    BtnBack = toolButton(this, "BtnBack", QStringLiteral("后退"), QStyle::SP_ArrowBack);
-    BtnForward = toolButton(this, "BtnForward", QStringLiteral("前进"), QStyle::SP_ArrowForward);
-    BtnFind = toolButton(this, "BtnFind", QStringLiteral("查找"), QStyle::SP_FileDialogContentsView);
-    BtnBrowser = toolButton(this, "BtnBrowser", QStringLiteral("在浏览器中打开"), QStyle::SP_DesktopIcon);
-    BtnBack->setEnabled(false);
-    BtnForward->setEnabled(false);
-    BtnBack->setToolTip(QStringLiteral("回到跳转之前的位置 (Alt+←)"));
-    BtnForward->setToolTip(QStringLiteral("再次前往 (Alt+→)"));
-    BtnFind->setToolTip(QStringLiteral("在本页中查找 (Ctrl+F)"));
-    BtnBrowser->setToolTip(QStringLiteral("用系统的默认浏览器显示本页"));
+    back_ = toolButton(this, "BtnBack", QStringLiteral("后退"), QStyle::SP_ArrowBack);
+    forward_ = toolButton(this, "BtnForward", QStringLiteral("前进"), QStyle::SP_ArrowForward);
+    find_ = toolButton(this, "BtnFind", QStringLiteral("查找"), QStyle::SP_FileDialogContentsView);
+    browserButton_ = toolButton(this, "BtnBrowser", QStringLiteral("在浏览器中打开"), QStyle::SP_DesktopIcon);
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    back_->setToolTip(QStringLiteral("回到跳转之前的位置 (Alt+←)"));
+    forward_->setToolTip(QStringLiteral("再次前往 (Alt+→)"));
+    find_->setToolTip(QStringLiteral("在本页中查找 (Ctrl+F)"));
+    browserButton_->setToolTip(QStringLiteral("用系统的默认浏览器显示本页"));
     auto *tools = new QHBoxLayout;
     tools->setContentsMargins(4, 2, 4, 2);
-    tools->addWidget(BtnBack);
-    tools->addWidget(BtnForward);
-    tools->addWidget(BtnFind);
+    tools->addWidget(back_);
+    tools->addWidget(forward_);
+    tools->addWidget(find_);
     tools->addStretch();
-    tools->addWidget(BtnBrowser);
+    tools->addWidget(browserButton_);
 
-    Browser = new QTextBrowser(this);
-    Browser->setObjectName(QStringLiteral("Browser"));
-    Browser->setAccessibleName(QStringLiteral("帮助页"));
-    Browser->setOpenLinks(true);
-    Browser->setOpenExternalLinks(true);  // web links go to the desktop's browser
-    Browser->setSearchPaths({QFileInfo(path).absolutePath()});
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("Browser"));
+    browser_->setAccessibleName(QStringLiteral("帮助页"));
+    browser_->setOpenLinks(true);
+    browser_->setOpenExternalLinks(true);  // web links go to the desktop's browser
+    browser_->setSearchPaths({QFileInfo(path).absolutePath()});
 
     // The find bar, hidden until Ctrl+F.
-    FindBar = new QWidget(this);
-    FindBar->setObjectName(QStringLiteral("FindBar"));
-    auto *findLabel = new QLabel(QStringLiteral("查找："), FindBar);
-    FindEdit = new QLineEdit(FindBar);
-    FindEdit->setObjectName(QStringLiteral("FindEdit"));
-    FindEdit->setClearButtonEnabled(true);
-    findLabel->setBuddy(FindEdit);
-    auto *previous = toolButton(FindBar, "BtnFindPrevious", QStringLiteral("上一个"), QStyle::SP_ArrowUp);
-    auto *next = toolButton(FindBar, "BtnFindNext", QStringLiteral("下一个"), QStyle::SP_ArrowDown);
-    FindStatus = new QLabel(FindBar);
-    FindStatus->setObjectName(QStringLiteral("FindStatus"));
-    auto *closeFind = toolButton(FindBar, "BtnFindClose", QString(), QStyle::SP_DialogCloseButton);
+    findBar_ = new QWidget(this);
+    findBar_->setObjectName(QStringLiteral("FindBar"));
+    auto *findLabel = new QLabel(QStringLiteral("查找："), findBar_);
+    findEdit_ = new QLineEdit(findBar_);
+    findEdit_->setObjectName(QStringLiteral("FindEdit"));
+    findEdit_->setClearButtonEnabled(true);
+    findLabel->setBuddy(findEdit_);
+    auto *previous = toolButton(findBar_, "BtnFindPrevious", QStringLiteral("上一个"), QStyle::SP_ArrowUp);
+    auto *next = toolButton(findBar_, "BtnFindNext", QStringLiteral("下一个"), QStyle::SP_ArrowDown);
+    findStatus_ = new QLabel(findBar_);
+    findStatus_->setObjectName(QStringLiteral("FindStatus"));
+    auto *closeFind = toolButton(findBar_, "BtnFindClose", QString(), QStyle::SP_DialogCloseButton);
     closeFind->setAccessibleName(QStringLiteral("关闭查找栏"));
     closeFind->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    FindStatus->setAccessibleName(QStringLiteral("查找结果"));
+    findStatus_->setAccessibleName(QStringLiteral("查找结果"));
     closeFind->setToolTip(QStringLiteral("关闭查找栏 (Esc)"));
-    auto *findRow = new QHBoxLayout(FindBar);
+    auto *findRow = new QHBoxLayout(findBar_);
     findRow->setContentsMargins(4, 2, 4, 2);
     findRow->addWidget(findLabel);
-    findRow->addWidget(FindEdit, 1);
+    findRow->addWidget(findEdit_, 1);
     findRow->addWidget(previous);
     findRow->addWidget(next);
-    findRow->addWidget(FindStatus, 1);
+    findRow->addWidget(findStatus_, 1);
     findRow->addWidget(closeFind);
-    FindBar->hide();
+    findBar_->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(tools);
-    layout->addWidget(Browser, 1);
-    layout->addWidget(FindBar);
+    layout->addWidget(browser_, 1);
+    layout->addWidget(findBar_);
 
-    connect(BtnBack, &QToolButton::clicked, this, &HelpWindow::goBack);
-    connect(BtnForward, &QToolButton::clicked, this, &HelpWindow::goForward);
-    connect(Browser, &QTextBrowser::backwardAvailable, BtnBack, &QToolButton::setEnabled);
-    connect(Browser, &QTextBrowser::forwardAvailable, BtnForward, &QToolButton::setEnabled);
-    connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
+    connect(back_, &QToolButton::clicked, this, &HelpWindow::goBack);
+    connect(forward_, &QToolButton::clicked, this, &HelpWindow::goForward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         adaptPage();
-        const QString title = Browser->documentTitle();
+        const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("软件帮助") : title);
     });
-    connect(BtnFind, &QToolButton::clicked, this, &HelpWindow::showFindBar);
-    connect(BtnBrowser, &QToolButton::clicked, this, &HelpWindow::openInBrowser);
-    connect(FindEdit, &QLineEdit::returnPressed, this, [this] { findNext(); });
-    connect(FindEdit, &QLineEdit::textEdited, this, [this] {
+    connect(find_, &QToolButton::clicked, this, &HelpWindow::showFindBar);
+    connect(browserButton_, &QToolButton::clicked, this, &HelpWindow::openInBrowser);
+    connect(findEdit_, &QLineEdit::returnPressed, this, [this] { findNext(); });
+    connect(findEdit_, &QLineEdit::textEdited, this, [this] {
         // Finding as one types starts again where the last match began, or at the top of
         // the view when that lies out of sight (after a link or a scroll).
-        QTextCursor c = Browser->textCursor();
+        QTextCursor c = browser_->textCursor();
         c.setPosition(c.selectionStart());
-        if (!Browser->viewport()->rect().intersects(Browser->cursorRect(c)))
-            c = Browser->cursorForPosition(QPoint(0, 0));
-        Browser->setTextCursor(c);
+        if (!browser_->viewport()->rect().intersects(browser_->cursorRect(c)))
+            c = browser_->cursorForPosition(QPoint(0, 0));
+        browser_->setTextCursor(c);
         findNext();
     });
     connect(previous, &QToolButton::clicked, this, [this] { findNext(true); });
@@ -145,43 +147,43 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QDialog(parent, Q
     connect(forward, &QShortcut::activated, this, &HelpWindow::goForward);
     forms::addCloseKey(this);
 
-    Browser->setSource(QUrl::fromLocalFile(path));
+    browser_->setSource(QUrl::fromLocalFile(path));
     resize(780, 640);
-    Browser->setFocus();
+    browser_->setFocus();
 }
 
 void HelpWindow::showFindBar()
 {
-    FindBar->show();
-    FindEdit->setFocus(Qt::ShortcutFocusReason);
-    FindEdit->selectAll();
+    findBar_->show();
+    findEdit_->setFocus(Qt::ShortcutFocusReason);
+    findEdit_->selectAll();
 }
 
 void HelpWindow::hideFindBar()
 {
-    FindBar->hide();
-    FindStatus->clear();
-    Browser->setFocus();
+    findBar_->hide();
+    findStatus_->clear();
+    browser_->setFocus();
 }
 
 bool HelpWindow::findNext(bool backward)
 {
-    const QString text = FindEdit->text();
-    FindStatus->clear();
+    const QString text = findEdit_->text();
+    findStatus_->clear();
     if (text.isEmpty())
         return false;
     const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    if (Browser->find(text, flags))
+    if (browser_->find(text, flags))
         return true;
     // Not found before the end: start over from the other end of the page.
-    const QTextCursor kept = Browser->textCursor();
+    const QTextCursor kept = browser_->textCursor();
     QTextCursor c = kept;
     c.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
-    Browser->setTextCursor(c);
-    if (Browser->find(text, flags))
+    browser_->setTextCursor(c);
+    if (browser_->find(text, flags))
         return true;
-    Browser->setTextCursor(kept);
-    FindStatus->setText(QStringLiteral("找不到“%1”").arg(text));
+    browser_->setTextCursor(kept);
+    findStatus_->setText(QStringLiteral("找不到“%1”").arg(text));
     return false;
 }
 
@@ -196,13 +198,13 @@ void HelpWindow::openInBrowser()
 
 void HelpWindow::goBack()
 {
-    Browser->backward();
+    browser_->backward();
     showAnchor();
 }
 
 void HelpWindow::goForward()
 {
-    Browser->forward();
+    browser_->forward();
     showAnchor();
 }
 
@@ -210,9 +212,9 @@ void HelpWindow::goForward()
 // was never scrolled is the top of the page; an entry for a section shows its heading.
 void HelpWindow::showAnchor()
 {
-    const QString anchor = Browser->source().fragment();
+    const QString anchor = browser_->source().fragment();
     if (!anchor.isEmpty())
-        Browser->scrollToAnchor(anchor);
+        browser_->scrollToAnchor(anchor);
 }
 
 namespace {
@@ -240,8 +242,8 @@ QColor pageColour(const QColor &own, const QColor &background, const QColor &tex
 
 void HelpWindow::adaptPage()
 {
-    QTextDocument *doc = Browser->document();
-    const QPalette pal = Browser->palette();
+    QTextDocument *doc = browser_->document();
+    const QPalette pal = browser_->palette();
     const QColor base = pal.color(QPalette::Base), text = pal.color(QPalette::Text);
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
@@ -350,8 +352,8 @@ void HelpWindow::adaptPage()
 void HelpWindow::changeEvent(QEvent *event)
 {
     // A theme switched while the window is open: the page is loaded again and fitted anew.
-    if (event->type() == QEvent::PaletteChange && Browser) {
-        Browser->reload();
+    if (event->type() == QEvent::PaletteChange && browser_) {
+        browser_->reload();
         adaptPage();
     }
     QDialog::changeEvent(event);
@@ -361,7 +363,7 @@ void HelpWindow::changeEvent(QEvent *event)
 void HelpWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (FindBar->isVisible() && FindBar->isAncestorOf(focusWidget()))
+        if (findBar_->isVisible() && findBar_->isAncestorOf(focusWidget()))
             hideFindBar();
         else
             close();
@@ -369,3 +371,5 @@ void HelpWindow::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+}  // namespace app

@@ -16,6 +16,8 @@ class QLineEdit;
 class QTextBrowser;
 class QToolButton;
 
+namespace app {
+
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
@@ -23,15 +25,6 @@ public:
     explicit HelpWindow(const QString &path, QWidget *parent = nullptr);
 
     QString pagePath() const { return path_; }
-
-    QTextBrowser *Browser = nullptr;
-    QToolButton *BtnBack = nullptr;
-    QToolButton *BtnForward = nullptr;
-    QToolButton *BtnFind = nullptr;
-    QToolButton *BtnBrowser = nullptr;  // "在浏览器中打开"
-    QWidget *FindBar = nullptr;
-    QLineEdit *FindEdit = nullptr;
-    QLabel *FindStatus = nullptr;
 
     // Opens the find bar with the keyboard focus in its field.
     void showFindBar();
@@ -56,4 +49,14 @@ private:
     void adaptPage();
 
     QString path_;
+    QTextBrowser *browser_ = nullptr;
+    QToolButton *back_ = nullptr;
+    QToolButton *forward_ = nullptr;
+    QToolButton *find_ = nullptr;
+    QToolButton *browserButton_ = nullptr;  // "在浏览器中打开"
+    QWidget *findBar_ = nullptr;
+    QLineEdit *findEdit_ = nullptr;
+    QLabel *findStatus_ = nullptr;
 };
+
+}  // namespace app

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace app {
+
 namespace {
 
 // A rectangle in 64-bit coordinates, right and bottom exclusive.
@@ -35,7 +37,7 @@ qint64 keepInside(qint64 pos, qint64 size, qint64 low, qint64 high)
 
 }  // namespace
 
-QRect LimitPlacement(qint64 left, qint64 top, qint64 width, qint64 height, const PlacementLimits &limits)
+QRect limitPlacement(qint64 left, qint64 top, qint64 width, qint64 height, const PlacementLimits &limits)
 {
     QList<Span> screens;
     for (const QRect &r : limits.screens)
@@ -80,7 +82,7 @@ QRect LimitPlacement(qint64 left, qint64 top, qint64 width, qint64 height, const
     return QRect(int(x), int(y), int(w), int(h));
 }
 
-PlacementLimits CurrentPlacementLimits(const QWidget *window, const QSize &minimum)
+PlacementLimits currentPlacementLimits(const QWidget *window, const QSize &minimum)
 {
     PlacementLimits limits;
     for (const QScreen *screen : QGuiApplication::screens())
@@ -91,3 +93,5 @@ PlacementLimits CurrentPlacementLimits(const QWidget *window, const QSize &minim
         limits.titleBarHeight = handle->frameMargins().top();
     return limits;
 }
+
+}  // namespace app

@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace app {
+
 struct PlacementLimits {
     QList<QRect> screens;     // the available geometry of each screen; the first is the primary
     QSize minimum;            // the smallest outer size whose title bar and buttons can be used
@@ -25,7 +27,9 @@ struct PlacementLimits {
 //   width (or all of it, when narrower) and its whole height; otherwise the window is moved
 //   onto the screen nearest to where its title bar was, as far inside it as its size allows.
 // Without any screen, one of 1024 × 768 at the origin stands in.
-QRect LimitPlacement(qint64 left, qint64 top, qint64 width, qint64 height, const PlacementLimits &limits);
+QRect limitPlacement(qint64 left, qint64 top, qint64 width, qint64 height, const PlacementLimits &limits);
 
 // The limits of the screens as they are now, for a window that is about to be shown.
-PlacementLimits CurrentPlacementLimits(const QWidget *window, const QSize &minimum);
+PlacementLimits currentPlacementLimits(const QWidget *window, const QSize &minimum);
+
+}  // namespace app

@@ -14,10 +14,10 @@ int main(int argc, char **argv)
     app::setIdentity();  // after the title, which also names the application
     // SIGTERM (a logout, `kill`) quits as the menu does: the placement is kept.
     app::quitOnTerminationSignals();
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<app::MainWindow> window;
     try {
-        window = std::make_unique<MainWindow>();
-        FrmMain = window.get();
+        window = std::make_unique<app::MainWindow>();
+        app::FrmMain = window.get();
         // A second instance opens one title bar lower and to the right of the first.
         window->setPlacementOffset(app::instanceNumber());
         window->show();
@@ -26,6 +26,6 @@ int main(int argc, char **argv)
         // An error of the start-up itself: shown, then the program ends.
         forms::Application::showException(std::current_exception());
     }
-    FrmMain = nullptr;
+    app::FrmMain = nullptr;
     return 0;
 }

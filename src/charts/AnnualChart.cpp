@@ -1,10 +1,9 @@
 #include "AnnualChart.h"
 
+#include "content/FormText.h"
+#include "content/Pictures.h"
 #include "forms/ScopedWindow.h"
 #include "forms/WindowKeys.h"
-
-#include "content/Pictures.h"
-#include "content/FormText.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -21,6 +20,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+
+namespace charts {
 
 AnnualChart *FrmLiuNian = nullptr;
 
@@ -182,13 +183,12 @@ bool ChartRing::eventFilter(QObject *watched, QEvent *event)
 
 // ---- AnnualChart --------------------------------------------------------------------
 
-AnnualChart::AnnualChart(QWidget *owner) : forms::Form(owner)
+AnnualChart::AnnualChart(QWidget *owner) : forms::Dialog(owner)
 {
     setObjectName(QStringLiteral("TFrmLiuNian"));
-    setCaption(QStringLiteral("面相流年图"));
+    setWindowTitle(QStringLiteral("面相流年图"));
     setBorder(Border::Sizeable);
-    setCloseOnEscape(true);
-    forms::addCloseKey(this);  // and Ctrl+W
+    forms::addCloseKey(this);  // Ctrl+W, beside Esc
 
     // The client area scrolls by itself as soon as the controls reach past it.
     scroller_ = new QScrollArea(this);
@@ -204,18 +204,18 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Form(owner)
     content->setObjectName(QStringLiteral("Client"));
     content->setFixedSize(kContentSize);
 
-    Memo1 = addMemo(content, "Memo1", {8, 8, 704, 177}, forms::Memo::ScrollBars::Vertical);
-    Image1 = forms::place(new forms::PictureBox(content, forms::PictureBox::Mode::Stretch), "Image1", 3, 192, 553, 787);
-    Image1->setPicture(content::LoadPicture(QStringLiteral("TFrmLiuNian.Image1")),
+    explanation_ = addMemo(content, "Memo1", {8, 8, 704, 177}, forms::Memo::ScrollBars::Vertical);
+    chart_ = forms::place(new forms::PictureBox(content, forms::PictureBox::Mode::Stretch), "Image1", 3, 192, 553, 787);
+    chart_->setPicture(content::LoadPicture(QStringLiteral("TFrmLiuNian.Image1")),
                        [] { return content::LoadPicture2x(QStringLiteral("TFrmLiuNian.Image1")); });
-    Image1->setAccessibleName(QStringLiteral("流年运气图"));
-    Memo2 = addMemo(content, "Memo2", {560, 192, 201, 540}, forms::Memo::ScrollBars::None);
-    Memo1->setAccessibleName(windowTitle() + QStringLiteral(" 说明"));
-    Memo2->setAccessibleName(windowTitle() + QStringLiteral(" 歌诀"));
+    chart_->setAccessibleName(QStringLiteral("流年运气图"));
+    verse_ = addMemo(content, "Memo2", {560, 192, 201, 540}, forms::Memo::ScrollBars::None);
+    explanation_->setAccessibleName(windowTitle() + QStringLiteral(" 说明"));
+    verse_->setAccessibleName(windowTitle() + QStringLiteral(" 歌诀"));
     // The verse fits its box but for the closing empty line; the wheel over it scrolls the
     // window, never the verse out of its box.
-    Memo2->viewport()->installEventFilter(this);
-    Ring = new ChartRing(Image1);
+    verse_->viewport()->installEventFilter(this);
+    ring_ = new ChartRing(chart_);
     buildFinder(content);
     scroller_->setWidget(content);
     scroller_->viewport()->installEventFilter(this);
@@ -224,41 +224,41 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Form(owner)
     fitter_ = new forms::FrameFitter(this);
     setClientSize(kOuterSize.width() - kFrameEstimate.left() - kFrameEstimate.right(),
                   kOuterSize.height() - kFrameEstimate.top() - kFrameEstimate.bottom());
-    setTabOrderList({Memo1, Memo2, SpinEdit1, RadioButton1, RadioButton2, Memo3});
+    setTabOrderList({explanation_, verse_, age_, man_, woman_, placeText_});
 }
 
 void AnnualChart::buildFinder(QWidget *content)
 {
-    GroupBox1 = forms::place(new QGroupBox(QStringLiteral("查流年"), content), "GroupBox1", kFinderRect.x(),
+    finder_ = forms::place(new QGroupBox(QStringLiteral("查流年"), content), "GroupBox1", kFinderRect.x(),
                              kFinderRect.y(), kFinderRect.width(), kFinderRect.height());
-    GroupBox1->setAutoFillBackground(true);  // it may stand over the verse
+    finder_->setAutoFillBackground(true);  // it may stand over the verse
 
-    Label1 = forms::place(new QLabel(QStringLiteral("虚岁"), GroupBox1), "Label1", 8, 24, 26, 18);
+    auto *ageLabel = forms::place(new QLabel(QStringLiteral("虚岁"), finder_), "Label1", 8, 24, 26, 18);
     // The age: 0 is "none chosen" and shows as blank, so the window opens as it always has.
-    SpinEdit1 = forms::place(new QSpinBox(GroupBox1), "SpinEdit1", 36, 22, 58, 22);
-    SpinEdit1->setRange(0, content::kLastAnnualAge);
-    SpinEdit1->setSpecialValueText(QStringLiteral(" "));
-    SpinEdit1->setValue(0);
-    SpinEdit1->setAccessibleName(QStringLiteral("虚岁"));
-    Label1->setBuddy(SpinEdit1);
+    age_ = forms::place(new QSpinBox(finder_), "SpinEdit1", 36, 22, 58, 22);
+    age_->setRange(0, content::kLastAnnualAge);
+    age_->setSpecialValueText(QStringLiteral(" "));
+    age_->setValue(0);
+    age_->setAccessibleName(QStringLiteral("虚岁"));
+    ageLabel->setBuddy(age_);
 
-    RadioButton1 = forms::place(new QRadioButton(QStringLiteral("男"), GroupBox1), "RadioButton1", 104, 23, 42, 20);
-    RadioButton2 = forms::place(new QRadioButton(QStringLiteral("女"), GroupBox1), "RadioButton2", 150, 23, 42, 20);
-    RadioButton1->setChecked(true);
+    man_ = forms::place(new QRadioButton(QStringLiteral("男"), finder_), "RadioButton1", 104, 23, 42, 20);
+    woman_ = forms::place(new QRadioButton(QStringLiteral("女"), finder_), "RadioButton2", 150, 23, 42, 20);
+    man_->setChecked(true);
 
-    Memo3 = forms::place(new forms::Memo(GroupBox1), "Memo3", 6, 50, 189, 134);
-    Memo3->setFlatBorder(true);
-    Memo3->setReadOnly(true);
-    Memo3->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo3->setScrollBars(forms::Memo::ScrollBars::None);
-    Memo3->setAccessibleName(QStringLiteral("流年部位解说"));
+    placeText_ = forms::place(new forms::Memo(finder_), "Memo3", 6, 50, 189, 134);
+    placeText_->setFlatBorder(true);
+    placeText_->setReadOnly(true);
+    placeText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    placeText_->setScrollBars(forms::Memo::ScrollBars::None);
+    placeText_->setAccessibleName(QStringLiteral("流年部位解说"));
 
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { findPlace(); });
-    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(age_, &QSpinBox::valueChanged, this, [this] { findPlace(); });
+    connect(man_, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             findPlace();
     });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+    connect(woman_, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             findPlace();
     });
@@ -266,8 +266,8 @@ void AnnualChart::buildFinder(QWidget *content)
 
 void AnnualChart::findPlace()
 {
-    const content::Sex sex = RadioButton2->isChecked() ? content::Sex::Woman : content::Sex::Man;
-    const content::AnnualPosition *row = content::AnnualPositionOf(SpinEdit1->value());
+    const content::Sex sex = woman_->isChecked() ? content::Sex::Woman : content::Sex::Man;
+    const content::AnnualPosition *row = content::AnnualPositionOf(age_->value());
     QString reading;
     if (row) {
         reading = row->reading(sex).toUnicode();
@@ -275,24 +275,24 @@ void AnnualChart::findPlace()
         // lettered with another place (99 女 is 亥位 on the dot of 78,79 丑位), so her place
         // is named beside it.
         const bool otherDot = row->spotFor(sex) != row->manSpot;
-        Ring->ring(row->spotFor(sex), otherDot ? row->placeFor(sex) : QString());
-        const QPoint centre = Image1->geometry().topLeft() + Ring->centre().toPoint();
-        const QSize reach = Ring->radii().toSize() + QSize(12, 12);
+        ring_->ring(row->spotFor(sex), otherDot ? row->placeFor(sex) : QString());
+        const QPoint centre = chart_->geometry().topLeft() + ring_->centre().toPoint();
+        const QSize reach = ring_->radii().toSize() + QSize(12, 12);
         QRect target(centre - QPoint(reach.width(), reach.height()), centre + QPoint(reach.width(), reach.height()));
-        if (const QRect name = Ring->nameGeometry(); !name.isEmpty())
-            target |= name.translated(Image1->geometry().topLeft());
+        if (const QRect name = ring_->nameGeometry(); !name.isEmpty())
+            target |= name.translated(chart_->geometry().topLeft());
         bringIntoView(target);
     } else {
-        Ring->clear();
+        ring_->clear();
     }
     placeFinder();
-    Memo3->setPlainText(reading);
-    Memo3->moveCursor(QTextCursor::Start);
+    placeText_->setPlainText(reading);
+    placeText_->moveCursor(QTextCursor::Start);
 
     // Announced: the text box describes the finding, and so do the finder's controls, one
     // of which has the focus while the user chooses.
     const QString spoken = QString(reading).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    for (QWidget *w : std::initializer_list<QWidget *>{Memo3, SpinEdit1, RadioButton1, RadioButton2})
+    for (QWidget *w : std::initializer_list<QWidget *>{placeText_, age_, man_, woman_})
         w->setAccessibleDescription(spoken);  // sends DescriptionChanged
 }
 
@@ -300,7 +300,7 @@ void AnnualChart::bringIntoView(const QRect &target)
 {
     // The ring, with the whole finder at its place where both fit; otherwise the finder
     // follows the view (placeFinder).
-    const QRect finder(finderHome_, GroupBox1->size());
+    const QRect finder(finderHome_, finder_->size());
     const QSize extent = scroller_->viewport()->size();
     QScrollBar *v = scroller_->verticalScrollBar();
     QScrollBar *h = scroller_->horizontalScrollBar();
@@ -314,16 +314,16 @@ void AnnualChart::bringIntoView(const QRect &target)
 void AnnualChart::placeFinder()
 {
     QPoint at = finderHome_;
-    if (Ring->isRinged()) {
+    if (ring_->isRinged()) {
         const int top = scroller_->verticalScrollBar()->value();
         const int bottom = top + scroller_->viewport()->height();
         const int margin = 4;
-        at.setY(std::max(top + margin, std::min(at.y(), bottom - GroupBox1->height() - margin)));
+        at.setY(std::max(top + margin, std::min(at.y(), bottom - finder_->height() - margin)));
         at.setY(std::min(at.y(), finderHome_.y()));
     }
-    if (GroupBox1->pos() != at) {
-        GroupBox1->move(at);
-        GroupBox1->raise();
+    if (finder_->pos() != at) {
+        finder_->move(at);
+        finder_->raise();
     }
 }
 
@@ -335,20 +335,20 @@ void AnnualChart::fitContent()
                                               1.0 + qreal(room.height() - kContentSize.height()) / chart.height()));
     const QSize size = (QSizeF(chart.size()) * grow).toSize();
     const int dx = size.width() - chart.width();
-    Image1->setGeometry(QRect(chart.topLeft(), size));
-    Memo1->resize(704 + dx, Memo1->height());
-    Memo2->move(560 + dx, Memo2->y());
+    chart_->setGeometry(QRect(chart.topLeft(), size));
+    explanation_->resize(704 + dx, explanation_->height());
+    verse_->move(560 + dx, verse_->y());
     finderHome_ = kFinderRect.topLeft() + QPoint(dx, 0);
     scroller_->widget()->setFixedSize(kContentSize + QSize(dx, size.height() - chart.height()));
-    if (Ring->isRinged())
-        Ring->update();
+    if (ring_->isRinged())
+        ring_->update();
     placeFinder();
 }
 
 // Opens at its outer size, frame included, centred on the screen.
 void AnnualChart::showEvent(QShowEvent *event)
 {
-    forms::Form::showEvent(event);
+    forms::Dialog::showEvent(event);
     if (placed_)
         return;
     placed_ = true;
@@ -362,14 +362,16 @@ bool AnnualChart::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && scroller_ && watched == scroller_->viewport())
         fitContent();
-    if (event->type() == QEvent::Wheel && Memo2 && watched == Memo2->viewport()) {
+    if (event->type() == QEvent::Wheel && verse_ && watched == verse_->viewport()) {
         QCoreApplication::sendEvent(scroller_->verticalScrollBar(), event);
         return true;
     }
-    return forms::Form::eventFilter(watched, event);
+    return forms::Dialog::eventFilter(watched, event);
 }
 
 void openAnnualChart()
 {
-    forms::showScoped(FrmLiuNian);
+    forms::execScoped(FrmLiuNian);
 }
+
+}  // namespace charts

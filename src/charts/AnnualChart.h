@@ -7,7 +7,7 @@
 #pragma once
 
 #include "forms/Controls.h"
-#include "forms/Form.h"
+#include "forms/Dialog.h"
 #include "forms/FrameFitter.h"
 
 #include "content/AnnualPositions.h"
@@ -17,6 +17,8 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
+
+namespace charts {
 
 // A red ring drawn over a stretched chart picture at a spot given in the picture's own
 // pixels; it lets every mouse event through to the picture. A name given with the spot is
@@ -49,30 +51,14 @@ private:
     bool ringed_ = false;
 };
 
-class AnnualChart : public forms::Form {
+class AnnualChart : public forms::Dialog {
     Q_OBJECT
 public:
     explicit AnnualChart(QWidget *owner = nullptr);
 
-    forms::Memo *Memo1 = nullptr;         // the explanation
-    forms::PictureBox *Image1 = nullptr;  // the chart
-    forms::Memo *Memo2 = nullptr;         // the verse
-
-    // The finder.
-    QGroupBox *GroupBox1 = nullptr;       // 查流年
-    QLabel *Label1 = nullptr;             // 虚岁
-    QSpinBox *SpinEdit1 = nullptr;        // the age, 1 to 100; empty at opening
-    QRadioButton *RadioButton1 = nullptr; // 男
-    QRadioButton *RadioButton2 = nullptr; // 女
-    forms::Memo *Memo3 = nullptr;         // the place, its zone and what it governs
-    ChartRing *Ring = nullptr;            // over Image1
-
     // The finder's rectangle in the client area, in the free space below the verse
     // (560, 740, up to 201 × 235).
     static constexpr QRect kFinderRect{560, 740, 201, 190};
-
-    // The scrolled client area that holds the three controls.
-    QScrollArea *scrollArea() const { return scroller_; }
 
     // The window's size with border and caption.
     static constexpr QSize kOuterSize{789, 547};
@@ -99,7 +85,17 @@ private:
     void bringIntoView(const QRect &target);
     void buildFinder(QWidget *content);
 
-    QScrollArea *scroller_ = nullptr;
+    forms::Memo *explanation_ = nullptr;
+    forms::PictureBox *chart_ = nullptr;
+    forms::Memo *verse_ = nullptr;
+    ChartRing *ring_ = nullptr;  // over the chart
+    // The finder.
+    QGroupBox *finder_ = nullptr;        // 查流年
+    QSpinBox *age_ = nullptr;            // the age, 1 to 100; empty at opening
+    QRadioButton *man_ = nullptr;        // 男
+    QRadioButton *woman_ = nullptr;      // 女
+    forms::Memo *placeText_ = nullptr;   // the place, its zone and what it governs
+    QScrollArea *scroller_ = nullptr;    // the scrolled client area that holds the controls
     forms::FrameFitter *fitter_ = nullptr;
     bool placed_ = false;
 };
@@ -108,3 +104,5 @@ extern AnnualChart *FrmLiuNian;
 
 // Opens a fresh chart modally and destroys it when it has closed (the link "流年部位").
 void openAnnualChart();
+
+}  // namespace charts

@@ -1,14 +1,16 @@
-#include "base/Constants.h"
 #include "PalaceChart.h"
 
+#include "base/Constants.h"
 #include "forms/ScopedWindow.h"
-
+#include "forms/StaticText.h"
 #include "content/Pictures.h"
 #include "content/ReadingText.h"
 #include "forms/Contrast.h"
 #include "forms/Fonts.h"
 #include "forms/MessageBox.h"
 #include "forms/WindowKeys.h"
+
+namespace charts {
 
 PalaceChart *FrmGong12 = nullptr;
 
@@ -38,23 +40,23 @@ const Palace kPalaces[12] = {
 
 }  // namespace
 
-PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
+PalaceChart::PalaceChart(QWidget *owner) : forms::Dialog(owner)
 {
     setObjectName(QStringLiteral("TFrmGong12"));
-    setCaption(QStringLiteral("十二命宫注解"));
+    setWindowTitle(QStringLiteral("十二命宫注解"));
     setBorder(Border::Dialog);
     setClientSize(655, 416);
-    setCloseOnEscape(true);
-    forms::addCloseKey(this);  // and Ctrl+W
+    forms::addCloseKey(this);  // Ctrl+W, beside Esc
     // The window's font: 宋体 12 pixels, red; the captions take it over.
     setFont(forms::songFont(base::kDefaultFontPixels));
     forms::setTextColor(this, Qt::red);
 
-    Imagea = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Clip), "Imagea", 368, 1, 233, 281);
-    Imagea->setPicture(content::LoadPicture(QStringLiteral("TFrmGong12.Imagea")),
+    auto *diagram = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Clip), "Imagea", 368, 1, 233, 281);
+    diagram->setPicture(content::LoadPicture(QStringLiteral("TFrmGong12.Imagea")),
                        [] { return content::LoadPicture2x(QStringLiteral("TFrmGong12.Imagea")); });
-    Imagea->setAccessibleName(QStringLiteral("十二命宫图"));
+    diagram->setAccessibleName(QStringLiteral("十二命宫图"));
 
+    QList<QWidget *> palaceImages;
     for (int n = 1; n <= 12; ++n) {
         const Palace &palace = kPalaces[n - 1];
         const QByteArray name = "Image" + QByteArray::number(n);
@@ -62,31 +64,32 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Form(owner)
                                    palace.imageAt.x(), palace.imageAt.y(), 97, 105);
         const QString picture = QStringLiteral("TFrmGong12.Image%1").arg(n);
         image->setPicture(content::LoadPicture(picture), [picture] { return content::LoadPicture2x(picture); });
-        image->setOnClick([this, n] { ShowPalaceReading(n); });
+        image->setClickable(true);
+        connect(image, &forms::PictureBox::clicked, this, forms::guarded([this, n] { showPalaceReading(n); }));
         image->setAccessibleName(QString::fromUtf8(palace.caption));
-        palaceImages[size_t(n - 1)] = image;
+        palaceImages << image;
     }
 
-    StaticText1 = forms::place(new forms::StaticText(this, QStringLiteral("十二命宫图")), "StaticText1", 608, 72, 25, 105);
-    StaticText1->setFont(forms::songFont(19, true));
-    StaticText1->setBorderStyle(forms::StaticText::BorderStyle::Single);
+    auto *title = forms::place(new forms::StaticText(this, QStringLiteral("十二命宫图")), "StaticText1", 608, 72, 25, 105);
+    title->setFont(forms::songFont(19, true));
+    title->setBorderStyle(forms::StaticText::BorderStyle::Single);
 
-    Label1 = forms::place(new forms::Label(this, QStringLiteral("提示:单击各图可看到解释")), "Label1", 16, 8, 138, 12);
-    Label1->setColor(Qt::blue);
+    auto *hint = forms::place(new forms::Label(this, QStringLiteral("提示:单击各图可看到解释")), "Label1", 16, 8, 138, 12);
+    hint->setColor(Qt::blue);
 
     for (int n = 1; n <= 12; ++n) {
         const Palace &palace = kPalaces[n - 1];
         const QString caption = QString::fromUtf8(palace.caption);
         const QByteArray name = "Label" + QByteArray::number(n + 1);
-        palaceCaptions[size_t(n - 1)] = forms::place(new forms::Label(this, caption), name.constData(),
+        forms::place(new forms::Label(this, caption), name.constData(),
                                                      palace.captionAt.x(), palace.captionAt.y(),
                                                      12 * int(caption.size()), 12);
     }
     // Tab and the arrow keys walk the small diagrams in palace order, from 命宫 on.
-    setTabOrderList(QList<QWidget *>(palaceImages.begin(), palaceImages.end()));
+    setTabOrderList(palaceImages);
 }
 
-void PalaceChart::ShowPalaceReading(int n)
+void PalaceChart::showPalaceReading(int n)
 {
     forms::messageBox(this, content::ReadingText(kReadingBase + n).toUnicode(), QStringLiteral("解释"),
                       forms::MsgIcon::Information, forms::MsgButtons::Ok);
@@ -94,5 +97,7 @@ void PalaceChart::ShowPalaceReading(int n)
 
 void openPalaceChart()
 {
-    forms::showScoped(FrmGong12);
+    forms::execScoped(FrmGong12);
 }
+
+}  // namespace charts

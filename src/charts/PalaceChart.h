@@ -4,12 +4,11 @@
 #pragma once
 
 #include "forms/Controls.h"
-#include "forms/Form.h"
-#include "forms/StaticText.h"
+#include "forms/Dialog.h"
 
-#include <array>
+namespace charts {
 
-class PalaceChart : public forms::Form {
+class PalaceChart : public forms::Dialog {
     Q_OBJECT
 public:
     explicit PalaceChart(QWidget *owner = nullptr);
@@ -17,19 +16,14 @@ public:
     // Palace n (1-12) reads this ID + n.
     static constexpr int kReadingBase = 120;
 
+private:
     // Shows the reading of palace n (1-12) in a box titled "解释"; the chart stays open.
-    void ShowPalaceReading(int n);
-
-    forms::PictureBox *Imagea = nullptr;  // the large diagram
-    // The small diagrams of palaces 1-12 in palace order (Image1 ... Image12), each under
-    // its caption (Label2 ... Label13).
-    std::array<forms::PictureBox *, 12> palaceImages{};
-    std::array<forms::Label *, 12> palaceCaptions{};
-    forms::StaticText *StaticText1 = nullptr;  // the title, one character a line
-    forms::Label *Label1 = nullptr;            // the hint
+    void showPalaceReading(int n);
 };
 
 extern PalaceChart *FrmGong12;
 
 // Opens a fresh chart modally and destroys it when it has closed (the link "十二命宫").
 void openPalaceChart();
+
+}  // namespace charts

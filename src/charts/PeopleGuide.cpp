@@ -5,26 +5,29 @@
 
 #include "content/FormText.h"
 
+namespace charts {
+
 PeopleGuide *Frmo_yong = nullptr;
 
-PeopleGuide::PeopleGuide(QWidget *owner) : forms::Form(owner)
+PeopleGuide::PeopleGuide(QWidget *owner) : forms::Dialog(owner)
 {
     setObjectName(QStringLiteral("TFrmo_yong"));
-    setCaption(QStringLiteral("知人善用"));
+    setWindowTitle(QStringLiteral("知人善用"));
     setBorder(Border::Dialog);
     setClientSize(536, 348);
-    setCloseOnEscape(true);
-    forms::addCloseKey(this);  // and Ctrl+W
+    forms::addCloseKey(this);  // Ctrl+W, beside Esc
 
-    Memo1 = forms::place(new forms::Memo(this), "Memo1", 0, 0, 536, 348);
-    Memo1->setFlatBorder(false);
-    Memo1->setScrollBars(forms::Memo::ScrollBars::Vertical);
-    Memo1->setLines(content::FormText(QStringLiteral("TFrmo_yong"), QStringLiteral("Memo1")));
-    Memo1->setAccessibleName(windowTitle() + QStringLiteral(" 说明"));
-    setTabOrderList({Memo1});
+    auto *guide = forms::place(new forms::Memo(this), "Memo1", 0, 0, 536, 348);
+    guide->setFlatBorder(false);
+    guide->setScrollBars(forms::Memo::ScrollBars::Vertical);
+    guide->setLines(content::FormText(QStringLiteral("TFrmo_yong"), QStringLiteral("Memo1")));
+    guide->setAccessibleName(windowTitle() + QStringLiteral(" 说明"));
+    setTabOrderList({guide});
 }
 
 void openPeopleGuide()
 {
-    forms::showScoped(Frmo_yong);
+    forms::execScoped(Frmo_yong);
 }
+
+}  // namespace charts

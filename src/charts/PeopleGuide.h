@@ -3,17 +3,19 @@
 #pragma once
 
 #include "forms/Controls.h"
-#include "forms/Form.h"
+#include "forms/Dialog.h"
 
-class PeopleGuide : public forms::Form {
+namespace charts {
+
+class PeopleGuide : public forms::Dialog {
     Q_OBJECT
 public:
     explicit PeopleGuide(QWidget *owner = nullptr);
-
-    forms::Memo *Memo1 = nullptr;  // the guide, filling the window
 };
 
 extern PeopleGuide *Frmo_yong;
 
 // Opens a fresh guide modally and destroys it when it has closed (the link "知人善用").
 void openPeopleGuide();
+
+}  // namespace charts

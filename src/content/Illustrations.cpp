@@ -53,12 +53,4 @@ bool LoadIllustration2x(QImage &bitmap, const GbText &name)
     return true;
 }
 
-QStringList IllustrationNames()
-{
-    QStringList names;
-    for (const QString &f : QDir(kFolder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
-        names << f.chopped(4);
-    return names;
-}
-
 }  // namespace content

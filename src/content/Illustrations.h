@@ -19,7 +19,4 @@ bool LoadIllustration(QImage &bitmap, const GbText &name);
 // cannot be decoded raises base::Error.
 bool LoadIllustration2x(QImage &bitmap, const GbText &name);
 
-// The names the store holds, in capitals.
-QStringList IllustrationNames();
-
 }  // namespace content

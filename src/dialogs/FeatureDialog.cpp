@@ -8,6 +8,8 @@
 #include "forms/Fonts.h"
 #include "forms/MessageBox.h"
 
+namespace dialogs {
+
 forms::Memo *FeatureDialog::addMemo(const char *name, const QRect &rect, bool readOnly, bool verticalScrollBar)
 {
     auto *memo = forms::place(new forms::Memo(this), name, rect.x(), rect.y(), rect.width(), rect.height());
@@ -41,20 +43,31 @@ forms::Label *FeatureDialog::addPictureCaption(const QRect &rect)
     return addCaption("Label1", rect, QStringLiteral("示意图"), 14);
 }
 
-forms::BitBtn *FeatureDialog::addOkButton(const QRect &rect)
+QPushButton *FeatureDialog::addOkButton(const QRect &rect)
 {
-    auto *button = forms::place(new forms::BitBtn(this, QStringLiteral("确定"), forms::BitBtn::Kind::Ok), "BitBtn1",
-                                rect.x(), rect.y(), rect.width(), rect.height());
+    auto *button = forms::place(new forms::GlyphButton(this, QStringLiteral("确定")), "BitBtn1", rect.x(), rect.y(),
+                                rect.width(), rect.height());
     button->setGlyph(content::LoadGlyph(QStringLiteral("glyph_ok")));
+    connect(button, &QPushButton::clicked, this, forms::guarded([this] { acceptSelection(); }));
     return button;
 }
 
-forms::BitBtn *FeatureDialog::addCancelButton(const QRect &rect)
+QPushButton *FeatureDialog::addCancelButton(const QRect &rect)
 {
-    auto *button = forms::place(new forms::BitBtn(this, QStringLiteral("取消"), forms::BitBtn::Kind::Cancel),
-                                "BitBtn2", rect.x(), rect.y(), rect.width(), rect.height());
+    auto *button = forms::place(new forms::GlyphButton(this, QStringLiteral("取消")), "BitBtn2", rect.x(), rect.y(),
+                                rect.width(), rect.height());
     button->setGlyph(content::LoadGlyph(QStringLiteral("glyph_cancel")));
+    connect(button, &QPushButton::clicked, this, &QDialog::reject);
     return button;
+}
+
+void FeatureDialog::finishWith(const GbText &reading, bool showIt)
+{
+    resultText_ = reading;
+    if (guidedMode_)
+        accept();
+    else if (showIt)
+        showReading(reading);
 }
 
 void FeatureDialog::setOwnFont(QWidget *control, int pixelSize, const QColor &color)
@@ -78,7 +91,7 @@ void FeatureDialog::showReading(const GbText &text)
                       forms::MsgButtons::Ok);
 }
 
-GbText TickedReadings(const forms::CheckList &list, int firstId)
+GbText tickedReadings(const forms::CheckList &list, int firstId)
 {
     static const GbText separator = GbText::fromBytes("\n  ");
     GbText text;
@@ -87,3 +100,5 @@ GbText TickedReadings(const forms::CheckList &list, int firstId)
             text += content::ReadingText(firstId + i) + separator;
     return text;
 }
+
+}  // namespace dialogs

@@ -1,22 +1,31 @@
 // What every feature dialog offers its callers: the reading chosen on OK and the mode the
-// caller opened it in. Callers construct a dialog, set GuidedMode, show it modally, read
-// ResultText and destroy it.
+// caller opened it in. Callers construct a dialog, set the guided mode, exec() it, read the
+// result text and destroy it.
 #pragma once
 
 #include "forms/CheckList.h"
 #include "forms/Controls.h"
-#include "forms/Form.h"
+#include "forms/Dialog.h"
 #include "text/GbText.h"
 
-class FeatureDialog : public forms::Form {
+namespace dialogs {
+
+class FeatureDialog : public forms::Dialog {
     Q_OBJECT
 public:
-    using forms::Form::Form;
+    using forms::Dialog::Dialog;
 
-    GbText ResultText;        // the reading chosen on OK; empty after construction
-    bool GuidedMode = false;  // true: a guided reading opened the dialog; false: browse mode
+    // The reading chosen on OK; empty after construction.
+    const GbText &resultText() const { return resultText_; }
+    // True: a guided reading opened the dialog, and OK ends it; false (browse mode): OK shows
+    // the reading and the dialog stays open for the next choice.
+    bool guidedMode() const { return guidedMode_; }
+    void setGuidedMode(bool guided) { guidedMode_ = guided; }
 
 protected:
+    // Takes the reading chosen on OK: in guided mode the dialog ends with it; in browse mode
+    // `showIt` shows it in the box titled "解释" and the dialog stays open.
+    void finishWith(const GbText &reading, bool showIt);
     // Loads the lines of a description memo from the window's definition. A screen reader
     // calls it after the window: "<caption> 说明".
     forms::Memo *addMemo(const char *name, const QRect &rect, bool readOnly, bool verticalScrollBar);
@@ -27,9 +36,9 @@ protected:
     forms::Label *addCaption(const char *name, const QRect &rect, const QString &caption, int pixelSize);
     // The "示意图" caption above the illustration, blue, 14 pixels.
     forms::Label *addPictureCaption(const QRect &rect);
-    // OK ("确定") and Cancel ("取消").
-    forms::BitBtn *addOkButton(const QRect &rect);
-    forms::BitBtn *addCancelButton(const QRect &rect);
+    // OK ("确定") and Cancel ("取消"). OK runs `acceptSelection`; Cancel rejects the dialog.
+    QPushButton *addOkButton(const QRect &rect);
+    QPushButton *addCancelButton(const QRect &rect);
     // Gives a control a font of its own (宋体 at the given height) and a text colour, made
     // readable on the palette (an invalid colour: the palette's own).
     static void setOwnFont(QWidget *control, int pixelSize, const QColor &color);
@@ -37,8 +46,16 @@ protected:
     void showReading(const GbText &text);
     // Where a picture box reads the illustration's 2x drawing from when it needs it.
     static std::function<QImage()> sharpIllustration(const GbText &name);
+    // What OK does: takes the reading of the selection (see finishWith).
+    virtual void acceptSelection() = 0;
+
+private:
+    GbText resultText_;
+    bool guidedMode_ = false;
 };
 
 // The readings of the ticked lines of a check list in list order, the line at position i
 // reading firstId + i, each followed by a line feed and two spaces; empty if none is ticked.
-GbText TickedReadings(const forms::CheckList &list, int firstId);
+GbText tickedReadings(const forms::CheckList &list, int firstId);
+
+}  // namespace dialogs

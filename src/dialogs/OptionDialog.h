@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QStringList>
 
+namespace dialogs {
+
 struct OptionDef {
     QString className;      // also the window's object name and the key of its memo texts
     QString caption;
@@ -31,25 +33,30 @@ class OptionDialog : public FeatureDialog {
     Q_OBJECT
 public:
     // The illustration name that option k forms, or the empty text when k has no picture.
-    GbText PictureName(int k) const;
-    // The reading ID that option k reads, 0 for option 0 ("没有符合的"), which has none.
-    int ReadingId(int k) const { return k > 0 ? def_.base + k : 0; }
-
-    forms::PictureBox *Image1 = nullptr;
-    forms::RadioGroup *Rdo = nullptr;
-    forms::Label *Label1 = nullptr;
-    forms::BitBtn *BitBtn1 = nullptr;
-    forms::BitBtn *BitBtn2 = nullptr;
+    GbText pictureName(int k) const;
 
 protected:
     OptionDialog(const OptionDef &def, QWidget *owner);
 
-    void RdoClick();
-    void BitBtn1Click();
+    // For the tab order of a dialog's own controls.
+    forms::RadioGroup *optionGroup() const { return options_; }
+    QPushButton *okButton() const { return okButton_; }
+    QPushButton *cancelButton() const { return cancelButton_; }
+
+    // Option k (from 1) reads base + k; option 0 ("没有符合的") reads nothing.
+    void acceptSelection() override;
 
 private:
+    // Shows the illustration of the selected option, or none.
+    void showSelectedIllustration();
     // The picture's accessible name: "示意图：" and the option it shows, or "示意图" alone.
     void namePicture(int k);
 
     const OptionDef &def_;
+    forms::PictureBox *illustration_ = nullptr;
+    forms::RadioGroup *options_ = nullptr;
+    QPushButton *okButton_ = nullptr;
+    QPushButton *cancelButton_ = nullptr;
 };
+
+}  // namespace dialogs

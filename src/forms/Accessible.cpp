@@ -80,7 +80,7 @@ public:
         s.selectable = true;
         s.checkable = true;
         s.checked = list_->isChecked(line_);
-        s.selected = list_->itemIndex() == line_;
+        s.selected = list_->currentIndex() == line_;
         s.focused = s.selected && list_->hasFocus();
         s.disabled = !list_->isEnabled();
         s.invisible = !list_->isVisible();
@@ -165,8 +165,8 @@ public:
 
     QAccessibleInterface *focusChild() const override
     {
-        if (list()->hasFocus() && list()->itemIndex() >= 0)
-            return child(list()->itemIndex());
+        if (list()->hasFocus() && list()->currentIndex() >= 0)
+            return child(list()->currentIndex());
         return QAccessibleWidget::focusChild();
     }
 

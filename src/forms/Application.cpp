@@ -1,5 +1,6 @@
-#include "base/Constants.h"
 #include "Application.h"
+
+#include "base/Constants.h"
 
 #include "base/Error.h"
 #include "DeferredIcon.h"

@@ -56,6 +56,7 @@ void CheckList::setChecked(int line, bool on)
         return;
     checked_[size_t(line)] = on;
     update();
+    emit toggled(line, on);
     if (QAccessible::isActive()) {
         QAccessible::State changed;
         changed.checked = true;
@@ -65,7 +66,7 @@ void CheckList::setChecked(int line, bool on)
     }
 }
 
-void CheckList::setItemIndex(int line)
+void CheckList::setCurrentIndex(int line)
 {
     const int old = index_;
     index_ = line >= 0 && line < count() ? line : -1;
@@ -109,8 +110,8 @@ int CheckList::lineAt(const QPoint &pos) const
 void CheckList::highlightByUser(int line)
 {
     if (line >= 0)
-        setItemIndex(line);
-    runHandler(onClick);
+        setCurrentIndex(line);
+    emit highlighted(line);
 }
 
 void CheckList::mousePressEvent(QMouseEvent *event)

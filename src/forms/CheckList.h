@@ -4,8 +4,9 @@
 //
 // The user highlights a line by clicking it (its text or its box) or with the arrow keys;
 // a click on a line's box also toggles its tick, and the space bar toggles the tick of the
-// highlighted line. onClick runs when the user highlights a line, with the mouse or the
-// arrow keys, never when the space bar ticks nor when the code changes the list.
+// highlighted line. highlighted() is emitted when the user highlights a line, with the mouse
+// or the arrow keys, never when the space bar ticks nor when the code changes the list;
+// toggled() whenever a line's tick changes.
 //
 // A screen reader sees a list whose items are the lines, each a check box with a toggle
 // action; it hears when the highlight moves and when a tick changes (Accessible.h).
@@ -14,7 +15,6 @@
 #include <QFrame>
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 namespace forms {
@@ -32,8 +32,8 @@ public:
     void setChecked(int line, bool on);
 
     // The highlighted line, -1 when none is.
-    int itemIndex() const { return index_; }
-    void setItemIndex(int line);
+    int currentIndex() const { return index_; }
+    void setCurrentIndex(int line);
 
     void setLineHeight(int height);
     int lineHeight() const { return lineHeight_; }
@@ -41,8 +41,11 @@ public:
     QRect lineRect(int line) const;
     QRect boxRect(int line) const;
 
-    // The click handler (bound by the window, e.g. to Chk1Click).
-    std::function<void()> onClick;
+signals:
+    // The user highlighted `line` (-1: clicked below the last line, highlighting nothing new).
+    void highlighted(int line);
+    // The tick of `line` changed to `on`.
+    void toggled(int line, bool on);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -19,24 +19,6 @@ namespace forms {
 
 namespace {
 
-struct NameFilter {
-    QString name;    // as the chooser shows it
-    QString filter;  // as Qt reads it: "name (patterns)"
-};
-
-// "Name|*.a;*.b|Name 2|*.c" as Qt name filters.
-QList<NameFilter> parseFilter(const QString &filter)
-{
-    QList<NameFilter> out;
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString patterns =
-            parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).trimmed();
-        out.append({parts.at(i), QStringLiteral("%1 (%2)").arg(parts.at(i), patterns)});
-    }
-    return out;
-}
-
 // The file dialog, refusing a file in a folder that does not exist: the user is told and
 // the dialog stays open.
 class SaveDialog : public QFileDialog {
@@ -188,13 +170,9 @@ bool SaveChooser::execute(QWidget *owner)
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("保存(&S)"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
 
-    const QList<NameFilter> filters = parseFilter(filter_);
-    QStringList qtFilters;
-    for (const NameFilter &f : filters)
-        qtFilters << f.filter;
-    if (!qtFilters.isEmpty()) {
-        dialog.setNameFilters(qtFilters);
-        dialog.selectNameFilter(qtFilters.at(std::clamp(filterIndex_, 1, int(qtFilters.size())) - 1));
+    if (!filters_.isEmpty()) {
+        dialog.setNameFilters(filters_);
+        dialog.selectNameFilter(filters_.at(std::clamp(filterIndex_, 1, int(filters_.size())) - 1));
     }
     dialog.setDirectory(startFolder());
     if (!fileName_.isEmpty())
@@ -210,8 +188,8 @@ bool SaveChooser::execute(QWidget *owner)
     // The chosen filter as Qt reports it, with or without its patterns.
     const QString selected = dialog.selectedNameFilter();
     filterIndex_ = 1;
-    for (qsizetype i = 0; i < filters.size(); ++i)
-        if (selected == filters.at(i).filter || selected == filters.at(i).name) {
+    for (qsizetype i = 0; i < filters_.size(); ++i)
+        if (selected == filters_.at(i) || selected == filters_.at(i).section(QStringLiteral(" ("), 0, 0)) {
             filterIndex_ = int(i) + 1;
             break;
         }

@@ -28,9 +28,8 @@ public:
     explicit SaveChooser(QObject *parent = nullptr);
     ~SaveChooser() override;
 
-    // The filter list in the form "Name|*.ext|Name 2|*.ext2" (pairs of a name and patterns,
-    // several patterns separated by ";").
-    void setFilter(const QString &filter) { filter_ = filter; }
+    // The filters in Qt's syntax, e.g. "RTF 文件 (*.rtf)"; the chooser shows their names.
+    void setNameFilters(const QStringList &filters) { filters_ = filters; }
     // The filter chosen, counted from 1.
     int filterIndex() const { return filterIndex_; }
     // The chosen file, with its full path; the next execute() opens in its folder with its
@@ -57,7 +56,7 @@ public:
     bool execute(QWidget *owner);
 
 private:
-    QString filter_;
+    QStringList filters_;
     QString fileName_;
     QString title_ = QStringLiteral("另存为");
     int filterIndex_ = 1;

@@ -3,7 +3,7 @@
 #include "Accessible.h"
 #include "Application.h"
 #include "Contrast.h"
-#include "Form.h"
+#include "Dialog.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,7 +58,7 @@ QRadioButton *RadioGroup::button(int index) const
     return index >= 0 && index < int(buttons_.size()) ? buttons_[size_t(index)] : nullptr;
 }
 
-void RadioGroup::setItemIndex(int index)
+void RadioGroup::setCurrentIndex(int index)
 {
     settingIndex_ = true;
     if (QRadioButton *b = button(index)) {
@@ -79,7 +79,7 @@ void RadioGroup::buttonToggled(int index, bool on)
         return;
     index_ = index;
     if (!settingIndex_)
-        runHandler(onClick);
+        emit currentIndexChanged(index);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent *event)
@@ -207,16 +207,17 @@ const QImage &PictureBox::imageFor(qreal devicePixelRatio) const
     return sharpPicture().isNull() ? picture_ : sharp_;
 }
 
-void PictureBox::setOnClick(std::function<void()> handler)
+void PictureBox::setClickable(bool on)
 {
-    onClick_ = std::move(handler);
-    setCursor(onClick_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    setFocusPolicy(onClick_ ? Qt::TabFocus : Qt::NoFocus);  // by the keyboard only, as a link
+    clickable_ = on;
+    setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);  // by the keyboard only, as a link
 }
 
 void PictureBox::click()
 {
-    runHandler(onClick_);
+    if (clickable_)
+        emit clicked();
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
@@ -241,7 +242,7 @@ void PictureBox::paintEvent(QPaintEvent *)
 
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
-    if (!onClick_ || (event->modifiers() & ~Qt::KeypadModifier)) {
+    if (!clickable_ || (event->modifiers() & ~Qt::KeypadModifier)) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -277,8 +278,8 @@ void PictureBox::keyPressEvent(QKeyEvent *event)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (onClick_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        runHandler(onClick_);
+    if (clickable_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        click();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -364,42 +365,20 @@ void Label::fitHeight()
     fitting_ = false;
 }
 
-// ---- BitBtn -------------------------------------------------------------------------
+// ---- GlyphButton --------------------------------------------------------------------
 
-BitBtn::BitBtn(QWidget *parent, const QString &caption, Kind kind) : QPushButton(caption, parent)
+GlyphButton::GlyphButton(QWidget *parent, const QString &caption) : QPushButton(caption, parent)
 {
     setAutoDefault(false);
     setDefault(false);
-    connect(this, &QPushButton::clicked, this, &BitBtn::dispatchClick);
-    switch (kind) {
-    case Kind::Custom:
-        break;
-    case Kind::Ok:
-        modalResult_ = mrOk;
-        break;
-    case Kind::Cancel:
-        modalResult_ = mrCancel;
-        cancel_ = true;
-        break;
-    }
 }
 
-void BitBtn::setGlyph(const QIcon &glyph)
+void GlyphButton::setGlyph(const QIcon &glyph)
 {
     setIcon(glyph);
     const QList<QSize> sizes = glyph.availableSizes();
     if (!sizes.isEmpty())
         setIconSize(sizes.first());
-}
-
-void BitBtn::dispatchClick()
-{
-    Form *form = qobject_cast<Form *>(window());
-    if (form && modalResult_ != mrNone)
-        form->setModalResult(modalResult_);
-    runHandler(onClick);
-    if (form)
-        form->closeIfResultSet();
 }
 
 }  // namespace forms

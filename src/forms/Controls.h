@@ -17,8 +17,6 @@ class QRadioButton;
 
 namespace forms {
 
-class Form;
-
 // Places a control: object name, parent and client rectangle.
 template <typename T>
 T *place(T *control, const char *name, int left, int top, int width, int height)
@@ -31,8 +29,16 @@ T *place(T *control, const char *name, int left, int top, int width, int height)
 // Runs an event handler; an error that leaves it is shown by the general error display.
 void runHandler(const std::function<void()> &handler);
 
-// A radio group: a caption, items, columns and the selected index. onClick runs when the
-// user changes the selection (mouse or keyboard), never when the code sets it.
+// A slot for connect() that runs `handler` through runHandler: a handler reached by a call
+// (a test's click()) shows its error as one reached through the event loop does.
+template <typename Handler>
+auto guarded(Handler handler)
+{
+    return [handler] { runHandler(handler); };
+}
+
+// A radio group: a caption, items, columns and the selected index. currentIndexChanged is
+// emitted when the user changes the selection (mouse or keyboard), never when the code sets it.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -41,12 +47,13 @@ public:
     QStringList items() const { return items_; }
     void setColumns(int columns);
     int columns() const { return columns_; }
-    int itemIndex() const { return index_; }
-    void setItemIndex(int index);
+    int currentIndex() const { return index_; }
+    void setCurrentIndex(int index);
     QRadioButton *button(int index) const;
 
-    // The click handler (bound by the window, e.g. to RdoClick).
-    std::function<void()> onClick;
+signals:
+    // The user selected item `index`.
+    void currentIndexChanged(int index);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -65,7 +72,7 @@ private:
 
 // A picture box. It holds its own copy of a bitmap and shows it stretched to the box, at
 // its natural size clipped by the box, or at its natural size with the box sized to it.
-// Its accessible name says what it shows. A box with a click handler also takes the
+// Its accessible name says what it shows. A clickable box also takes the
 // keyboard focus: Enter or Space clicks it, and the arrow keys move to the next or previous
 // clickable picture of the same window.
 //
@@ -96,11 +103,14 @@ public:
     // from its source now if it has not been yet); a null image when there is none.
     const QImage &sharpPicture() const;
     bool isEmpty() const { return picture().isNull(); }
-    // Click handler, and the pointing-hand cursor that announces it.
-    void setOnClick(std::function<void()> handler);
-    bool isClickable() const { return bool(onClick_); }
-    // Runs the click handler, as a click with the mouse does.
+    // A clickable box emits clicked() and shows the pointing-hand cursor that announces it.
+    void setClickable(bool on);
+    bool isClickable() const { return clickable_; }
+    // Emits clicked(), as a click with the mouse does.
     void click();
+
+signals:
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -116,7 +126,7 @@ private:
     mutable QImage sharp_;
     mutable std::function<QImage()> sharpSource_;  // until read
     Mode mode_;
-    std::function<void()> onClick_;
+    bool clickable_ = false;
 };
 
 // A multi-line text box; its text is a list of lines.
@@ -154,28 +164,14 @@ private:
     bool fitting_ = false;
 };
 
-// A button with a glyph, a modal result and a cancel kind (pressed by Esc). A click sets
-// the form's modal result first, then runs onClick; when the handler has returned, a result
-// other than none ends the form's modal loop.
-class BitBtn : public QPushButton {
+// A push button with a picture beside its caption, pressed only when it has the focus
+// (never as an "auto-default" button).
+class GlyphButton : public QPushButton {
     Q_OBJECT
 public:
-    enum class Kind { Custom, Ok, Cancel };
-    BitBtn(QWidget *parent, const QString &caption, Kind kind = Kind::Custom);
-    void setModalResult(int result) { modalResult_ = result; }
-    int modalResult() const { return modalResult_; }
-    bool isCancel() const { return cancel_; }
+    GlyphButton(QWidget *parent, const QString &caption);
     // The button's picture, shown at its first size (a window loads it, e.g. content::LoadGlyph).
     void setGlyph(const QIcon &glyph);
-
-    // The click handler (bound by the window, e.g. to BitBtn1Click).
-    std::function<void()> onClick;
-
-private:
-    void dispatchClick();
-
-    int modalResult_ = 0;
-    bool cancel_ = false;
 };
 
 }  // namespace forms

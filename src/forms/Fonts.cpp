@@ -1,5 +1,6 @@
-#include "base/Constants.h"
 #include "Fonts.h"
+
+#include "base/Constants.h"
 
 namespace forms {
 

@@ -130,11 +130,6 @@ int IniFile::readInteger(const QString &section, const QString &key, int fallbac
     return fallback;
 }
 
-void IniFile::writeInteger(const QString &section, const QString &key, int value)
-{
-    writeIntegers(section, {{key, value}});
-}
-
 void IniFile::writeIntegers(const QString &section, const QList<std::pair<QString, int>> &values)
 {
     const base::Error cannot(QStringLiteral("Unable to write to %1").arg(path_));

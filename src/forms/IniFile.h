@@ -28,11 +28,9 @@ public:
     // ignore case.
     int readInteger(const QString &section, const QString &key, int fallback) const;
 
-    // Writes the value in decimal. Throws base::Error ("Unable to write to <path>") when
-    // the file cannot be written or is one that is not read (see above); the old file then
-    // stays as it was.
-    void writeInteger(const QString &section, const QString &key, int value);
-    // Writes several keys of one section in one replacement of the file, in the given order.
+    // Writes the keys of one section in decimal, in the given order, in one replacement of the
+    // file. Throws base::Error ("Unable to write to <path>") when the file cannot be written or
+    // is one that is not read (see above); the old file then stays as it was.
     void writeIntegers(const QString &section, const QList<std::pair<QString, int>> &values);
 
     // The integer rule on its own, for a value as read from a file.

@@ -22,7 +22,7 @@ LinkLabel::LinkLabel(QWidget *parent, const QString &caption, int pixelSize) : L
 
 void LinkLabel::click()
 {
-    runHandler(onClick);
+    emit clicked();
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)

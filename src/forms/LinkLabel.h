@@ -1,4 +1,4 @@
-// A link label: blue, underlined, with the pointing-hand cursor; a click runs its handler.
+// A link label: blue, underlined, with the pointing-hand cursor; a click emits clicked().
 // It takes the keyboard focus (Tab), shows a focus frame, and Enter or Space opens it as a
 // click does; a screen reader hears it as a link.
 #pragma once
@@ -11,9 +11,11 @@ class LinkLabel : public Label {
     Q_OBJECT
 public:
     LinkLabel(QWidget *parent, const QString &caption, int pixelSize);
-    std::function<void()> onClick;
-    // Runs the click handler, as a click with the mouse does.
+    // Emits clicked(), as a click with the mouse does.
     void click();
+
+signals:
+    void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

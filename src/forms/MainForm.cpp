@@ -1,7 +1,7 @@
 #include "MainForm.h"
 
 #include "Controls.h"
-#include "Form.h"
+#include "Dialog.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -51,14 +51,14 @@ void MainForm::setVisible(bool visible)
 {
     if (visible && !shown_) {
         shown_ = true;
-        runHandler(onShow);
+        runHandler([this] { aboutToShowFirst(); });
     }
     QMainWindow::setVisible(visible);
 }
 
 void MainForm::closeEvent(QCloseEvent *event)
 {
-    runHandler(onClose);
+    runHandler([this] { aboutToClose(); });
     fitter_->release();
     event->accept();
 }

@@ -1,13 +1,11 @@
-// The main form: a top-level window with a menu bar and a client area, whose show and
-// close events run the window's FormShow and FormClose handlers, and whose outer bounds
+// The main form: a top-level window with a menu bar and a client area, which a derived
+// window prepares before it first shows and when it closes, and whose outer bounds
 // (frame included) can be read and set as the settings file stores them.
 #pragma once
 
 #include "FrameFitter.h"
 
 #include <QMainWindow>
-
-#include <functional>
 
 namespace forms {
 
@@ -29,11 +27,12 @@ public:
     State state() const;
     void setState(State state);
 
-    // Run before the window first becomes visible, and when it closes.
-    std::function<void()> onShow;
-    std::function<void()> onClose;
-
 protected:
+    // Run before the window first becomes visible, and when it closes; an error that leaves
+    // them is shown by the general error display.
+    virtual void aboutToShowFirst() {}
+    virtual void aboutToClose() {}
+
     void setVisible(bool visible) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

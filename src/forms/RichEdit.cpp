@@ -1,5 +1,6 @@
-#include "base/Constants.h"
 #include "RichEdit.h"
+
+#include "base/Constants.h"
 
 #include "base/AtomicFile.h"
 #include "base/Error.h"
@@ -128,20 +129,14 @@ void RichEdit::setSelLength(int length)
 
 void RichEdit::setPopupMenu(QMenu *menu)
 {
-    makePopupMenu_ = nullptr;
+    popupMenuMade_ = true;
     popupMenu_ = menu;
-}
-
-void RichEdit::setPopupMenuMaker(std::function<QMenu *()> make)
-{
-    popupMenu_ = nullptr;
-    makePopupMenu_ = std::move(make);
 }
 
 QMenu *RichEdit::popupMenu() const
 {
-    if (const std::function<QMenu *()> make = std::exchange(makePopupMenu_, nullptr))
-        popupMenu_ = make();
+    if (!std::exchange(popupMenuMade_, true))
+        popupMenu_ = const_cast<RichEdit *>(this)->makePopupMenu();
     return popupMenu_;
 }
 

@@ -13,8 +13,6 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
-#include <functional>
-
 class QMenu;
 class QPrinter;
 
@@ -47,10 +45,9 @@ public:
     void setSelLength(int length);
 
     // The menu shown on a right click instead of Qt's own context menu (not owned). The
-    // Menu key and Shift+F10 show it at the caret.
+    // Menu key and Shift+F10 show it at the caret. Without one set, makePopupMenu() makes
+    // it when it is first asked for.
     void setPopupMenu(QMenu *menu);
-    // Or the function that makes that menu, run when the menu is first asked for.
-    void setPopupMenuMaker(std::function<QMenu *()> make);
     QMenu *popupMenu() const;
 
     // Plain-text switch: when on, saveToFile() writes the text alone, otherwise RTF.
@@ -76,13 +73,15 @@ public:
     static QMarginsF printMargins(const QPrinter &printer);
 
 protected:
+    // Makes the pop-up menu on first need; none by default.
+    virtual QMenu *makePopupMenu() { return nullptr; }
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QTextCharFormat defaultFormat_;
     mutable QMenu *popupMenu_ = nullptr;
-    mutable std::function<QMenu *()> makePopupMenu_;
+    mutable bool popupMenuMade_ = false;
     bool plainTextMode_ = false;
 };
 

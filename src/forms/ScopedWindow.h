@@ -42,7 +42,8 @@ public:
 
     Base *get() const { return window_.get(); }
     Base *operator->() const { return window_.get(); }
-    int showModal() const { return window_->showModal(); }
+    // Runs the window modally (QDialog::exec) and returns its result.
+    int exec() const { return window_->exec(); }
 
 private:
     ScopedWindow() = default;
@@ -51,12 +52,12 @@ private:
     std::function<void()> clear_;
 };
 
-// Opens a fresh `Window` modally through `current` and returns its modal result when it has
-// closed and been destroyed.
+// Opens a fresh `Window` modally through `current` and returns its result (QDialog's
+// Accepted or Rejected) when it has closed and been destroyed.
 template <typename Window>
-int showScoped(Window *&current)
+int execScoped(Window *&current)
 {
-    return ScopedWindow<Window>::open(current).showModal();
+    return ScopedWindow<Window>::open(current).exec();
 }
 
 }  // namespace forms

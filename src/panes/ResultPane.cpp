@@ -52,7 +52,7 @@ const MenuItem kMenu[] = {
 
 ResultPane::ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveChooser,
                        forms::PrintChooser &printChooser)
-    : forms::RichEdit(parent), saveChooser_(saveChooser), printChooser_(printChooser)
+    : forms::RichEdit(parent), saveChooser_(saveChooser), printChooser_(printChooser), kind_(kind)
 {
     const bool face = kind == PaneKind::Face;
     setObjectName(face ? QStringLiteral("RedtMian") : QStringLiteral("RedtPalm"));
@@ -74,7 +74,12 @@ ResultPane::ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveC
             connect(action, &QAction::triggered, this, [this, command] { forms::runHandler([this, command] { (this->*command)(); }); });
         items_.append(action);
     }
-    setPopupMenuMaker([this, face] { return makeMenu(face); });
+}
+
+// Made when it is first needed (a right click), not at start-up.
+QMenu *ResultPane::makePopupMenu()
+{
+    return makeMenu(kind_ == PaneKind::Face);
 }
 
 QMenu *ResultPane::makeMenu(bool face)
@@ -92,12 +97,12 @@ QMenu *ResultPane::makeMenu(bool face)
 
 void ResultPane::saveAs()
 {
-    Save(window(), this, saveChooser_);
+    panes::saveReport(window(), this, saveChooser_);
 }
 
 void ResultPane::printReport()
 {
-    Print(window(), this, printChooser_);
+    panes::printReport(window(), this, printChooser_);
 }
 
 namespace {
@@ -110,9 +115,9 @@ struct PlainTextOff {
 
 }  // namespace
 
-void Save(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave)
+void saveReport(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave)
 {
-    dlgsave.setFilter(QStringLiteral("Rtf格式|*.rtf|Txt格式|*.txt"));
+    dlgsave.setNameFilters({QStringLiteral("Rtf格式 (*.rtf)"), QStringLiteral("Txt格式 (*.txt)")});
     // The extension is added after the dialog, so the dialog cannot know the final name:
     // the question about replacing a file is asked here, for the name really written.
     dlgsave.setConfirmOverwrite(false);
@@ -151,7 +156,7 @@ void Save(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave)
                       forms::MsgIcon::None, forms::MsgButtons::Ok);
 }
 
-void Print(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint)
+void printReport(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint)
 {
     if (forms::messageBox(owner, QStringLiteral("准备开始打印吗?"), QStringLiteral("打印"),
                           forms::MsgIcon::Information, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)

@@ -31,13 +31,17 @@ public:
     ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveChooser,
                forms::PrintChooser &printChooser);
 
-    // "另存为" and "打印" on this pane (see Save and Print).
+    // "另存为" and "打印" on this pane (see saveReport and printReport).
     void saveAs();
     void printReport();
+
+protected:
+    QMenu *makePopupMenu() override;
 
 private:
     QMenu *makeMenu(bool face);
 
+    PaneKind kind_;
     QList<QAction *> items_;  // the menu's items, separators included
     forms::SaveChooser &saveChooser_;
     forms::PrintChooser &printChooser_;
@@ -49,10 +53,11 @@ private:
 // file is asked for the name really written. A failed write leaves an old file as it was and
 // shows the error's message; "已保存！" follows only a write that succeeded. Cancel writes
 // nothing and shows nothing. The pane's plain-text switch is off again afterwards.
-void Save(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave);
+void saveReport(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsave);
 
 // "打印": asks "准备开始打印吗?", runs `dlgprint` and prints the pane's whole content under
-// an empty job title; each page is headed by the program's title and the pane's name. No or Cancel stops silently; any error shows "打印错误，请检查打印设备！".
-void Print(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint);
+// an empty job title; each page is headed by the program's title and the pane's name. No or
+// Cancel stops silently; any error shows "打印错误，请检查打印设备！".
+void printReport(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint);
 
 }  // namespace panes

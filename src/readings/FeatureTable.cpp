@@ -22,6 +22,10 @@
 #include "dialogs/face/FacialLineDialog.h"
 #include "dialogs/face/MoleDialog.h"
 
+namespace readings {
+
+using namespace dialogs;
+
 namespace {
 
 template <typename Dialog, Dialog *&global>
@@ -38,7 +42,7 @@ FeatureRow row(const char *chooserItem, const char *heading)
 
 }  // namespace
 
-const std::vector<FeatureRow> &FaceFeatures()
+const std::vector<FeatureRow> &faceFeatures()
 {
     static const std::vector<FeatureRow> rows = {
         row<FaceShapeDialog, FrmMian10>("十种面型", "面型"),
@@ -58,7 +62,7 @@ const std::vector<FeatureRow> &FaceFeatures()
     return rows;
 }
 
-const std::vector<FeatureRow> &PalmFeatures()
+const std::vector<FeatureRow> &palmFeatures()
 {
     static const std::vector<FeatureRow> rows = {
         row<HandShapeDialog, Frmh_head>("手型", "手型"),
@@ -72,3 +76,5 @@ const std::vector<FeatureRow> &PalmFeatures()
     };
     return rows;
 }
+
+}  // namespace readings

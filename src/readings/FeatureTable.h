@@ -9,15 +9,21 @@
 
 #include <vector>
 
+namespace dialogs {
 class FeatureDialog;
+}
+
+namespace readings {
 
 struct FeatureRow {
     QString chooserItem;  // the chooser's item, e.g. "上停-额"
     QString heading;      // the feature's name in a report heading, e.g. "额头"
     // Constructs the row's dialog, owned by the returned scope and referred to by its
     // module's global pointer until the scope ends.
-    forms::ScopedWindow<FeatureDialog> (*open)();
+    forms::ScopedWindow<dialogs::FeatureDialog> (*open)();
 };
 
-const std::vector<FeatureRow> &FaceFeatures();
-const std::vector<FeatureRow> &PalmFeatures();
+const std::vector<FeatureRow> &faceFeatures();
+const std::vector<FeatureRow> &palmFeatures();
+
+}  // namespace readings

@@ -3,7 +3,11 @@
 #include "dialogs/FeatureDialog.h"
 #include "forms/RichEdit.h"
 
-GbText ComposeReport(const QString &title, const std::vector<FeatureRow> &rows,
+namespace readings {
+
+using dialogs::FeatureDialog;
+
+GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
                      const std::vector<GbText> &results)
 {
     const GbText lineFeed = GbText::fromBytes("\n");
@@ -17,7 +21,7 @@ GbText ComposeReport(const QString &title, const std::vector<FeatureRow> &rows,
     return report;
 }
 
-std::vector<GbText> RunGuidedDialogs(const std::vector<FeatureRow> &rows)
+std::vector<GbText> runGuidedDialogs(const std::vector<FeatureRow> &rows)
 {
     std::vector<GbText> results;
     results.reserve(rows.size());
@@ -27,14 +31,14 @@ std::vector<GbText> RunGuidedDialogs(const std::vector<FeatureRow> &rows)
             continue;
         }
         const auto dialog = row.open();
-        dialog->GuidedMode = true;
-        dialog.showModal();
-        results.push_back(dialog->ResultText);
+        dialog->setGuidedMode(true);
+        dialog.exec();
+        results.push_back(dialog->resultText());
     }
     return results;
 }
 
-void WriteReport(forms::RichEdit *pane, const GbText &report)
+void writeReport(forms::RichEdit *pane, const GbText &report)
 {
     const QFont own = pane->font();
     pane->clear();
@@ -49,17 +53,19 @@ void WriteReport(forms::RichEdit *pane, const GbText &report)
     pane->setSelLength(0);
 }
 
-void RunGuidedReading(const QString &title, const std::vector<FeatureRow> &rows, forms::RichEdit *pane)
+void runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows, forms::RichEdit *pane)
 {
-    const std::vector<GbText> results = RunGuidedDialogs(rows);
-    WriteReport(pane, ComposeReport(title, rows, results));
+    const std::vector<GbText> results = runGuidedDialogs(rows);
+    writeReport(pane, composeReport(title, rows, results));
 }
 
-void LookUpFeature(const std::vector<FeatureRow> &rows, int index)
+void lookUpFeature(const std::vector<FeatureRow> &rows, int index)
 {
     if (index < 0 || index >= int(rows.size()) || !rows[size_t(index)].open)
         return;
     const auto dialog = rows[size_t(index)].open();
-    dialog->GuidedMode = false;
-    dialog.showModal();
+    dialog->setGuidedMode(false);
+    dialog.exec();
 }
+
+}  // namespace readings

@@ -12,22 +12,26 @@ namespace forms {
 class RichEdit;
 }
 
+namespace readings {
+
 // The report: the title line, then for each row "★" + heading + "：" + its dialog's
 // ResultText, every piece ending in a line feed.
-GbText ComposeReport(const QString &title, const std::vector<FeatureRow> &rows,
+GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
                      const std::vector<GbText> &results);
 
 // Runs the dialogs of `rows` in guided mode and returns their ResultTexts in order. A
 // dialog that cannot be constructed ends the run with its error.
-std::vector<GbText> RunGuidedDialogs(const std::vector<FeatureRow> &rows);
+std::vector<GbText> runGuidedDialogs(const std::vector<FeatureRow> &rows);
 
 // Replaces the pane's whole content with the report, in black, without style, in the
 // pane's own font and size, with the caret at the start.
-void WriteReport(forms::RichEdit *pane, const GbText &report);
+void writeReport(forms::RichEdit *pane, const GbText &report);
 
 // The whole guided reading of one tab.
-void RunGuidedReading(const QString &title, const std::vector<FeatureRow> &rows, forms::RichEdit *pane);
+void runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows, forms::RichEdit *pane);
 
 // The single feature lookup: opens the dialog of row `index` in browse mode; an index
 // outside the table does nothing.
-void LookUpFeature(const std::vector<FeatureRow> &rows, int index);
+void lookUpFeature(const std::vector<FeatureRow> &rows, int index);
+
+}  // namespace readings

@@ -1,5 +1,6 @@
-#include "base/Constants.h"
 #include "RtfWriter.h"
+
+#include "base/Constants.h"
 
 #include "text/GbText.h"
 

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QByteArray before = contentOf(path);
         const int value = values[k] == INT_MIN ? 0 : -values[k] - 1;
         try {
-            ini.writeInteger(QStringLiteral("winpos"), QString::fromLatin1(kKeys[k]), value);
+            ini.writeIntegers(QStringLiteral("winpos"), {{QString::fromLatin1(kKeys[k]), value}});
         } catch (const base::Error &) {
             // Only a file that is not read, or one that would grow past the limit.
             FUZZ_CHECK(!readable || before.size() + 32 > forms::IniFile::MaxFileSize);

@@ -31,6 +31,11 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace app;
+using namespace charts;
+using namespace dialogs;
+using namespace readings;
+
 namespace {
 
 int counter = 0;
@@ -93,15 +98,15 @@ int main(int argc, char **argv)
     auto main = std::make_unique<MainWindow>();
     main->show();  // restores its placement; then shown at its designed size
     main->setClientSize(MainWindow::kClientSize.width(), MainWindow::kClientSize.height());
-    main->RedtMian->setReport(QStringLiteral(
+    main->findChild<panes::ResultPane *>(QStringLiteral("RedtMian"))->setReport(QStringLiteral(
         "面相综合分析：\n★面型：国字面：脸型方正，为人刚毅，有领导才能。\n★额头：额上有王字纹：主贵，有威望。\n"
         "★眉：眉长而秀色润：兄弟和睦，聪明有才。\n★眼：眼大有神：精力充沛，做事果断。"));
     save(main.get(), QStringLiteral("TFrmMain_face"));
-    main->PageControl1->setCurrentIndex(1);
+    main->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     save(main.get(), QStringLiteral("TFrmMain_palm"));
     main->hide();
 
-    for (const auto *rows : {&FaceFeatures(), &PalmFeatures()})
+    for (const auto *rows : {&faceFeatures(), &palmFeatures()})
         for (const FeatureRow &row : *rows) {
             const auto d = row.open();
             save(d.get(), d->objectName());
@@ -116,16 +121,16 @@ int main(int argc, char **argv)
         {28, false, "TFrmLiuNian_28_man"}, {46, false, "TFrmLiuNian_46_man"}, {46, true, "TFrmLiuNian_46_woman"},
         {99, true, "TFrmLiuNian_99_woman"}};
     for (const auto &f : finds) {
-        liunian.SpinEdit1->setValue(f.age);
-        (f.woman ? liunian.RadioButton2 : liunian.RadioButton1)->setChecked(true);
+        liunian.findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->setValue(f.age);
+        liunian.findChild<QRadioButton *>(QString::fromLatin1(f.woman ? "RadioButton2" : "RadioButton1"))->setChecked(true);
         save(&liunian, QString::fromLatin1(f.name));
     }
     PeopleGuide yong;
     save(&yong, QStringLiteral("TFrmo_yong"));
 
     // The help window, at a section with key names and a table.
-    HelpWindow help(QStringLiteral(QOVARI_HELP_PAGE));
-    help.Browser->setSource(QUrl(QStringLiteral("#keys")));
+    app::HelpWindow help(QStringLiteral(QOVARI_HELP_PAGE));
+    help.findChild<QTextBrowser *>(QStringLiteral("Browser"))->setSource(QUrl(QStringLiteral("#keys")));
     save(&help, QStringLiteral("HelpWindow"));
     return 0;
 }

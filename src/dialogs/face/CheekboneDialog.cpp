@@ -1,5 +1,7 @@
 #include "CheekboneDialog.h"
 
+namespace dialogs {
+
 CheekboneDialog *Frm2_quan = nullptr;
 
 const OptionDef &CheekboneDialog::Definition()
@@ -28,8 +30,10 @@ const OptionDef &CheekboneDialog::Definition()
 
 CheekboneDialog::CheekboneDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    Memo1 = addMemo("Memo1", {184, 8, 345, 105}, false, true);
-    Imagea = addPicture("Imagea", {8, 16, 169, 89}, QStringLiteral("TFrm2_quan.Imagea"),
+    auto *description = addMemo("Memo1", {184, 8, 345, 105}, false, true);
+    addPicture("Imagea", {8, 16, 169, 89}, QStringLiteral("TFrm2_quan.Imagea"),
                         QStringLiteral("颧骨部位图"));
-    setTabOrderList({Memo1, Rdo, BitBtn1, BitBtn2});
+    setTabOrderList({description, optionGroup(), okButton(), cancelButton()});
 }
+
+}  // namespace dialogs

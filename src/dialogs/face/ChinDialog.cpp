@@ -1,5 +1,7 @@
 #include "ChinDialog.h"
 
+namespace dialogs {
+
 ChinDialog *Frm3_xb = nullptr;
 
 const OptionDef &ChinDialog::Definition()
@@ -28,5 +30,7 @@ const OptionDef &ChinDialog::Definition()
 
 ChinDialog::ChinDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    setTabOrderList({BitBtn1, BitBtn2, Rdo});
+    setTabOrderList({okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "EarDialog.h"
 
+namespace dialogs {
+
 EarDialog *Frm1_er = nullptr;
 
 const OptionDef &EarDialog::Definition()
@@ -27,8 +29,10 @@ const OptionDef &EarDialog::Definition()
 
 EarDialog::EarDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    Imagea = addPicture("Imagea", {8, 8, 161, 233}, QStringLiteral("TFrm1_er.Imagea"),
+    addPicture("Imagea", {8, 8, 161, 233}, QStringLiteral("TFrm1_er.Imagea"),
                         QStringLiteral("耳朵各部位图"));
-    Memo1 = addMemo("Memo1", {176, 8, 417, 233}, true, true);
-    setTabOrderList({Memo1, BitBtn1, BitBtn2, Rdo});
+    auto *description = addMemo("Memo1", {176, 8, 417, 233}, true, true);
+    setTabOrderList({description, okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

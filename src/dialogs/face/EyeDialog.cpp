@@ -1,5 +1,7 @@
 #include "EyeDialog.h"
 
+namespace dialogs {
+
 EyeDialog *Frm2_yan = nullptr;
 
 const OptionDef &EyeDialog::Definition()
@@ -28,6 +30,8 @@ const OptionDef &EyeDialog::Definition()
 
 EyeDialog::EyeDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    Memo1 = addMemo("Memo1", {8, 8, 401, 161}, false, false);
-    setTabOrderList({Memo1, BitBtn1, BitBtn2, Rdo});
+    auto *description = addMemo("Memo1", {8, 8, 401, 161}, false, false);
+    setTabOrderList({description, okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

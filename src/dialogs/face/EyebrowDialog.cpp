@@ -1,5 +1,7 @@
 #include "EyebrowDialog.h"
 
+namespace dialogs {
+
 EyebrowDialog *Frm2_mei = nullptr;
 
 const OptionDef &EyebrowDialog::Definition()
@@ -29,6 +31,8 @@ const OptionDef &EyebrowDialog::Definition()
 
 EyebrowDialog::EyebrowDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    Memo1 = addMemo("Memo1", {8, 8, 457, 129}, false, false);
-    setTabOrderList({Memo1, BitBtn1, BitBtn2, Rdo});
+    auto *description = addMemo("Memo1", {8, 8, 457, 129}, false, false);
+    setTabOrderList({description, okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

@@ -3,13 +3,15 @@
 
 #include "dialogs/OptionDialog.h"
 
+namespace dialogs {
+
 class EyebrowDialog : public OptionDialog {
     Q_OBJECT
 public:
     explicit EyebrowDialog(QWidget *owner = nullptr);
     static const OptionDef &Definition();
-
-    forms::Memo *Memo1 = nullptr;           // the middle zone, the brows' positions and their faults
 };
 
 extern EyebrowDialog *Frm2_mei;
+
+}  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "FaceShapeDialog.h"
 
+namespace dialogs {
+
 FaceShapeDialog *FrmMian10 = nullptr;
 
 const OptionDef &FaceShapeDialog::Definition()
@@ -28,7 +30,9 @@ const OptionDef &FaceShapeDialog::Definition()
 
 FaceShapeDialog::FaceShapeDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    Memo1 = addMemo("Memo1", {8, 32, 161, 193}, true, false);
-    setOwnFont(Memo1, 13, QColor());  // the palette's text on its base
-    setTabOrderList({Memo1, BitBtn1, BitBtn2, Rdo});
+    auto *description = addMemo("Memo1", {8, 32, 161, 193}, true, false);
+    setOwnFont(description, 13, QColor());  // the palette's text on its base
+    setTabOrderList({description, okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

@@ -3,13 +3,15 @@
 
 #include "dialogs/OptionDialog.h"
 
+namespace dialogs {
+
 class FaceShapeDialog : public OptionDialog {
     Q_OBJECT
 public:
     explicit FaceShapeDialog(QWidget *owner = nullptr);
     static const OptionDef &Definition();
-
-    forms::Memo *Memo1 = nullptr;           // the five elements and the ten common face shapes
 };
 
 extern FaceShapeDialog *FrmMian10;
+
+}  // namespace dialogs

@@ -4,6 +4,8 @@
 
 #include "dialogs/FeatureDialog.h"
 
+namespace dialogs {
+
 class FacialLineDialog : public FeatureDialog {
     Q_OBJECT
 public:
@@ -12,16 +14,16 @@ public:
 
     explicit FacialLineDialog(QWidget *owner = nullptr);
 
-    forms::Memo *Memo1 = nullptr;         // what lines tell by their place and colour
-    forms::PictureBox *Image1 = nullptr;  // the highlighted line, at the picture's own size
-    forms::CheckList *Chk1 = nullptr;     // the 16 lines; line i reads kFirstReading + i, shows fo_(i+1)
-    forms::BitBtn *BitBtn1 = nullptr;
-    forms::BitBtn *BitBtn2 = nullptr;
-    forms::Label *Label1 = nullptr;       // "示意图"
-
 private:
-    void Chk1Click();
-    void BitBtn1Click();
+    // Shows the illustration of the highlighted line.
+    void showHighlightedIllustration();
+    // The readings of the ticked lines, joined (see tickedReadings).
+    void acceptSelection() override;
+
+    forms::PictureBox *illustration_ = nullptr;  // the highlighted line, at the picture's own size
+    forms::CheckList *lines_ = nullptr;          // the 16 lines; line i reads kFirstReading + i, shows fo_(i+1)
 };
 
 extern FacialLineDialog *Frmo_wen;
+
+}  // namespace dialogs

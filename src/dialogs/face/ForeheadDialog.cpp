@@ -1,5 +1,7 @@
 #include "ForeheadDialog.h"
 
+namespace dialogs {
+
 ForeheadDialog *Frm1_e = nullptr;
 
 const OptionDef &ForeheadDialog::Definition()
@@ -28,10 +30,12 @@ const OptionDef &ForeheadDialog::Definition()
 
 ForeheadDialog::ForeheadDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    Memo1 = addMemo("Memo1", {8, 1, 633, 56}, false, false);
-    Image87 = addPicture("Image87", {8, 64, 281, 145}, QStringLiteral("TFrm1_e.Image87"),
-                         QStringLiteral("额头流年部位图"));
-    Memo2 = addMemo("Memo2", {296, 64, 345, 145}, true, true);
-    Memo2->setAccessibleName(windowTitle() + QStringLiteral(" 流年部位"));
-    setTabOrderList({Memo1, Memo2, Rdo, BitBtn1, BitBtn2});
+    auto *description = addMemo("Memo1", {8, 1, 633, 56}, false, false);
+    addPicture("Image87", {8, 64, 281, 145}, QStringLiteral("TFrm1_e.Image87"),
+            QStringLiteral("额头流年部位图"));
+    auto *details = addMemo("Memo2", {296, 64, 345, 145}, true, true);
+    details->setAccessibleName(windowTitle() + QStringLiteral(" 流年部位"));
+    setTabOrderList({description, details, optionGroup(), okButton(), cancelButton()});
 }
+
+}  // namespace dialogs

@@ -4,6 +4,8 @@
 
 #include "dialogs/FeatureDialog.h"
 
+namespace dialogs {
+
 class MoleDialog : public FeatureDialog {
     Q_OBJECT
 public:
@@ -12,15 +14,13 @@ public:
 
     explicit MoleDialog(QWidget *owner = nullptr);
 
-    forms::PictureBox *Image1 = nullptr;  // the fixed picture of the mark places
-    forms::Memo *Memo1 = nullptr;         // what marks tell by their colour and skin
-    forms::CheckList *Chk1 = nullptr;     // the 24 places; place i reads kFirstReading + i
-    forms::Label *Label1 = nullptr;       // "痣的位置"
-    forms::BitBtn *BitBtn1 = nullptr;
-    forms::BitBtn *BitBtn2 = nullptr;
-
 private:
-    void BitBtn1Click();
+    // The readings of the ticked places, joined (see tickedReadings).
+    void acceptSelection() override;
+
+    forms::CheckList *places_ = nullptr;  // the 24 places; place i reads kFirstReading + i
 };
 
 extern MoleDialog *Frmo_zhi;
+
+}  // namespace dialogs

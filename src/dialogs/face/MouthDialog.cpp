@@ -1,5 +1,7 @@
 #include "MouthDialog.h"
 
+namespace dialogs {
+
 MouthDialog *Frm3_kou = nullptr;
 
 const OptionDef &MouthDialog::Definition()
@@ -27,8 +29,10 @@ const OptionDef &MouthDialog::Definition()
 
 MouthDialog::MouthDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    Imagea = addPicture("Imagea", {8, 8, 137, 97}, QStringLiteral("TFrm3_kou.Imagea"),
+    addPicture("Imagea", {8, 8, 137, 97}, QStringLiteral("TFrm3_kou.Imagea"),
                         QStringLiteral("口唇图"));
-    Memo1 = addMemo("Memo1", {152, 8, 297, 113}, true, true);
-    setTabOrderList({Memo1, BitBtn1, BitBtn2, Rdo});
+    auto *description = addMemo("Memo1", {152, 8, 297, 113}, true, true);
+    setTabOrderList({description, okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

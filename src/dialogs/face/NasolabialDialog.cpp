@@ -1,5 +1,7 @@
 #include "NasolabialDialog.h"
 
+namespace dialogs {
+
 NasolabialDialog *Frm3_fa = nullptr;
 
 const OptionDef &NasolabialDialog::Definition()
@@ -27,8 +29,10 @@ const OptionDef &NasolabialDialog::Definition()
 
 NasolabialDialog::NasolabialDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    Memo1 = addMemo("Memo1", {184, 8, 209, 121}, false, false);
-    Imagea = addPicture("Imagea", {8, 8, 169, 121}, QStringLiteral("TFrm3_fa.Imagea"),
+    auto *description = addMemo("Memo1", {184, 8, 209, 121}, false, false);
+    addPicture("Imagea", {8, 8, 169, 121}, QStringLiteral("TFrm3_fa.Imagea"),
                         QStringLiteral("法令纹部位图"));
-    setTabOrderList({Memo1, BitBtn1, BitBtn2, Rdo});
+    setTabOrderList({description, okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

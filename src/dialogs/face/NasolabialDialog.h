@@ -3,14 +3,15 @@
 
 #include "dialogs/OptionDialog.h"
 
+namespace dialogs {
+
 class NasolabialDialog : public OptionDialog {
     Q_OBJECT
 public:
     explicit NasolabialDialog(QWidget *owner = nullptr);
     static const OptionDef &Definition();
-
-    forms::Memo *Memo1 = nullptr;           // the folds from the nostrils to the mouth corners
-    forms::PictureBox *Imagea = nullptr;    // header picture: nose and lips
 };
 
 extern NasolabialDialog *Frm3_fa;
+
+}  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "NoseDialog.h"
 
+namespace dialogs {
+
 NoseDialog *Frm2_bi = nullptr;
 
 const OptionDef &NoseDialog::Definition()
@@ -28,8 +30,10 @@ const OptionDef &NoseDialog::Definition()
 
 NoseDialog::NoseDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    Memo1 = addMemo("Memo1", {208, 0, 353, 233}, true, true);
-    Imagea = addPicture("Imagea", {8, 8, 193, 225}, QStringLiteral("TFrm2_bi.Imagea"),
+    auto *description = addMemo("Memo1", {208, 0, 353, 233}, true, true);
+    addPicture("Imagea", {8, 8, 193, 225}, QStringLiteral("TFrm2_bi.Imagea"),
                         QStringLiteral("鼻子部位图"));
-    setTabOrderList({Memo1, BitBtn1, BitBtn2, Rdo});
+    setTabOrderList({description, okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

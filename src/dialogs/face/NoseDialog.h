@@ -3,14 +3,15 @@
 
 #include "dialogs/OptionDialog.h"
 
+namespace dialogs {
+
 class NoseDialog : public OptionDialog {
     Q_OBJECT
 public:
     explicit NoseDialog(QWidget *owner = nullptr);
     static const OptionDef &Definition();
-
-    forms::Memo *Memo1 = nullptr;           // the nose as wealth and health; its positions and ages
-    forms::PictureBox *Imagea = nullptr;    // header picture: a face from the front, eyes to mouth
 };
 
 extern NoseDialog *Frm2_bi;
+
+}  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "PhiltrumDialog.h"
 
+namespace dialogs {
+
 PhiltrumDialog *Frm3_ren = nullptr;
 
 const OptionDef &PhiltrumDialog::Definition()
@@ -29,8 +31,10 @@ const OptionDef &PhiltrumDialog::Definition()
 
 PhiltrumDialog::PhiltrumDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    Imagea = addPicture("Imagea", {8, 8, 121, 113}, QStringLiteral("TFrm3_ren.Imagea"),
+    addPicture("Imagea", {8, 8, 121, 113}, QStringLiteral("TFrm3_ren.Imagea"),
                         QStringLiteral("人中部位图"));
-    Memo1 = addMemo("Memo1", {136, 8, 393, 113}, false, false);
-    setTabOrderList({Memo1, BitBtn2, BitBtn1, Rdo});
+    auto *description = addMemo("Memo1", {136, 8, 393, 113}, false, false);
+    setTabOrderList({description, cancelButton(), okButton(), optionGroup()});
 }
+
+}  // namespace dialogs

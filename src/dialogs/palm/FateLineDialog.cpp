@@ -1,5 +1,7 @@
 #include "FateLineDialog.h"
 
+namespace dialogs {
+
 FateLineDialog *Frmh_myx = nullptr;
 
 const OptionDef &FateLineDialog::Definition()
@@ -28,5 +30,7 @@ const OptionDef &FateLineDialog::Definition()
 
 FateLineDialog::FateLineDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    setTabOrderList({BitBtn1, BitBtn2, Rdo});
+    setTabOrderList({okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "FingernailDialog.h"
 
+namespace dialogs {
+
 FingernailDialog *Frmh_zhijia = nullptr;
 
 const OptionDef &FingernailDialog::Definition()
@@ -29,5 +31,7 @@ const OptionDef &FingernailDialog::Definition()
 
 FingernailDialog::FingernailDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    setTabOrderList({BitBtn1, BitBtn2, Rdo});
+    setTabOrderList({okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

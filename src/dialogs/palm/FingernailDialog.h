@@ -4,6 +4,8 @@
 
 #include "dialogs/OptionDialog.h"
 
+namespace dialogs {
+
 class FingernailDialog : public OptionDialog {
     Q_OBJECT
 public:
@@ -12,3 +14,5 @@ public:
 };
 
 extern FingernailDialog *Frmh_zhijia;
+
+}  // namespace dialogs

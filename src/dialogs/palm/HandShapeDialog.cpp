@@ -1,5 +1,7 @@
 #include "HandShapeDialog.h"
 
+namespace dialogs {
+
 HandShapeDialog *Frmh_head = nullptr;
 
 const OptionDef &HandShapeDialog::Definition()
@@ -27,5 +29,7 @@ const OptionDef &HandShapeDialog::Definition()
 
 HandShapeDialog::HandShapeDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    setTabOrderList({BitBtn1, BitBtn2, Rdo});
+    setTabOrderList({okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "HeadLineDialog.h"
 
+namespace dialogs {
+
 HeadLineDialog *Frmh_zhx = nullptr;
 
 const OptionDef &HeadLineDialog::Definition()
@@ -28,5 +30,7 @@ const OptionDef &HeadLineDialog::Definition()
 
 HeadLineDialog::HeadLineDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    setTabOrderList({BitBtn1, BitBtn2, Rdo});
+    setTabOrderList({okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "HeartLineDialog.h"
 
+namespace dialogs {
+
 HeartLineDialog *Frmh_gqx = nullptr;
 
 const OptionDef &HeartLineDialog::Definition()
@@ -28,5 +30,7 @@ const OptionDef &HeartLineDialog::Definition()
 
 HeartLineDialog::HeartLineDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    setTabOrderList({BitBtn1, BitBtn2, Rdo});
+    setTabOrderList({okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

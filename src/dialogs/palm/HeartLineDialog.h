@@ -3,6 +3,8 @@
 
 #include "dialogs/OptionDialog.h"
 
+namespace dialogs {
+
 class HeartLineDialog : public OptionDialog {
     Q_OBJECT
 public:
@@ -11,3 +13,5 @@ public:
 };
 
 extern HeartLineDialog *Frmh_gqx;
+
+}  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "LifeLineDialog.h"
 
+namespace dialogs {
+
 LifeLineDialog *Frmh_smx = nullptr;
 
 const OptionDef &LifeLineDialog::Definition()
@@ -28,5 +30,7 @@ const OptionDef &LifeLineDialog::Definition()
 
 LifeLineDialog::LifeLineDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    setTabOrderList({BitBtn1, BitBtn2, Rdo});
+    setTabOrderList({okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

@@ -3,6 +3,8 @@
 
 #include "dialogs/OptionDialog.h"
 
+namespace dialogs {
+
 class LifeLineDialog : public OptionDialog {
     Q_OBJECT
 public:
@@ -11,3 +13,5 @@ public:
 };
 
 extern LifeLineDialog *Frmh_smx;
+
+}  // namespace dialogs

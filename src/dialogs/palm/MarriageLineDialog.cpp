@@ -1,5 +1,7 @@
 #include "MarriageLineDialog.h"
 
+namespace dialogs {
+
 MarriageLineDialog *Frmh_hunyin = nullptr;
 
 const OptionDef &MarriageLineDialog::Definition()
@@ -27,5 +29,7 @@ const OptionDef &MarriageLineDialog::Definition()
 
 MarriageLineDialog::MarriageLineDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    setTabOrderList({BitBtn1, BitBtn2, Rdo});
+    setTabOrderList({okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

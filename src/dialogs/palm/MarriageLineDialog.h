@@ -3,6 +3,8 @@
 
 #include "dialogs/OptionDialog.h"
 
+namespace dialogs {
+
 class MarriageLineDialog : public OptionDialog {
     Q_OBJECT
 public:
@@ -11,3 +13,5 @@ public:
 };
 
 extern MarriageLineDialog *Frmh_hunyin;
+
+}  // namespace dialogs

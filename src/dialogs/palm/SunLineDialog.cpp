@@ -1,5 +1,7 @@
 #include "SunLineDialog.h"
 
+namespace dialogs {
+
 SunLineDialog *Frmh_sun = nullptr;
 
 const OptionDef &SunLineDialog::Definition()
@@ -28,5 +30,7 @@ const OptionDef &SunLineDialog::Definition()
 
 SunLineDialog::SunLineDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    setTabOrderList({BitBtn1, BitBtn2, Rdo});
+    setTabOrderList({okButton(), cancelButton(), optionGroup()});
 }
+
+}  // namespace dialogs

@@ -1,11 +1,8 @@
-#include "base/Constants.h"
-#include "Form.h"
+#include "Dialog.h"
 
-#include "Controls.h"
 #include "Fonts.h"
+#include "base/Constants.h"
 
-#include <QAbstractButton>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -26,14 +23,14 @@ bool pressFocusedButton(QWidget *window, QKeyEvent *event)
     return true;
 }
 
-Form::Form(QWidget *owner) : QDialog(owner)
+Dialog::Dialog(QWidget *owner) : QDialog(owner)
 {
     setFont(songFont(base::kDefaultFontPixels));
     setSizeGripEnabled(false);
     setBorder(Border::Dialog);
 }
 
-void Form::setBorder(Border border)
+void Dialog::setBorder(Border border)
 {
     border_ = border;
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -43,7 +40,7 @@ void Form::setBorder(Border border)
     setWindowFlags(flags);
 }
 
-void Form::setClientSize(int width, int height)
+void Dialog::setClientSize(int width, int height)
 {
     if (border_ == Border::Dialog)
         setFixedSize(width, height);
@@ -51,12 +48,12 @@ void Form::setClientSize(int width, int height)
         resize(width, height);
 }
 
-void Form::setTabOrderList(std::initializer_list<QWidget *> order)
+void Dialog::setTabOrderList(std::initializer_list<QWidget *> order)
 {
     setTabOrderList(QList<QWidget *>(order));
 }
 
-void Form::setTabOrderList(const QList<QWidget *> &order)
+void Dialog::setTabOrderList(const QList<QWidget *> &order)
 {
     QWidget *previous = nullptr;
     for (QWidget *w : order) {
@@ -68,29 +65,16 @@ void Form::setTabOrderList(const QList<QWidget *> &order)
     }
 }
 
-int Form::showModal()
-{
-    modalResult_ = mrNone;
-    exec();
-    if (modalResult_ == mrNone)
-        modalResult_ = mrCancel;
-    return modalResult_;
-}
-
-void Form::closeIfResultSet()
-{
-    if (modalResult_ != mrNone && isVisible())
-        done(modalResult_);
-}
-
-void Form::showEvent(QShowEvent *event)
+void Dialog::showEvent(QShowEvent *event)
 {
     if (!placed_) {
         placed_ = true;
-        // Opens centred on the screen.
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - rect().center());
+        // Opens centred on its owner's window, or on the screen without one.
+        QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner && owner->isVisible()) {
+            move(owner->frameGeometry().center() - rect().center());
+        } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            move(screen->availableGeometry().center() - rect().center());
         }
         if (firstInTabOrder_)
             firstInTabOrder_->setFocus(Qt::OtherFocusReason);
@@ -98,20 +82,11 @@ void Form::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void Form::keyPressEvent(QKeyEvent *event)
+void Dialog::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        for (BitBtn *b : findChildren<BitBtn *>())
-            if (b->isCancel() && b->isVisible() && b->isEnabled()) {
-                b->click();
-                return;
-            }
-        if (closeOnEscape_) {
-            close();
-            return;
-        }
-        event->ignore();
+        reject();
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -121,24 +96,6 @@ void Form::keyPressEvent(QKeyEvent *event)
     }
     // Everything else as a plain widget would: no default-button magic of QDialog.
     QWidget::keyPressEvent(event);
-}
-
-void Form::reject()
-{
-    // QDialog calls this for Esc and the close box; both mean Cancel.
-    if (modalResult_ == mrNone)
-        modalResult_ = mrCancel;
-    done(modalResult_);
-}
-
-void Form::closeEvent(QCloseEvent *event)
-{
-    if (isVisible()) {
-        if (modalResult_ == mrNone)
-            modalResult_ = mrCancel;
-        done(modalResult_);
-    }
-    event->accept();
 }
 
 }  // namespace forms
