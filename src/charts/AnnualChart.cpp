@@ -318,8 +318,11 @@ void AnnualChart::placeFinder()
         const int top = scroller_->verticalScrollBar()->value();
         const int bottom = top + scroller_->viewport()->height();
         const int margin = 4;
-        at.setY(std::max(top + margin, std::min(at.y(), bottom - finder_->height() - margin)));
-        at.setY(std::min(at.y(), finderHome_.y()));
+        // At its place while that is in view; otherwise at the view's edge, never below its place.
+        if (at.y() < top || at.y() + finder_->height() > bottom) {
+            at.setY(std::max(top + margin, std::min(at.y(), bottom - finder_->height() - margin)));
+            at.setY(std::min(at.y(), finderHome_.y()));
+        }
     }
     if (finder_->pos() != at) {
         finder_->move(at);
