@@ -39,10 +39,12 @@ QStringList lowContrast(QWidget *window)
                        .arg(window->objectName(), w->objectName(), what.left(12), fg.name(), bg.name())
                        .arg(ratio, 0, 'f', 2);
     };
+    // A label over a picture is checked against the picture's colour under it.
     for (QLabel *label : window->findChildren<QLabel *>())
         if (label->isVisibleTo(window) && !label->text().isEmpty())
             check(label, label->text(), label->palette().color(QPalette::WindowText),
-                  label->palette().color(QPalette::Window));
+                  label->property("backdrop").isValid() ? label->property("backdrop").value<QColor>()
+                                                        : label->palette().color(QPalette::Window));
     for (forms::StaticText *text : window->findChildren<forms::StaticText *>())
         if (text->isVisibleTo(window))
             check(text, QStringLiteral("static text"), text->palette().color(QPalette::WindowText),
@@ -65,7 +67,8 @@ QStringList lowContrast(QWidget *window)
                     continue;
                 const QColor fg = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color()
                                                                               : pal.color(QPalette::Text);
-                check(edit, it.fragment().text(), fg, behind);
+                check(edit, it.fragment().text(), fg,
+                      f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color() : behind);
             }
             // A list's bullet or number takes the block's own character colour.
             if (b.textList() && b.charFormat().hasProperty(QTextFormat::ForegroundBrush))

@@ -324,10 +324,19 @@ void HelpWindow::adaptPage()
             const QTextFragment fragment = it.fragment();
             QTextCharFormat f = fragment.charFormat();
             QTextCharFormat change;
+            // A stretch's own background (a table's header) gives way to the palette's too.
+            QColor under = behind;
+            if (f.hasProperty(QTextFormat::BackgroundBrush)) {
+                under = pal.color(QPalette::AlternateBase);
+                if (f.background().color() != under)
+                    change.setBackground(under);
+            }
             if (f.hasProperty(QTextFormat::ForegroundBrush)) {
-                const QColor c = pageColour(f.foreground().color(), behind, text);
+                const QColor c = pageColour(f.foreground().color(), under, text);
                 if (c != f.foreground().color())
                     change.setForeground(c);
+            } else if (f.hasProperty(QTextFormat::BackgroundBrush) && forms::contrastRatio(text, under) < forms::kMinContrast) {
+                change.setForeground(forms::readableColor(text, under, text));
             }
             if (f.fontFixedPitch() && !blockFormat.nonBreakableLines()) {
                 change.setFontFixedPitch(false);

@@ -30,9 +30,11 @@ public:
         widget->installEventFilter(this);
         apply();
     }
-    void setWanted(const QColor &wanted)
+    void setWanted(const QColor &wanted, const QColor &backdrop)
     {
         wanted_ = wanted;
+        backdrop_ = backdrop;
+        widget_->setProperty("backdrop", backdrop);
         apply();
     }
 
@@ -56,7 +58,9 @@ private:
         QPalette pal = widget_->palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             QColor windowText = around.color(group, QPalette::WindowText), text = around.color(group, QPalette::Text);
-            if (wanted_.isValid() && group != QPalette::Disabled) {
+            if (wanted_.isValid() && group != QPalette::Disabled && backdrop_.isValid()) {
+                windowText = readableColor(wanted_, backdrop_, Qt::black);
+            } else if (wanted_.isValid() && group != QPalette::Disabled) {
                 windowText = readableColor(wanted_, pal.color(group, QPalette::Window), windowText);
                 text = readableColor(wanted_, pal.color(group, QPalette::Base), text);
             }
@@ -69,6 +73,7 @@ private:
 
     QWidget *widget_;
     QColor wanted_;
+    QColor backdrop_;
     bool applying_ = false;
 };
 
@@ -108,11 +113,15 @@ QColor readableColor(const QColor &wanted, const QColor &background, const QColo
 
 void setTextColor(QWidget *widget, const QColor &wanted)
 {
-    if (auto *kept = widget->findChild<TextColour *>(QStringLiteral("forms_TextColour"), Qt::FindDirectChildrenOnly)) {
-        kept->setWanted(wanted);
-        return;
-    }
-    new TextColour(widget, wanted);
+    setTextColorOn(widget, wanted, QColor());
+}
+
+void setTextColorOn(QWidget *widget, const QColor &wanted, const QColor &backdrop)
+{
+    auto *kept = widget->findChild<TextColour *>(QStringLiteral("forms_TextColour"), Qt::FindDirectChildrenOnly);
+    if (!kept)
+        kept = new TextColour(widget, QColor());
+    kept->setWanted(wanted, backdrop);
 }
 
 }  // namespace forms

@@ -29,4 +29,8 @@ QColor readableColor(const QColor &wanted, const QColor &background, const QColo
 // theme switched while the program runs). An invalid colour gives the palette's own back.
 void setTextColor(QWidget *widget, const QColor &wanted);
 
+// The same for a text drawn over a picture rather than the window: readable on `backdrop`,
+// the picture's colour under it, whatever the palette (kept as the property "backdrop").
+void setTextColorOn(QWidget *widget, const QColor &wanted, const QColor &backdrop);
+
 }  // namespace forms
