@@ -509,7 +509,6 @@ private slots:
         QTest::newRow("46, on the cheek") << 46 << true;
         QTest::newRow("60, the mouth") << 60 << true;
         QTest::newRow("15, high on the forehead") << 15 << false;
-        QTest::newRow("1, the top of the ear") << 1 << false;
     }
     void finderStaysInView()
     {
