@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
@@ -34,7 +35,7 @@ public:
     {
         wanted_ = wanted;
         backdrop_ = backdrop;
-        widget_->setProperty("backdrop", backdrop);
+        widget_->setProperty("backdrop", backdrop.isValid() ? QVariant(backdrop) : QVariant());
         apply();
     }
 
