@@ -192,7 +192,9 @@ const QImage &PictureBox::sharpPicture() const
         }
         // Only a drawing larger than the picture is a sharper one.
         if (!sharp.isNull() && sharp.width() > picture_.width()) {
-            sharp_ = sharp.copy();
+            // A drawing the source decoded for the box alone is kept as it is; one it shares
+            // with others is copied, so that the box holds its own.
+            sharp_ = sharp.isDetached() ? std::move(sharp) : sharp.copy();
             sharp_.setDevicePixelRatio(qreal(sharp_.width()) / picture_.width());
         }
     }
