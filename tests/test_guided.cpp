@@ -87,14 +87,15 @@ QStringList paneLines(forms::RichEdit *pane)
     return pane->toPlainText().split(QLatin1Char('\n'));
 }
 
-// The whole pane in black, without style, in the pane's own font and size.
+// The whole pane in its own colour (none of the text's own: the palette's text on screen,
+// black on paper and in files), without style, in the pane's own font and size.
 void checkPlainBlack(forms::RichEdit *pane)
 {
     const QFont own = pane->font();
     for (QTextBlock b = pane->document()->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
-            QCOMPARE(f.foreground().color(), QColor(Qt::black));
+            QCOMPARE(f.foreground().style(), Qt::NoBrush);
             QVERIFY(!f.font().bold() && !f.font().italic() && !f.font().underline() && !f.font().strikeOut());
             QCOMPARE(f.font().family(), own.family());
             QCOMPARE(f.font().pointSizeF(), own.pointSizeF());

@@ -4,6 +4,7 @@
 #include "content/Illustrations.h"
 #include "content/Pictures.h"
 #include "content/ReadingText.h"
+#include "forms/Contrast.h"
 #include "forms/Fonts.h"
 #include "forms/MessageBox.h"
 
@@ -72,10 +73,7 @@ void FeatureDialog::finishWith(const GbText &reading, bool showIt)
 void FeatureDialog::setOwnFont(QWidget *control, int pixelSize, const QColor &color)
 {
     control->setFont(forms::songFont(pixelSize));
-    QPalette pal = control->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    control->setPalette(pal);
+    forms::setTextColor(control, color);
 }
 
 std::function<QImage()> FeatureDialog::sharpIllustration(const GbText &name)

@@ -57,8 +57,9 @@ GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows, const std::v
 void writeReport(forms::RichEdit *pane, const GbText &report)
 {
     const QFont own = pane->font();
-    // setReport() clears the pane itself, in the same undo step as the new text.
-    pane->setDefaultAttributes(own.family(), own.pointSizeF(), Qt::black, false, false, false, false);
+    // setReport() clears the pane itself, in the same undo step as the new text. The pane's
+    // own colour: the palette's text on screen, black on paper and in files.
+    pane->setDefaultAttributes(own.family(), own.pointSizeF(), QColor(), false, false, false, false);
     QString text = report.toUnicode();
     // Each line becomes one paragraph; the final line feed ends the last line.
     if (text.endsWith(QLatin1Char('\n')))
