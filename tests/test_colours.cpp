@@ -9,9 +9,11 @@
 #include "charts/AnnualChart.h"
 #include "charts/PalaceChart.h"
 #include "charts/PeopleGuide.h"
+#include "charts/PhotoWindow.h"
 #include "dialogs/FeatureDialog.h"
 #include "forms/Contrast.h"
 #include "forms/StaticText.h"
+#include "panes/ReportDetailsForm.h"
 #include "panes/ResultPane.h"
 #include "readings/FeatureTable.h"
 
@@ -112,6 +114,12 @@ QStringList lowContrastEverywhere(const QString &appDir)
     PeopleGuide people;
     people.show();
     low << lowContrast(&people);
+    PhotoWindow photo;
+    photo.show();
+    low << lowContrast(&photo);
+    panes::ReportDetailsForm details(nullptr);
+    details.show();
+    low << lowContrast(&details);
     return low;
 }
 
