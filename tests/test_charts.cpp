@@ -51,7 +51,7 @@ QStringList outsideGb2312(const QStringList &lines)
     QStringList bad;
     for (const QString &line : lines) {
         try {
-            GbText::fromUnicode(line);
+            text::GbText::fromUnicode(line);
         } catch (...) {
             bad << line;
         }

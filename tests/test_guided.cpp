@@ -126,8 +126,8 @@ class GuidedReadingTest : public QObject {
 private slots:
     void composeWithoutWindows()
     {
-        const GbText sep = GbText::fromBytes("\n  ");
-        std::vector<GbText> results(faceFeatures().size());
+        const text::GbText sep = text::GbText::fromBytes("\n  ");
+        std::vector<text::GbText> results(faceFeatures().size());
         QCOMPARE(composeReport(QStringLiteral("面相综合分析："), faceFeatures(), results).toUnicode(),
                  kFaceHeadings.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         results[1] = content::ReadingText(202);

@@ -61,7 +61,7 @@ QPushButton *FeatureDialog::addCancelButton(const QRect &rect)
     return button;
 }
 
-void FeatureDialog::finishWith(const GbText &reading, bool showIt)
+void FeatureDialog::finishWith(const text::GbText &reading, bool showIt)
 {
     resultText_ = reading;
     if (guidedMode_)
@@ -76,7 +76,7 @@ void FeatureDialog::setOwnFont(QWidget *control, int pixelSize, const QColor &co
     forms::setTextColor(control, color);
 }
 
-std::function<QImage()> FeatureDialog::sharpIllustration(const GbText &name)
+std::function<QImage()> FeatureDialog::sharpIllustration(const text::GbText &name)
 {
     return [name] {
         QImage sharp;
@@ -85,7 +85,7 @@ std::function<QImage()> FeatureDialog::sharpIllustration(const GbText &name)
     };
 }
 
-void FeatureDialog::showReading(const GbText &text)
+void FeatureDialog::showReading(const text::GbText &text)
 {
     forms::messageBox(this, text.toUnicode(), QStringLiteral("解释"), forms::MsgIcon::Information,
                       forms::MsgButtons::Ok);
@@ -102,10 +102,10 @@ content::ChosenForm tickedChoice(const forms::CheckList &list, content::ChoiceCh
     return chosen;
 }
 
-GbText tickedReadings(const forms::CheckList &list, int firstId)
+text::GbText tickedReadings(const forms::CheckList &list, int firstId)
 {
-    static const GbText separator = GbText::fromBytes("\n  ");
-    GbText text;
+    static const text::GbText separator = text::GbText::fromBytes("\n  ");
+    text::GbText text;
     for (int i = 0; i < list.count(); ++i)
         if (list.isChecked(i))
             text += content::ReadingText(firstId + i) + separator;
