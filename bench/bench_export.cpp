@@ -31,7 +31,7 @@
 namespace {
 
 struct Reading {
-    std::vector<GbText> results;
+    std::vector<text::GbText> results;
     std::vector<content::ChosenForm> chosen;
 };
 
@@ -57,9 +57,9 @@ Reading fullFaceReading()
         c.caption = d.options.value(k);
         r.chosen.push_back(c);
     }
-    const GbText sep = GbText::fromBytes("\n  ");
+    const text::GbText sep = text::GbText::fromBytes("\n  ");
     auto ticked = [&](int first, std::vector<int> lines, content::ChoiceChart chart, int count, std::size_t row) {
-        GbText text;
+        text::GbText text;
         for (int i : lines)
             text += content::ReadingText(first + i) + sep;
         r.results.push_back(text);

@@ -72,7 +72,7 @@ private slots:
     {
         const QString file = largestIllustration();
         QVERIFY(!file.isEmpty());
-        const GbText name = GbText::fromUnicode(file.chopped(4).toLower());
+        const text::GbText name = text::GbText::fromUnicode(file.chopped(4).toLower());
         static bool told = false;
         if (!told && (told = true))
             qInfo() << "largest illustration:" << file;

@@ -6,13 +6,14 @@ set -euo pipefail
 # libdlib-dev: face detection and the 68 points of the photo window; libdlib-data: the
 # points' model (the program runs without it, and the photo window says so).
 # libopencc-dev, libopencc-data: the Traditional Chinese display (OpenCC and its dictionaries).
+# x11-utils: run.sh asks xprop whether the window manager has taken the virtual display.
 # qt6-base-private-dev: two tests switch the platform's accessibility on, as a screen reader does.
 packages=(
   cmake ninja-build g++ pkg-config dpkg-dev
   qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgl-dev libjpeg62-turbo-dev libpng-dev
   libopencc-dev libopencc-data
   fonts-arphic-uming fonts-dejavu-core
-  xvfb xauth openbox
+  xvfb xauth openbox x11-utils
   libdlib-dev libdlib-data
 )
 # Test-only packages, installed when QOVARI_TEST_PACKAGES=1 (scripts/test.sh sets it): the

@@ -33,6 +33,6 @@ inline void pressKey(QWidget *window, Qt::Key key)
 inline QImage illustration(const char *name)
 {
     QImage img;
-    content::LoadIllustration(img, GbText::fromBytes(name));
+    content::LoadIllustration(img, text::GbText::fromBytes(name));
     return img;
 }

@@ -308,7 +308,7 @@ private:
             return;
         const std::string b = bytes_.toStdString();
         bytes_.clear();
-        text(GbText::fromBytes(b).toUnicode());
+        text(text::GbText::fromBytes(b).toUnicode());
     }
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -72,11 +72,11 @@ bool showActive(QWidget *w)
     return QTest::qWaitForWindowActive(w);
 }
 
-GbText joined(const QList<int> &ids)
+text::GbText joined(const QList<int> &ids)
 {
-    GbText text;
+    text::GbText text;
     for (int id : ids)
-        text += content::ReadingText(id) + GbText::fromBytes("\n  ");
+        text += content::ReadingText(id) + text::GbText::fromBytes("\n  ");
     return text;
 }
 

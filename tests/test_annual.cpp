@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QLineF>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -497,12 +498,14 @@ private slots:
         QVERIFY(!label->isVisible());
     }
 
-    // Where the window is tall enough, the whole finder stays in view with the ring; where
-    // it is not, the ring wins.
+    // The ring and the whole finder with its text stay in view. Where the window is tall
+    // enough the finder keeps its place below the verse; where it is not (a place high on the
+    // face), the finder stands at the view's edge in its column, beside the chart, and goes
+    // back to its place once no age is chosen.
     void finderStaysInView_data()
     {
         QTest::addColumn<int>("age");
-        QTest::addColumn<bool>("wholeFinder");
+        QTest::addColumn<bool>("atItsPlace");
         QTest::newRow("46, on the cheek") << 46 << true;
         QTest::newRow("60, the mouth") << 60 << true;
         QTest::newRow("15, high on the forehead") << 15 << false;
@@ -510,14 +513,42 @@ private slots:
     void finderStaysInView()
     {
         QFETCH(int, age);
-        QFETCH(bool, wholeFinder);
+        QFETCH(bool, atItsPlace);
         AnnualChart chart;
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
         child<QSpinBox>(&chart, "SpinEdit1")->setValue(age);
         const QRect seen = visibleClient(&chart);
-        QVERIFY(seen.contains(scaledSpot(&chart, content::AnnualPositionOf(age)->manSpot).toPoint()));
-        QCOMPARE(seen.contains(child<QGroupBox>(&chart, "GroupBox1")->geometry()), wholeFinder);
+        const QPoint spot = scaledSpot(&chart, content::AnnualPositionOf(age)->manSpot).toPoint();
+        QVERIFY(seen.contains(spot));
+        QVERIFY(seen.contains(child<QGroupBox>(&chart, "GroupBox1")->geometry()));
+        QVERIFY(!child<QGroupBox>(&chart, "GroupBox1")->geometry().contains(spot));
+        QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->geometry() == AnnualChart::kFinderRect, atItsPlace);
+        // The finder's text is shown whole, not scrolled away inside the finder either.
+        const QRect text(child<forms::Memo>(&chart, "Memo3")->mapTo(child<QScrollArea>(&chart, "ScrollBox")->widget(), QPoint()), child<forms::Memo>(&chart, "Memo3")->size());
+        QVERIFY(seen.contains(text));
+        child<QSpinBox>(&chart, "SpinEdit1")->setValue(0);
+        QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->geometry(), AnnualChart::kFinderRect);
+    }
+
+    // A window larger than the chart's content gives the room to the chart, which grows in
+    // proportion; the verse and the finder stay beside it, the ring on its place.
+    void largerWindowGrowsTheChart()
+    {
+        AnnualChart chart;
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QCOMPARE(child<forms::PictureBox>(&chart, "Image1")->geometry(), QRect(3, 192, 553, 787));
+        chart.resize(1100, 1300);
+        QTRY_VERIFY(child<forms::PictureBox>(&chart, "Image1")->width() > 553);
+        const QRect grown = child<forms::PictureBox>(&chart, "Image1")->geometry();
+        QVERIFY(qAbs(qreal(grown.width()) / grown.height() - 553.0 / 787) < 0.01);
+        QCOMPARE(child<forms::Memo>(&chart, "Memo2")->x() - grown.right(), 560 - 555);
+        QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->x(), child<forms::Memo>(&chart, "Memo2")->x());
+        child<QSpinBox>(&chart, "SpinEdit1")->setValue(46);
+        QVERIFY(QLineF(paintedRingCentre(&chart), scaledSpot(&chart, content::AnnualPositionOf(46)->manSpot)).length() < 3);
+        chart.resize(AnnualChart::kOuterSize);
+        QTRY_COMPARE(child<forms::PictureBox>(&chart, "Image1")->geometry(), QRect(3, 192, 553, 787));
     }
 
     // Every reading fits the text box without a scroll bar, for both sexes.

@@ -51,7 +51,7 @@ QStringList outsideGb2312(const QStringList &lines)
     QStringList bad;
     for (const QString &line : lines) {
         try {
-            GbText::fromUnicode(line);
+            text::GbText::fromUnicode(line);
         } catch (...) {
             bad << line;
         }
@@ -128,9 +128,11 @@ private slots:
             QCOMPARE(captions[i]->text(), names[i]);
             QVERIFY2(caption.bottom() < image.top() && image.top() - caption.bottom() <= 8, qPrintable(names[i]));
             QVERIFY2(caption.left() >= image.left() && caption.right() <= image.right(), qPrintable(names[i]));
-            // The whole caption is shown, in the window's red.
+            // The whole caption is shown, in the window's red (as dark as it must be to read).
             QVERIFY(captions[i]->width() >= captions[i]->fontMetrics().horizontalAdvance(names[i]));
-            QCOMPARE(captions[i]->palette().color(QPalette::WindowText), QColor(Qt::red));
+            const QColor red = captions[i]->palette().color(QPalette::WindowText);
+            QCOMPARE(red.hsvHue(), 0);
+            QVERIFY(red.red() >= 200 && red.green() == 0 && red.blue() == 0);
         }
 
         QCOMPARE(child<QLabel>(&chart, "Label1")->text(), QStringLiteral("提示:单击各图可看到解释"));
@@ -140,7 +142,10 @@ private slots:
         // The title reads from top to bottom, one character a line, all of it in the box.
         QCOMPARE(child<forms::StaticText>(&chart, "StaticText1")->lines(), QStringList({"十", "二", "命", "宫", "图"}));
         QVERIFY(child<forms::StaticText>(&chart, "StaticText1")->font().bold());
-        QCOMPARE(child<forms::StaticText>(&chart, "StaticText1")->palette().color(QPalette::WindowText), QColor(Qt::red));
+        // The window's red, made dark enough to read on the window.
+        QCOMPARE(child<forms::StaticText>(&chart, "StaticText1")->palette().color(QPalette::WindowText),
+                 child<QLabel>(&chart, "Label2")->palette().color(QPalette::WindowText));
+        QCOMPARE(child<forms::StaticText>(&chart, "StaticText1")->palette().color(QPalette::WindowText).hsvHue(), 0);
         QVERIFY(5 * child<forms::StaticText>(&chart, "StaticText1")->font().pixelSize() <= child<forms::StaticText>(&chart, "StaticText1")->contentsRect().height());
 
         // Only the small diagrams announce a click.
@@ -307,8 +312,14 @@ private slots:
             QCoreApplication::processEvents();
             verticalWhenLarge = area->verticalScrollBar()->isVisible();
             horizontalWhenLarge = area->horizontalScrollBar()->isVisible();
-            for (QWidget *w : std::initializer_list<QWidget *>{child<forms::Memo>(d, "Memo1"), child<forms::PictureBox>(d, "Image1"), child<forms::Memo>(d, "Memo2")})
-                QCOMPARE(w->geometry(), placed[w->objectName()]);
+            // The larger window gives its room to the chart, which grows in proportion; the
+            // explanation stays on top and the verse beside the chart.
+            const QRect chart = child<forms::PictureBox>(d, "Image1")->geometry();
+            QCOMPARE(chart.topLeft(), placed[QStringLiteral("Image1")].topLeft());
+            QVERIFY(chart.width() > placed[QStringLiteral("Image1")].width());
+            QVERIFY(qAbs(qreal(chart.width()) / chart.height() - 553.0 / 787) < 0.01);
+            QCOMPARE(child<forms::Memo>(d, "Memo1")->geometry().topLeft(), placed[QStringLiteral("Memo1")].topLeft());
+            QCOMPARE(child<forms::Memo>(d, "Memo2")->x() - chart.right(), placed[QStringLiteral("Memo2")].x() - placed[QStringLiteral("Image1")].right());
             pressKey(d, Qt::Key_Escape);
         });
         QCOMPARE(FrmLiuNian->exec(), int(QDialog::Rejected));

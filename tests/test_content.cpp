@@ -86,7 +86,7 @@ private slots:
                         group->button(k)->click();
                         ok->click();
                         QVERIFY2(!options->resultText().empty(), qPrintable(where));
-                        const GbText picture = options->pictureName(k);
+                        const text::GbText picture = options->pictureName(k);
                         if (!picture.empty())
                             QVERIFY2(store.contains(picture.toUnicode().toUpper()), qPrintable(where));
                     }

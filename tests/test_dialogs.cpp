@@ -43,7 +43,7 @@ Q_DECLARE_METATYPE(Global)
 
 namespace {
 
-const GbText kSeparator = GbText::fromBytes("\n  ");
+const text::GbText kSeparator = text::GbText::fromBytes("\n  ");
 
 // The module's global pointer of a dialog class.
 #define GLOBAL(pointer) Global([]() -> FeatureDialog * { return pointer; })
@@ -72,9 +72,9 @@ QStringList withNone(const QStringList &options)
     return QStringList{QStringLiteral("没有符合的")} + options;
 }
 
-GbText joined(const QList<int> &ids)
+text::GbText joined(const QList<int> &ids)
 {
-    GbText text;
+    text::GbText text;
     for (int id : ids)
         text += content::ReadingText(id) + kSeparator;
     return text;
@@ -275,7 +275,7 @@ private slots:
         const int last = int(options.size()) - 1;
         const bool checkList = columns == 0;
         // OK on the last option (in a check list: with only the last line ticked).
-        const GbText lastText = content::ReadingText(lastReading) + (checkList ? kSeparator : GbText());
+        const text::GbText lastText = content::ReadingText(lastReading) + (checkList ? kSeparator : text::GbText());
         QVERIFY(!content::ReadingText(lastReading).empty());
 
         // Construction through the table stores the dialog in its global pointer.
@@ -359,7 +359,7 @@ private slots:
             });
             QCOMPARE(d->exec(), int(ok ? QDialog::Accepted : QDialog::Rejected));
             QVERIFY2(guided.done(), guided.report());
-            QCOMPARE(d->resultText(), ok ? lastText : GbText());
+            QCOMPARE(d->resultText(), ok ? lastText : text::GbText());
             QVERIFY(guided.unexpectedMessages().isEmpty());
             guidedScope.reset();
         }
@@ -483,7 +483,7 @@ private slots:
             QCOMPARE(box->picture(), want);
             // and the same drawing at twice its size, for a scaled screen
             QImage wantSharp;
-            QVERIFY(content::LoadIllustration2x(wantSharp, GbText::fromUnicode(shows)));
+            QVERIFY(content::LoadIllustration2x(wantSharp, text::GbText::fromUnicode(shows)));
             QCOMPARE(box->sharpPicture(), wantSharp);
             clickButton(dlg->findChild<QPushButton *>(QStringLiteral("BitBtn1")));
         });
@@ -549,7 +549,7 @@ private slots:
         QFETCH(QList<int>, ticks);
         QFETCH(bool, ok);
         QFETCH(QList<int>, ids);
-        const GbText expected = joined(ids);
+        const text::GbText expected = joined(ids);
         const auto scope = open(where, guided);
         FeatureDialog *d = scope.get();
         QString text, title;

@@ -111,9 +111,13 @@ panes::ResultPane *palm(const Main &m)
     return child<panes::ResultPane>(m.w.get(), "RedtPalm");
 }
 
+// The pop-up menu's item of that name (the items belong to the pane, which takes their keys).
 QAction *menuItem(panes::ResultPane *pane, const char *name)
 {
-    return pane->popupMenu()->findChild<QAction *>(QString::fromLatin1(name));
+    for (QAction *item : pane->popupMenu()->actions())
+        if (item->objectName() == QLatin1String(name))
+            return item;
+    qFatal("the pane's menu has no item %s", name);
 }
 
 // Exports through the pane's menu, filling in the details form; returns the saved message.

@@ -199,6 +199,9 @@ ChildResult runChild(const QStringList &args, bool roomy = false)
 class FullDiskTest : public QObject {
     Q_OBJECT
 private slots:
+    // The save chooser here is Qt's own dialog, driven through its widgets.
+    void initTestCase() { forms::SaveChooser::setWidgetDialogForTests(true); }
+
     void saveOverExistingReport_data()
     {
         QTest::addColumn<QString>("kind");

@@ -87,14 +87,15 @@ QStringList paneLines(forms::RichEdit *pane)
     return pane->toPlainText().split(QLatin1Char('\n'));
 }
 
-// The whole pane in black, without style, in the pane's own font and size.
+// The whole pane in its own colour (none of the text's own: the palette's text on screen,
+// black on paper and in files), without style, in the pane's own font and size.
 void checkPlainBlack(forms::RichEdit *pane)
 {
     const QFont own = pane->font();
     for (QTextBlock b = pane->document()->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
-            QCOMPARE(f.foreground().color(), QColor(Qt::black));
+            QCOMPARE(f.foreground().style(), Qt::NoBrush);
             QVERIFY(!f.font().bold() && !f.font().italic() && !f.font().underline() && !f.font().strikeOut());
             QCOMPARE(f.font().family(), own.family());
             QCOMPARE(f.font().pointSizeF(), own.pointSizeF());
@@ -125,8 +126,8 @@ class GuidedReadingTest : public QObject {
 private slots:
     void composeWithoutWindows()
     {
-        const GbText sep = GbText::fromBytes("\n  ");
-        std::vector<GbText> results(faceFeatures().size());
+        const text::GbText sep = text::GbText::fromBytes("\n  ");
+        std::vector<text::GbText> results(faceFeatures().size());
         QCOMPARE(composeReport(QStringLiteral("面相综合分析："), faceFeatures(), results).toUnicode(),
                  kFaceHeadings.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         results[1] = content::ReadingText(202);

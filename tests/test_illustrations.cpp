@@ -18,9 +18,9 @@
 using content::LoadIllustration;
 
 namespace {
-GbText name(const char *n)
+text::GbText name(const char *n)
 {
-    return GbText::fromBytes(n);
+    return text::GbText::fromBytes(n);
 }
 
 QImage marker()
@@ -86,9 +86,9 @@ private slots:
             for (int i = 0; i < mixed.size(); i += 2)
                 mixed[i] = mixed[i].toUpper();
             QImage upper, lower, mix;
-            QVERIFY(LoadIllustration(upper, GbText::fromUnicode(stored)));
-            QVERIFY(LoadIllustration(lower, GbText::fromUnicode(stored.toLower())));
-            QVERIFY(LoadIllustration(mix, GbText::fromUnicode(mixed)));
+            QVERIFY(LoadIllustration(upper, text::GbText::fromUnicode(stored)));
+            QVERIFY(LoadIllustration(lower, text::GbText::fromUnicode(stored.toLower())));
+            QVERIFY(LoadIllustration(mix, text::GbText::fromUnicode(mixed)));
             QVERIFY(!upper.isNull());
             QCOMPARE(lower, upper);
             QCOMPARE(mix, upper);
@@ -114,7 +114,7 @@ private slots:
     {
         QFETCH(QByteArray, missing);
         QImage bitmap = marker();
-        QVERIFY(!LoadIllustration(bitmap, GbText::fromBytes(missing.toStdString())));
+        QVERIFY(!LoadIllustration(bitmap, text::GbText::fromBytes(missing.toStdString())));
         QCOMPARE(bitmap, marker());
     }
 
@@ -132,7 +132,7 @@ private slots:
         QImage bitmap = marker();
         bool raised = false;
         try {
-            LoadIllustration(bitmap, GbText::fromBytes(stored.toStdString()));
+            LoadIllustration(bitmap, text::GbText::fromBytes(stored.toStdString()));
         } catch (const base::Error &e) {
             raised = true;
             QVERIFY(!e.message().isEmpty());

@@ -59,6 +59,11 @@ for file in "${expected[@]}"; do
   check "installed $file" test -f "$prefix/$file"
 done
 check "bin/qovari is executable" test -x "$prefix/bin/qovari"
+if [ "${QOVARI_EXPECT_HARDENED:-0}" = "1" ]; then
+  # Debian's hardening: full RELRO (immediate binding) and the stack protector.
+  check "bin/qovari binds now" bash -c "readelf -d '$prefix/bin/qovari' | grep -q BIND_NOW"
+  check "bin/qovari has the stack protector" bash -c "readelf -s --wide '$prefix/bin/qovari' | grep -q __stack_chk_fail"
+fi
 # Nothing lands outside the program's own places (no set.ini, no hidden or build leftovers).
 stray=$(cd "$prefix" && find . -type f | sed 's|^\./||' |
   grep -Ev "^(bin/qovari|share/(applications|metainfo)/$id\.[a-z.]+|share/qovari/[^.].*|share/man/man1/qovari\.1\.gz|share/doc/qovari/.+|share/icons/hicolor/([0-9]+x[0-9]+/apps/$id\.png|scalable/apps/$id\.svg))$" || true)
@@ -82,7 +87,7 @@ check "scalable icon is closed" test "$(tail -n 1 "$svg")" = "</svg>"
 
 desktop=$prefix/share/applications/$id.desktop
 check "desktop-file-validate" desktop-file-validate "$desktop"
-check "appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+check "appstreamcli validate --pedantic" appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 check "desktop entry names the icon" grep -qx "Icon=$id" "$desktop"
 check "desktop entry starts the installed program" grep -qx "Exec=qovari" "$desktop"
 check "desktop entry's StartupWMClass is the application name" grep -qx "StartupWMClass=qovari" "$desktop"

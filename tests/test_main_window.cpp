@@ -3,10 +3,12 @@
 #include "DialogKit.h"
 
 #include "app/MainWindow.h"
+#include "charts/PalaceChart.h"
 #include "panes/ResultPane.h"
 #include "content/ReadingText.h"
 #include "dialogs/face/ForeheadDialog.h"
 #include "base/Error.h"
+#include "forms/Choosers.h"
 #include "forms/Controls.h"
 #include "forms/IniFile.h"
 #include "forms/LinkLabel.h"
@@ -14,11 +16,18 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -28,6 +37,9 @@
 #include <QWindow>
 
 #include <memory>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -81,6 +93,15 @@ private:
     QTemporaryDir empty_;
     QByteArray path_, browser_;
 };
+
+// The open help window, or null.
+HelpWindow *openHelp()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *help = qobject_cast<HelpWindow *>(w); help && help->isVisible())
+            return help;
+    return nullptr;
+}
 
 QList<HelpWindow *> helpWindows()
 {
@@ -139,6 +160,61 @@ void writeSettings(const QString &appDir, const QByteArray &text)
 int setting(const QString &appDir, const char *key)
 {
     return forms::IniFile(appDir + QStringLiteral("dat/set.ini")).readInteger("winpos", key, -99999);
+}
+
+// The program itself, copied into a folder with dat/ (so that it keeps its placement in
+// that dat/set.ini), run with SIGTERM blocked until it has set up its handler: a signal sent
+// right after the start is then taken by the program and not by the default action.
+class ProgramRun {
+public:
+    ProgramRun(const QString &appDir, const QString &runtimeDir)
+    {
+        const QString copy = appDir + QStringLiteral("qovari");
+        QFile::remove(copy);
+        QFile::copy(QStringLiteral(QOVARI_PROGRAM), copy);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        process_.setChildProcessModifier([] {
+            sigset_t set;
+            sigemptyset(&set);
+            sigaddset(&set, SIGTERM);
+            sigprocmask(SIG_BLOCK, &set, nullptr);
+        });
+        process_.start(copy, {});
+    }
+    ~ProgramRun()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(60000);
+        }
+    }
+    bool started() { return process_.waitForStarted(60000); }
+    // Sends SIGTERM and waits for the program to end; true when it ended by itself with 0.
+    bool terminate()
+    {
+        ::kill(pid_t(process_.processId()), SIGTERM);
+        return process_.waitForFinished(180000) && process_.exitStatus() == QProcess::NormalExit &&
+               process_.exitCode() == 0;
+    }
+
+private:
+    QProcess process_;
+};
+
+QDateTime modified(const QString &appDir)
+{
+    return QFileInfo(appDir + QStringLiteral("dat/set.ini")).lastModified();
+}
+
+// Dates the settings file back, so that a write shows as a new time.
+void backdate(const QString &appDir)
+{
+    QFile f(appDir + QStringLiteral("dat/set.ini"));
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
 }
 
 }  // namespace
@@ -254,6 +330,208 @@ private slots:
         QCOMPARE(failures, 1);
     }
 
+    // The standard keys: F1 opens the help, Ctrl+S saves and Ctrl+P prints the shown tab's
+    // report from anywhere in the window, Ctrl+W closes the help window and a chart, Ctrl+Q
+    // closes the program's window and keeps its placement.
+    void standardKeys()
+    {
+        QTemporaryDir tmp, saved;
+        const QString dir = withHelpPage(tmp);
+        OpenedMainWindow w(dir);
+        w->show();
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+
+        QTest::keyClick(w.window.get(), Qt::Key_F1);
+        QVERIFY(openHelp());
+        HelpWindow *help = openHelp();
+        help->activateWindow();
+        QTRY_VERIFY(help->isActiveWindow());
+        QTest::keyClick(child<QTextBrowser>(help, "Browser"), Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!openHelp());
+
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        child<panes::ResultPane>(w, "RedtMian")->setReport(QStringLiteral("面相的报告"));
+        child<panes::ResultPane>(w, "RedtPalm")->setReport(QStringLiteral("手相的报告"));
+        // Ctrl+S with the keyboard in the chooser, not in the pane: the face report.
+        child<QComboBox>(w, "CboSel")->setFocus();
+        forms::SaveChooser::setNextFileName(saved.filePath(QStringLiteral("面")), 2);
+        {
+            ModalDriver driver;
+            QString text;
+            driver.acceptMessage(&text);
+            QTest::keyClick(child<QComboBox>(w, "CboSel"), Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(driver.done());
+            QCOMPARE(text, QStringLiteral("已保存！"));
+        }
+        QFile face(saved.filePath(QStringLiteral("面.txt")));
+        QVERIFY(face.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(face.readAll()).trimmed(), QStringLiteral("面相的报告"));
+        // On the palm tab the same key saves the palm report.
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        child<QTabWidget>(w, "PageControl1")->setCurrentIndex(1);
+        child<panes::ResultPane>(w, "RedtPalm")->setFocus();
+        forms::SaveChooser::setNextFileName(saved.filePath(QStringLiteral("手")), 2);
+        {
+            ModalDriver driver;
+            driver.acceptMessage();
+            QTest::keyClick(child<panes::ResultPane>(w, "RedtPalm"), Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(driver.done());
+        }
+        QFile palm(saved.filePath(QStringLiteral("手.txt")));
+        QVERIFY(palm.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(palm.readAll()).trimmed(), QStringLiteral("手相的报告"));
+        // Ctrl+P asks before printing; the chooser cancelled, nothing is printed.
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        int chooserRuns = 0;
+        forms::PrintChooser::setTestHook([&](QPrinter &) {
+            ++chooserRuns;
+            return false;
+        });
+        {
+            ModalDriver driver;
+            QString question;
+            driver.acceptMessage(&question);
+            QTest::keyClick(child<panes::ResultPane>(w, "RedtPalm"), Qt::Key_P, Qt::ControlModifier);
+            QVERIFY(driver.done());
+            QCOMPARE(question, QStringLiteral("准备开始打印吗?"));
+        }
+        forms::PrintChooser::setTestHook({});
+        QCOMPARE(chooserRuns, 1);
+        // Ctrl+Z and Ctrl+Shift+Z in the pane.
+        QTest::keyClicks(child<panes::ResultPane>(w, "RedtPalm"), QStringLiteral("abc"));
+        QVERIFY(child<panes::ResultPane>(w, "RedtPalm")->toPlainText().contains(QStringLiteral("abc")));
+        QTest::keyClick(child<panes::ResultPane>(w, "RedtPalm"), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!child<panes::ResultPane>(w, "RedtPalm")->toPlainText().contains(QStringLiteral("abc")));
+        QTest::keyClick(child<panes::ResultPane>(w, "RedtPalm"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(child<panes::ResultPane>(w, "RedtPalm")->toPlainText().contains(QStringLiteral("abc")));
+
+        // Ctrl+W closes a reference chart too.
+        child<QTabWidget>(w, "PageControl1")->setCurrentIndex(0);
+        {
+            ModalDriver driver;
+            bool closedByKey = false;
+            driver.then<PalaceChart>([&](PalaceChart *chart) {
+                chart->activateWindow();
+                QTest::keyClick(chart, Qt::Key_W, Qt::ControlModifier);
+                closedByKey = !chart->isVisible();
+                if (!closedByKey)
+                    chart->close();
+            });
+            child<forms::LinkLabel>(w, "Label1")->click();  // returns once the chart is closed
+            QVERIFY(driver.done());
+            QVERIFY(closedByKey);
+            QVERIFY(driver.unexpectedMessages().isEmpty());
+        }
+
+        // Ctrl+Q: the window closes and its placement is written.
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        QTest::keyClick(w.window.get(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!w->isVisible());
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("dat/set.ini")));
+    }
+
+    // 关于 Qovari: the version, the licence, the packages and where the settings are kept.
+    void aboutBox()
+    {
+        QTemporaryDir tmp;
+        const QString dir = folderWithDat(tmp);
+        OpenedMainWindow w(dir);
+        QCOMPARE(child<QAction>(w, "HmnuAbout")->text(), QStringLiteral("关于 Qovari"));
+        QCOMPARE(child<QMenu>(w, "Hmnu")->actions().indexOf(child<QAction>(w, "HmnuAbout")), child<QMenu>(w, "Hmnu")->actions().indexOf(child<QAction>(w, "HmnuRhelp")) + 1);
+        QCOMPARE(child<QAction>(w, "HmnuRhelp")->shortcut(), QKeySequence(Qt::Key_F1));
+        ModalDriver driver;
+        QString text, title;
+        driver.acceptMessage(&text, &title);
+        child<QAction>(w, "HmnuAbout")->trigger();
+        QVERIFY(driver.done());
+        QCOMPARE(title, QStringLiteral("关于 Qovari"));
+        for (const QString &part : {QStringLiteral("版本 1.0"), QStringLiteral("许可证"), QStringLiteral("Qt 6."),
+                                    QStringLiteral("libjpeg-turbo"), QStringLiteral("libpng"),
+                                    QDir::toNativeSeparators(dir + QStringLiteral("dat/set.ini"))})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + text));
+    }
+
+    // At the designed size every control is where it was laid out; a larger or maximised
+    // window gives its extra room to the result pane, and the start button stays under it.
+    void extraRoomGoesToThePane()
+    {
+        QTemporaryDir tmp;
+        OpenedMainWindow w(folderWithDat(tmp));
+        w->show();
+        w->setClientSize(MainWindow::kClientSize.width(), MainWindow::kClientSize.height());
+        QTRY_COMPARE(w->client()->size(), MainWindow::kClientSize);
+        QCOMPARE(child<panes::ResultPane>(w, "RedtMian")->geometry(), QRect(408, 48, 305, 393));
+        QCOMPARE(child<QPushButton>(w, "BtnStart")->geometry(), QRect(416, 448, 81, 25));
+        QCOMPARE(child<QTabWidget>(w, "PageControl1")->geometry(), QRect(3, 1, 729, 513));
+        const QSize designed = child<panes::ResultPane>(w, "RedtMian")->size();
+        const QRect diagram = child<forms::PictureBox>(w, "Image1")->geometry();
+
+        w->setState(forms::MainForm::State::Maximised);
+        QTRY_VERIFY(w->client()->width() > MainWindow::kClientSize.width() + 100);
+        for (panes::ResultPane *pane : {child<panes::ResultPane>(w, "RedtMian"), child<panes::ResultPane>(w, "RedtPalm")}) {
+            QTRY_VERIFY(pane->width() > designed.width() && pane->height() > designed.height());
+            QCOMPARE(pane->width() - designed.width(), w->client()->width() - MainWindow::kClientSize.width());
+        }
+        QCOMPARE(child<QPushButton>(w, "BtnStart")->y(), child<panes::ResultPane>(w, "RedtMian")->geometry().bottom() + 1 + (448 - 441));
+        QCOMPARE(child<forms::PictureBox>(w, "Image1")->geometry(), diagram);
+        QVERIFY(child<QTabWidget>(w, "PageControl1")->geometry().right() < w->client()->width());
+
+        w->setState(forms::MainForm::State::Normal);
+        w->setClientSize(MainWindow::kClientSize.width(), MainWindow::kClientSize.height());
+        QTRY_COMPARE(child<panes::ResultPane>(w, "RedtMian")->size(), designed);
+        w->close();
+    }
+
+    // The help page as the window shows it: no space where a line of the page's source breaks
+    // between two Chinese characters, key names at the size of the text around them, and a
+    // window whose page and buttons a screen reader can name.
+    void helpPageAsShown()
+    {
+        QTemporaryDir tmp;
+        OpenedMainWindow w(withHelpPage(tmp));
+        child<QAction>(w, "HmnuRhelp")->trigger();
+        HelpWindow *help = openHelp();
+        QVERIFY(help);
+        QTextDocument *doc = child<QTextBrowser>(help, "Browser")->document();
+        static const QRegularExpression spaced(
+            QStringLiteral("[\\x{4e00}-\\x{9fff}\\x{3001}\\x{3002}\\x{ff0c}\\x{ff1a}\\x{ff1b}\\x{ff09}\\x{201d}]\\s+"
+                           "[\\x{4e00}-\\x{9fff}\\x{ff08}\\x{201c}]"));
+        int keys = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const QRegularExpressionMatch m = spaced.match(b.text());
+            QVERIFY2(!m.hasMatch(), qPrintable(m.captured(0) + QStringLiteral(" in: ") + b.text()));
+            qreal textSize = 0;
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                if (it.fragment().text() == QStringLiteral("Esc") || it.fragment().text() == QStringLiteral("Tab")) {
+                    ++keys;
+                    QVERIFY(!f.fontFixedPitch());
+                    if (textSize > 0)
+                        QCOMPARE(QFontInfo(f.font()).pixelSize(), qRound(textSize));
+                } else if (textSize == 0 && !it.fragment().text().trimmed().isEmpty()) {
+                    textSize = QFontInfo(f.font()).pixelSize();
+                }
+            }
+        }
+        QVERIFY(keys > 5);
+
+        QVERIFY(qobject_cast<QDialog *>(help));
+        QVERIFY(!child<QTextBrowser>(help, "Browser")->accessibleName().isEmpty());
+        int buttons = 0;
+        for (QAbstractButton *button : help->findChildren<QAbstractButton *>())
+            if (button->objectName().startsWith(QLatin1String("Btn"))) {  // not the find field's own clear button
+                ++buttons;
+                QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+            }
+        QCOMPARE(buttons, 7);
+        help->close();
+    }
+
     // A missing help page does nothing and shows nothing.
     void helpPageMissing()
     {
@@ -315,20 +593,24 @@ private slots:
         QVERIFY(driver.unexpectedMessages().isEmpty());
     }
 
-    // A link of the contents, clicked, scrolls its section's heading to the top of the view;
-    // back returns to the top of the page and forward to the section again.
+    // A link of the contents, clicked or chosen with Tab and Enter, scrolls its section's
+    // heading to the top of the view; back returns to the top of the page and forward to the
+    // section again (not to the link in the contents that the keyboard chose).
     void helpContentsLink_data()
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("section");
-        QTest::newRow("first section") << "#intro" << "1. 软件简介";
-        QTest::newRow("sub-section") << "#pdf" << "8.3 打印成 PDF 文件";
-        QTest::newRow("help window") << "#helpwin" << "10. 帮助窗口";
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("first section") << "#intro" << "1. 软件简介" << false;
+        QTest::newRow("sub-section") << "#pdf" << "8.3 打印成 PDF 文件" << false;
+        QTest::newRow("help window") << "#helpwin" << "10. 帮助窗口" << false;
+        QTest::newRow("by keyboard") << "#main" << "2. 主窗口" << true;
     }
     void helpContentsLink()
     {
         QFETCH(QString, link);
         QFETCH(QString, section);
+        QFETCH(bool, keyboard);
         QTemporaryDir tmp;
         OpenedMainWindow w(withHelpPage(tmp));
         child<QAction>(w, "HmnuRhelp")->trigger();
@@ -339,7 +621,23 @@ private slots:
 
         const QTextCursor entry = linkIn(browser->document(), link);
         QVERIFY(!entry.isNull());
-        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(entry).center());
+        if (keyboard) {
+            QApplication::setActiveWindow(help);
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            browser->setFocus();
+            // The link the keyboard has chosen: the one the selection starts in.
+            const auto chosen = [browser] {
+                QTextCursor c(browser->document());
+                c.setPosition(browser->textCursor().selectionStart() + 1);
+                return c.charFormat().anchorHref();
+            };
+            for (int i = 0; i < 40 && chosen() != link; ++i)
+                QTest::keyClick(browser, Qt::Key_Tab);
+            QCOMPARE(chosen(), link);
+            QTest::keyClick(browser, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(entry).center());
+        }
         const QTextBlock heading = blockWithText(browser->document(), section);
         QVERIFY(heading.isValid());
         QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
@@ -523,6 +821,54 @@ private slots:
             w->show();
             QCOMPARE(w->state(), forms::MainForm::State::Minimised);
         }
+    }
+
+    // SIGTERM (a logout, `kill`) quits the program the ordinary way: it ends with 0, and
+    // the placement is written as the close box writes it.
+    void terminationSignalKeepsPlacement()
+    {
+        QTemporaryDir tmp, runtime;
+        const QString dir = folderWithDat(tmp);
+        writeSettings(dir, "[winpos]\nleft=70\ntop=90\nwidth=99999\nheight=600\nstate=0\n");
+        backdate(dir);
+        const QDateTime before = modified(dir);
+        ProgramRun run(dir, runtime.path());
+        QVERIFY(run.started());
+        QVERIFY(run.terminate());
+        QVERIFY(modified(dir) > before);
+        QCOMPARE(setting(dir, "left"), 70);
+        QCOMPARE(setting(dir, "top"), 90);
+        // The width as it was applied: within the screens.
+        QVERIFY(setting(dir, "width") > 0 && setting(dir, "width") < 99999);
+        QCOMPARE(setting(dir, "height"), 600);
+        QCOMPARE(setting(dir, "state"), 0);
+    }
+
+    // A second instance opens one title bar further down and right than the first, not on
+    // top of it; the first keeps its place.
+    void secondInstanceOffset()
+    {
+        QTemporaryDir first, second, runtime;
+        const QString dirs[] = {folderWithDat(first), folderWithDat(second)};
+        for (const QString &dir : dirs)
+            writeSettings(dir, "[winpos]\nleft=200\ntop=150\nwidth=760\nheight=580\nstate=0\n");
+        ProgramRun one(dirs[0], runtime.path());
+        QVERIFY(one.started());
+        // The first holds its slot once a lock file is in the runtime folder.
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(runtime.path()).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty(),
+                                 120000);
+        {
+            ProgramRun two(dirs[1], runtime.path());
+            QVERIFY(two.started());
+            QVERIFY(two.terminate());
+        }
+        QVERIFY(one.terminate());
+        QCOMPARE(setting(dirs[0], "left"), 200);
+        QCOMPARE(setting(dirs[0], "top"), 150);
+        const int step = setting(dirs[1], "left") - 200;
+        QVERIFY2(step >= 24, qPrintable(QString::number(step)));
+        QCOMPARE(setting(dirs[1], "top") - 150, step);
+        QCOMPARE(setting(dirs[1], "width"), 760);
     }
 
     void storedValues_data()

@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(Frm1_e->exec(), result);
         QVERIFY2(driver.done(), driver.report());
         QVERIFY(!Frm1_e->isVisible());
-        QCOMPARE(Frm1_e->resultText(), readingId ? content::ReadingText(readingId) : GbText());
+        QCOMPARE(Frm1_e->resultText(), readingId ? content::ReadingText(readingId) : text::GbText());
         QCOMPARE(driver.unexpectedMessages(), QStringList());
     }
 

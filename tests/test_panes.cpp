@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -182,11 +183,71 @@ QString withoutSpace(QString s)
     return s;
 }
 
+// The printed text's lines without the furniture of each page: the title line at its head
+// and "第 N 页，共 M 页" at its foot; each page must have both, numbered in order (each copy
+// counts from 1 again).
+QStringList printedBody(const QString &text, const QString &title, QString *problem)
+{
+    static const QRegularExpression foot(QStringLiteral("^第(\\d+)页，共(\\d+)页$"));
+    QStringList body;
+    QStringList pages = text.split(QLatin1Char('\f'));
+    if (pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    int number = 0, count = 1;
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        QStringList lines;
+        for (const QString &l : pages.at(n).split(QLatin1Char('\n')))
+            if (!withoutSpace(l).isEmpty())
+                lines << withoutSpace(l);
+        const QRegularExpressionMatch m = foot.match(lines.isEmpty() ? QString() : lines.last());
+        const int expected = number % count + 1;
+        if (lines.size() < 2 || lines.first() != withoutSpace(title) || !m.hasMatch() ||
+            m.captured(1).toInt() != expected || (expected > 1 && m.captured(2).toInt() != count)) {
+            if (problem->isEmpty())
+                *problem = QStringLiteral("page %1 lacks its title or number: %2").arg(n + 1).arg(lines.join(QLatin1Char('|')));
+            continue;
+        }
+        number = m.captured(1).toInt();
+        count = m.captured(2).toInt();
+        body << lines.mid(1, lines.size() - 2);
+    }
+    return body;
+}
+
+// One word of `pdftotext -bbox`: its page's size and its box, in points.
+struct PrintedWord {
+    QSizeF page;
+    QRectF box;
+    QString text;
+};
+
+QList<PrintedWord> printedWords(const QString &pdf)
+{
+    const QString html = run(tool("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QList<PrintedWord> words;
+    QSizeF page;
+    static const QRegularExpression pageTag(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    static const QRegularExpression wordTag(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const QString &line : html.split(QLatin1Char('\n'))) {
+        if (const auto m = pageTag.match(line); m.hasMatch())
+            page = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+        else if (const auto w = wordTag.match(line); w.hasMatch())
+            words << PrintedWord{page, QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                              QPointF(w.captured(3).toDouble(), w.captured(4).toDouble())),
+                                 w.captured(5)};
+    }
+    return words;
+}
+
 }  // namespace
 
 class PanesTest : public QObject {
     Q_OBJECT
 private slots:
+    // The tests that drive the save chooser drive Qt's own dialog, never the desktop's.
+    void initTestCase() { forms::SaveChooser::setWidgetDialogForTests(true); }
+
     void cleanup()
     {
         forms::PrintChooser::setTestHook({});
@@ -364,12 +425,13 @@ private slots:
         QTest::addColumn<QString>("menuName");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("face") << int(panes::PaneKind::Face) << "PopMian"
-                              << QStringList{"MenuItem1", "MenuItem2", "MenuItem3", "MenuItem4", "MenuItem5",
-                                             "MenuItem6", "MenuItem7", "MenuItem8", "MenuItem9", "MenuItem11",
-                                             "MenuItem10"};
+                              << QStringList{"MenuItem1", "MenuItemRedo", "MenuItem2", "MenuItem3", "MenuItem4",
+                                             "MenuItem5", "MenuItem6", "MenuItem7", "MenuItem8", "MenuItem9",
+                                             "MenuItem11", "MenuItem10"};
         QTest::newRow("palm") << int(panes::PaneKind::Palm) << "PopPalm"
-                              << QStringList{"psendundo", "N2", "psendcopy", "psendpaste", "psendcut", "psenddel",
-                                             "pRdtselall", "N10", "psend_save", "psend_export", "psend_prt"};
+                              << QStringList{"psendundo", "psendredo", "N2", "psendcopy", "psendpaste", "psendcut",
+                                             "psenddel", "pRdtselall", "N10", "psend_save", "psend_export",
+                                             "psend_prt"};
     }
     void paneMenu()
     {
@@ -384,9 +446,14 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(menu->objectName(), menuName);
         QCOMPARE(menu->parent(), &owner);
-        const QStringList captions = {QStringLiteral("撤销"), QString(), QStringLiteral("复制"), QStringLiteral("粘帖"),
-                                      QStringLiteral("剪切"), QStringLiteral("删除"), QStringLiteral("全选"), QString(),
+        const QStringList captions = {QStringLiteral("撤销"),  QStringLiteral("重做"), QString(),
+                                      QStringLiteral("复制"),  QStringLiteral("粘帖"), QStringLiteral("剪切"),
+                                      QStringLiteral("删除"),  QStringLiteral("全选"), QString(),
                                       QStringLiteral("另存为"), QStringLiteral("导出图文报告…"), QStringLiteral("打印")};
+        // The standard shortcut each item shows (none for the separators and the export).
+        const QKeySequence keys[] = {QKeySequence::Undo, QKeySequence::Redo, {}, QKeySequence::Copy,
+                                     QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Delete,
+                                     QKeySequence::SelectAll, {}, QKeySequence::Save, {}, QKeySequence::Print};
         const QList<QAction *> items = menu->actions();
         QCOMPARE(items.size(), captions.size());
         for (int i = 0; i < captions.size(); ++i) {
@@ -395,26 +462,30 @@ private slots:
             QCOMPARE(a->isSeparator(), captions.at(i).isEmpty());
             QCOMPARE(a->text(), captions.at(i));
             QVERIFY(a->isEnabled() && a->isVisible());
-            QCOMPARE(!a->icon().isNull(), i == 8 || i == 10);
+            QCOMPARE(!a->icon().isNull(), i == 9 || i == 11);
+            QCOMPARE(a->shortcut(), keys[i]);
         }
 
         // The editing items act on their pane.
         pane->setReport(QStringLiteral("面相abc"));
         QGuiApplication::clipboard()->setText(QStringLiteral("剪贴板"));
-        items[6]->trigger();  // 全选
+        items[7]->trigger();  // 全选
         QCOMPARE(pane->selLength(), 5);
-        items[2]->trigger();  // 复制
+        items[3]->trigger();  // 复制
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("面相abc"));
-        items[5]->trigger();  // 删除
+        items[6]->trigger();  // 删除
         QVERIFY(pane->toPlainText().isEmpty());
         items[0]->trigger();  // 撤销
         QCOMPARE(pane->toPlainText(), QStringLiteral("面相abc"));
+        items[1]->trigger();  // 重做
+        QVERIFY(pane->toPlainText().isEmpty());
+        items[0]->trigger();
         pane->setSelStart(2);
         pane->setSelLength(3);
-        items[4]->trigger();  // 剪切
+        items[5]->trigger();  // 剪切
         QCOMPARE(pane->toPlainText(), QStringLiteral("面相"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
-        items[3]->trigger();  // 粘帖
+        items[4]->trigger();  // 粘帖
         QCOMPARE(pane->toPlainText(), QStringLiteral("面相abc"));
 
         // 另存为 runs the save with the window's chooser: a file in a missing folder fails
@@ -426,7 +497,7 @@ private slots:
             ModalDriver driver;
             QString text;
             driver.acceptMessage(&text);
-            items[8]->trigger();
+            items[9]->trigger();
             QVERIFY2(driver.done(), driver.report());
             QVERIFY2(text.contains(QStringLiteral("report.rtf")), qPrintable(text));
         }
@@ -436,7 +507,7 @@ private slots:
         ModalDriver printing;
         QString question;
         printing.acceptMessage(&question);
-        items[10]->trigger();
+        items[11]->trigger();
         forms::PrintChooser::setTestHook({});
         QVERIFY2(printing.done(), printing.report());
         QCOMPARE(question, QStringLiteral("准备开始打印吗?"));
@@ -596,9 +667,41 @@ private slots:
         const QLocale chinese(QLocale::Chinese, QLocale::China);
         QCOMPARE(shown.value(0), QStringLiteral("报告.rtf"));
         QCOMPARE(shown.value(1), chinese.formattedDataSize(7));
+        QCOMPARE(shown.value(2), QStringLiteral("RTF 文件"));
         QCOMPARE(shown.value(3), chinese.toString(modified, QLocale::ShortFormat));
         QCOMPARE(shown.value(3), QStringLiteral("2024/3/5 14:07"));
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char(' '))));
+    }
+
+    // The chooser opens in the user's Documents folder (the home folder without one), then
+    // in the folder of the file last chosen.
+    void saveChooserStartFolder()
+    {
+        QTemporaryDir home, elsewhere;
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        forms::SaveChooser dlgsave;
+        QCOMPARE(dlgsave.startFolder(), home.path());  // no Documents folder yet
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+        QCOMPARE(dlgsave.startFolder(), home.filePath(QStringLiteral("Documents")));
+        QString opened;
+        ModalDriver driver;
+        driver.then<QFileDialog>([&](QFileDialog *d) {
+            opened = d->directory().absolutePath();
+            cancelDialog(d);
+        });
+        QVERIFY(!dlgsave.execute(nullptr));
+        QVERIFY(driver.done());
+        QCOMPARE(opened, home.filePath(QStringLiteral("Documents")));
+
+        forms::SaveChooser::setNextFileName(elsewhere.filePath(QStringLiteral("报告.rtf")));
+        QVERIFY(dlgsave.execute(nullptr));
+        QCOMPARE(dlgsave.startFolder(), elsewhere.path());
     }
 
     // The "已保存！" box is wide enough for its title bar to show the whole title.
@@ -1126,10 +1229,9 @@ private slots:
         QVERIFY(QFile::exists(pdf));
 
         const QString text = run(tool("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-        QStringList printedLines;
-        for (const QString &l : text.split(QRegularExpression(QStringLiteral("[\\n\\f]"))))
-            if (!withoutSpace(l).isEmpty())
-                printedLines << withoutSpace(l);
+        QString furniture;
+        const QStringList printedLines = printedBody(text, forms::Application::title(), &furniture);
+        QVERIFY2(furniture.isEmpty(), qPrintable(furniture));
         QStringList expectedLines;
         for (const QString &l : report)
             expectedLines << withoutSpace(l);
@@ -1221,15 +1323,93 @@ private slots:
             QVERIFY(pageCount >= 3);
         for (const QString &page : pageTexts)
             QVERIFY(!page.trimmed().isEmpty());
-        QStringList expectedLines, printedLines;
+        QStringList expectedLines;
         for (int i = 0; i < copies; ++i)
             for (const QString &l : report)
                 if (!l.isEmpty())
                     expectedLines << withoutSpace(l);
-        for (const QString &l : text.split(QRegularExpression(QStringLiteral("[\\n\\f]"))))
-            if (!withoutSpace(l).isEmpty())
-                printedLines << withoutSpace(l);
+        QString furniture;
+        const QStringList printedLines = printedBody(text, forms::Application::title(), &furniture);
+        QVERIFY2(furniture.isEmpty(), qPrintable(furniture));
         QCOMPARE(printedLines, expectedLines);
+    }
+
+    // The printed page: every word at least 15 mm from each edge of the paper (more where
+    // the printer asks for more), the text no smaller than the pane's 9 points, each page
+    // headed by the program's title and the pane's name and numbered at its foot.
+    void printedPageLayout_data()
+    {
+        QTest::addColumn<qreal>("printerMargin");  // millimetres
+        QTest::addColumn<int>("pageSize");
+        QTest::newRow("PDF without margins, A4") << 0.0 << int(QPageSize::A4);
+        QTest::newRow("printer margins of 25 mm, A5") << 25.0 << int(QPageSize::A5);
+        QTest::newRow("printer margins of 5 mm, Letter") << 5.0 << int(QPageSize::Letter);
+    }
+    void printedPageLayout()
+    {
+        QFETCH(qreal, printerMargin);
+        QFETCH(int, pageSize);
+        if (tool("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        QStringList report = {QStringLiteral("面相综合分析：")};
+        for (int i = 1; i <= 120; ++i)
+            report << QStringLiteral("★第%1条：眉中藏痣，聪明。眉毛浓密而长，兄弟多，性情刚强，处事果断，宜从武职。").arg(i);
+        QWidget owner;
+        forms::SaveChooser dlgsave;
+        forms::PrintChooser dlgprint;
+        auto *pane = new panes::ResultPane(&owner, panes::PaneKind::Face, dlgsave, dlgprint);
+        pane->setReport(report.join(QLatin1Char('\n')));
+        const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+        forms::PrintChooser::setTestHook([&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::PageSizeId(pageSize)));
+            printer.setPageMargins(QMarginsF(printerMargin, printerMargin, printerMargin, printerMargin),
+                                   QPageLayout::Millimeter);
+            return true;
+        });
+        ModalDriver driver;
+        driver.then<QMessageBox>(answer(QMessageBox::YesRole, nullptr));
+        pane->printReport();
+        QVERIFY(driver.done());
+        QVERIFY2(driver.unexpectedMessages().isEmpty(), qPrintable(driver.unexpectedMessages().join(QLatin1Char('|'))));
+
+        const QList<PrintedWord> words = printedWords(pdf);
+        QVERIFY(words.size() > 100);
+        const qreal mm = 72 / 25.4;
+        const qreal margin = std::max<qreal>(printerMargin, 15) * mm - 0.5;  // points, rounding allowed
+        const qreal paneSize = QFontInfo(pane->font()).pointSizeF();
+        QVERIFY(paneSize >= 8.5);
+        const QSizeF paper = QPageSize(QPageSize::PageSizeId(pageSize)).size(QPageSize::Point);
+        qreal smallest = 1000, lowest = 0;
+        for (const PrintedWord &w : words) {
+            QCOMPARE(w.page.toSize(), paper.toSize());
+            QVERIFY2(w.box.left() >= margin && w.box.top() >= margin && w.box.right() <= w.page.width() - margin &&
+                         w.box.bottom() <= w.page.height() - margin,
+                     qPrintable(QStringLiteral("%1 at %2,%3-%4,%5 on %6x%7")
+                                    .arg(w.text).arg(w.box.left()).arg(w.box.top()).arg(w.box.right())
+                                    .arg(w.box.bottom()).arg(w.page.width()).arg(w.page.height())));
+            smallest = std::min(smallest, w.box.height());
+            lowest = std::max(lowest, w.box.bottom());
+        }
+        // A word's box is as tall as its font's size (ascent and descent).
+        QVERIFY2(smallest >= paneSize * 0.95, qPrintable(QString::number(smallest)));
+        // The page is used down to its lower margin, not half of it.
+        QVERIFY2(lowest > paper.height() - margin - 6 * paneSize, qPrintable(QString::number(lowest)));
+
+        const QString text = run(tool("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        QString furniture;
+        const QStringList body = printedBody(text, forms::Application::title() + QStringLiteral("·面相鉴别结果"), &furniture);
+        QVERIFY2(furniture.isEmpty(), qPrintable(furniture));
+        // The same text, wherever the page's width broke its lines.
+        const QString printed = body.join(QString()), wanted = withoutSpace(report.join(QString()));
+        qsizetype same = 0;
+        while (same < printed.size() && same < wanted.size() && printed.at(same) == wanted.at(same))
+            ++same;
+        QVERIFY2(printed == wanted, qPrintable(QStringLiteral("printed: …%1…\nwanted:  …%2…")
+                                                   .arg(printed.mid(same - 20, 60), wanted.mid(same - 20, 60))));
+        QVERIFY(text.count(QLatin1Char('\f')) >= 2);
     }
 
     // Whatever fails, the user sees the one fixed message, and not the error's own text.

@@ -72,8 +72,8 @@ private slots:
         QFETCH(bool, illustration);
         QImage picture, sharp;
         if (illustration) {
-            QVERIFY(content::LoadIllustration(picture, GbText::fromUnicode(name)));
-            QVERIFY(content::LoadIllustration2x(sharp, GbText::fromUnicode(name)));
+            QVERIFY(content::LoadIllustration(picture, text::GbText::fromUnicode(name)));
+            QVERIFY(content::LoadIllustration2x(sharp, text::GbText::fromUnicode(name)));
         } else {
             picture = content::LoadPicture(name);
             sharp = content::LoadPicture2x(name);
@@ -111,11 +111,11 @@ private slots:
     void sharpNamesIgnoreCase()
     {
         QImage upper, lower;
-        QVERIFY(content::LoadIllustration2x(upper, GbText::fromBytes("F_2_MEI3")));
-        QVERIFY(content::LoadIllustration2x(lower, GbText::fromBytes("f_2_Mei3")));
+        QVERIFY(content::LoadIllustration2x(upper, text::GbText::fromBytes("F_2_MEI3")));
+        QVERIFY(content::LoadIllustration2x(lower, text::GbText::fromBytes("f_2_Mei3")));
         QCOMPARE(lower, upper);
         QImage other;
-        QVERIFY(content::LoadIllustration2x(other, GbText::fromBytes("f_2_mei10")));
+        QVERIFY(content::LoadIllustration2x(other, text::GbText::fromBytes("f_2_mei10")));
         QVERIFY(other != upper);
     }
 
@@ -132,7 +132,7 @@ private slots:
         QFETCH(QByteArray, name);
         const QImage marker = solid({3, 2}, Qt::magenta);
         QImage bitmap = marker;
-        QVERIFY(!content::LoadIllustration2x(bitmap, GbText::fromBytes(name.toStdString())));
+        QVERIFY(!content::LoadIllustration2x(bitmap, text::GbText::fromBytes(name.toStdString())));
         QCOMPARE(bitmap, marker);
     }
 

@@ -281,7 +281,7 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(QString, label);
-        const GbText gb = ReadingText(id);
+        const text::GbText gb = ReadingText(id);
         const QString t = gb.toUnicode();
         QVERIFY(!t.isEmpty());
 
@@ -303,7 +303,7 @@ private slots:
             QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f, qPrintable(QString::number(id)));
         QVERIFY(!t.startsWith(QLatin1Char(' ')));
         QCOMPARE(t.endsWith(QLatin1Char(' ')), id == 441);
-        QCOMPARE(GbText::fromUnicode(t), gb);
+        QCOMPARE(text::GbText::fromUnicode(t), gb);
         QVERIFY(!t.contains(QChar(0xFFFD)));
 
         bool ranged = false;

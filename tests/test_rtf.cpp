@@ -25,7 +25,7 @@ QString gb2312Characters()
     QString all;
     for (int row = 0xA1; row <= 0xF7; ++row)
         for (int cell = 0xA1; cell <= 0xFE; ++cell) {
-            const QString u = GbText::fromBytes(std::string{char(row), char(cell)}).toUnicode();
+            const QString u = text::GbText::fromBytes(std::string{char(row), char(cell)}).toUnicode();
             if (u.size() == 1 && u.at(0) != QChar(0xFFFD))
                 all += u;
         }
@@ -35,7 +35,7 @@ QString gb2312Characters()
 bool inGb2312(const QString &s)
 {
     try {
-        GbText::fromUnicode(s);
+        text::GbText::fromUnicode(s);
         return true;
     } catch (...) {
         return false;

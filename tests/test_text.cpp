@@ -20,7 +20,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, bytes);
-        const GbText gb = GbText::fromUnicode(text);
+        const text::GbText gb = text::GbText::fromUnicode(text);
         QCOMPARE(int(gb.size()), bytes);
         QCOMPARE(gb.toUnicode(), text);
     }
@@ -32,11 +32,11 @@ private slots:
         for (int row = 0xA1; row <= 0xF7; ++row)
             for (int cell = 0xA1; cell <= 0xFE; ++cell) {
                 const std::string pair{char(row), char(cell)};
-                const QString u = GbText::fromBytes(pair).toUnicode();
+                const QString u = text::GbText::fromBytes(pair).toUnicode();
                 if (u.contains(QChar(0xFFFD)))
                     continue;  // an unassigned position
                 QCOMPARE(u.size(), 1);
-                QCOMPARE(GbText::fromUnicode(u).bytes(), pair);
+                QCOMPARE(text::GbText::fromUnicode(u).bytes(), pair);
                 all += pair;
             }
         QVERIFY(all.size() / 2 > 7400);  // 7445 characters in GB2312
@@ -73,7 +73,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, named);
         try {
-            GbText::fromUnicode(text);
+            text::GbText::fromUnicode(text);
             QFAIL("no error");
         } catch (const base::Error &e) {
             QVERIFY2(e.message().contains(named), qPrintable(e.message()));
@@ -82,13 +82,13 @@ private slots:
     void charactersOutsideGb2312Refused()
     {
         QFETCH(QString, text);
-        QVERIFY_THROWS_EXCEPTION(base::Error, GbText::fromUnicode(text));
+        QVERIFY_THROWS_EXCEPTION(base::Error, text::GbText::fromUnicode(text));
     }
 
     // Bytes that are not GB2312 still show, as replacement characters.
     void invalidBytesShowAsReplacement()
     {
-        const QString u = GbText::fromBytes(std::string("a\xA1\x01" "b\xFF", 5)).toUnicode();
+        const QString u = text::GbText::fromBytes(std::string("a\xA1\x01" "b\xFF", 5)).toUnicode();
         QVERIFY(u.startsWith(QLatin1Char('a')));
         QVERIFY(u.contains(QChar(0xFFFD)));
         QVERIFY(u.contains(QLatin1Char('b')));
@@ -96,9 +96,9 @@ private slots:
 
     void concatenation()
     {
-        GbText a = GbText::fromUnicode(QStringLiteral("★面型："));
-        a += GbText::fromUnicode(QStringLiteral("甲"));
-        QCOMPARE((a + GbText::fromBytes("\n")).toUnicode(), QStringLiteral("★面型：甲\n"));
+        text::GbText a = text::GbText::fromUnicode(QStringLiteral("★面型："));
+        a += text::GbText::fromUnicode(QStringLiteral("甲"));
+        QCOMPARE((a + text::GbText::fromBytes("\n")).toUnicode(), QStringLiteral("★面型：甲\n"));
     }
 };
 

@@ -57,6 +57,7 @@ FeatureTab::FeatureTab(const Definition &t, forms::SaveChooser &saveChooser, for
     pane_ = new panes::ResultPane(this, t.pane, saveChooser, printChooser);
     pane_->setGeometry(kPaneAt);
     auto *start = placeAt(new forms::GlyphButton(this, QString::fromUtf8(t.startCaption)), t.names[4], kStartAt);
+    start_ = start;
     start->setGlyph(content::LoadGlyph(QString::fromLatin1(t.startGlyph)));
 
     connect(lookUp, &QPushButton::clicked, this, forms::guarded([this] { lookUpChosenFeature(); }));
@@ -89,6 +90,12 @@ void FeatureTab::runGuidedReadingFrom(const std::vector<face::Suggestion> &propo
     // The exported report's first page shows the photo the reading started from.
     if (!sheet.photo.isNull())
         pane_->setPhotoSheet(std::move(sheet));
+}
+
+void FeatureTab::grow(const QSize &extra)
+{
+    pane_->resize(kPaneAt.size() + extra);
+    start_->move(kStartAt.topLeft() + QPoint(0, extra.height()));
 }
 
 }  // namespace app

@@ -54,6 +54,9 @@ public:
     panes::ResultPane *resultPane() const { return pane_; }
     // The guided reading with the dialogs a photo's proposals name opening on them.
     void runGuidedReadingFrom(const std::vector<face::Suggestion> &proposals, panes::PhotoSheet sheet);
+    // The tab `extra` larger than designed: the result pane takes the room, the start button
+    // stays under it; the other controls keep their places.
+    void grow(const QSize &extra);
 
 private:
     // "鉴别": opens the dialog of the chosen feature in browse mode.
@@ -64,6 +67,7 @@ private:
     const Definition &def_;
     QComboBox *chooser_ = nullptr;
     panes::ResultPane *pane_ = nullptr;
+    QWidget *start_ = nullptr;
 };
 
 }  // namespace app

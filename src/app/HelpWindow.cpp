@@ -1,8 +1,11 @@
 #include "HelpWindow.h"
 
 #include "base/SmallFile.h"
+#include "forms/Contrast.h"
 #include "forms/MessageBox.h"
+#include "forms/WindowKeys.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -14,15 +17,19 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace app {
+#include <tuple>
 
 namespace {
 
@@ -116,6 +123,7 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &text, 
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(text);
+    button->setAccessibleName(text);
     button->setIcon(parent->style()->standardIcon(icon));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
@@ -124,8 +132,11 @@ QToolButton *toolButton(QWidget *parent, const char *name, const QString &text, 
 
 }  // namespace
 
-HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Qt::Window), path_(path)
+namespace app {
+
+HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QDialog(parent, Qt::Window), path_(path)
 {
+    setModal(false);
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("软件帮助"));
@@ -150,6 +161,7 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
 
     browser_ = new HelpBrowser(path, this);
     browser_->setObjectName(QStringLiteral("Browser"));
+    browser_->setAccessibleName(QStringLiteral("帮助页"));
     // Every link is looked at before it is followed (followLink).
     browser_->setOpenLinks(false);
 
@@ -174,7 +186,9 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     findStatus_ = new QLabel(findBar_);
     findStatus_->setObjectName(QStringLiteral("FindStatus"));
     auto *closeFind = toolButton(findBar_, "BtnFindClose", QString(), QStyle::SP_DialogCloseButton);
+    closeFind->setAccessibleName(QStringLiteral("关闭查找栏"));
     closeFind->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    findStatus_->setAccessibleName(QStringLiteral("查找结果"));
     closeFind->setToolTip(QStringLiteral("关闭查找栏 (Esc)"));
     auto *findRow = new QHBoxLayout(findBar_);
     findRow->setContentsMargins(4, 2, 4, 2);
@@ -194,11 +208,12 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     layout->addWidget(findBar_);
     layout->addWidget(linkStatus_);
 
-    connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
-    connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(back_, &QToolButton::clicked, this, &HelpWindow::goBack);
+    connect(forward_, &QToolButton::clicked, this, &HelpWindow::goForward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        adaptPage();
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("软件帮助") : title);
     });
@@ -230,9 +245,10 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QWidget(parent, Q
     auto *findBack = new QShortcut(QKeySequence::FindPrevious, this);
     connect(findBack, &QShortcut::activated, this, [this] { findNext(true); });
     auto *back = new QShortcut(QKeySequence::Back, this);
-    connect(back, &QShortcut::activated, browser_, &QTextBrowser::backward);
+    connect(back, &QShortcut::activated, this, &HelpWindow::goBack);
     auto *forward = new QShortcut(QKeySequence::Forward, this);
-    connect(forward, &QShortcut::activated, browser_, &QTextBrowser::forward);
+    connect(forward, &QShortcut::activated, this, &HelpWindow::goForward);
+    forms::addCloseKey(this);
 
     browser_->setSource(QUrl::fromLocalFile(path));
     resize(780, 640);
@@ -319,6 +335,178 @@ void HelpWindow::openInBrowser()
                           windowTitle(), forms::MsgIcon::Information, forms::MsgButtons::Ok);
 }
 
+void HelpWindow::goBack()
+{
+    browser_->backward();
+    showAnchor();
+}
+
+void HelpWindow::goForward()
+{
+    browser_->forward();
+    showAnchor();
+}
+
+// The browser restores the scroll position an entry was left at, which for an entry that
+// was never scrolled is the top of the page; an entry for a section shows its heading.
+void HelpWindow::showAnchor()
+{
+    const QString anchor = browser_->source().fragment();
+    if (!anchor.isEmpty())
+        browser_->scrollToAnchor(anchor);
+}
+
+namespace {
+
+// A character of Chinese text: ideographs, their punctuation and the full-width forms.
+bool isWide(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) ||
+           (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6) ||
+           (u >= 0x2018 && u <= 0x201F) || u == 0x2014 || u == 0x2026;  // quotes, dash, ellipsis
+}
+
+// A colour of the page for the palette: a grey (body text, a subtitle) becomes the palette's
+// text colour, a hue is kept where it is readable on `background` and moved towards the
+// palette's text colour where it is not.
+QColor pageColour(const QColor &own, const QColor &background, const QColor &text)
+{
+    if (own.hsvSaturation() < 40)
+        return text;
+    return forms::readableColor(own, background, text);
+}
+
+}  // namespace
+
+void HelpWindow::adaptPage()
+{
+    QTextDocument *doc = browser_->document();
+    const QPalette pal = browser_->palette();
+    const QColor base = pal.color(QPalette::Base), text = pal.color(QPalette::Text);
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+
+    // The page's own background gives way to the palette's base.
+    QTextFrameFormat page = doc->rootFrame()->frameFormat();
+    if (page.hasProperty(QTextFormat::BackgroundBrush)) {
+        page.clearBackground();
+        doc->rootFrame()->setFrameFormat(page);
+    }
+    // So do the backgrounds of tables' cells, notes and the sample report.
+    for (QTextFrame *frame : doc->rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            for (int r = 0; r < table->rows(); ++r)
+                for (int c = 0; c < table->columns(); ++c) {
+                    QTextTableCell cell = table->cellAt(r, c);
+                    QTextCharFormat f = cell.format();
+                    if (f.hasProperty(QTextFormat::BackgroundBrush)) {
+                        f.setBackground(pal.brush(QPalette::AlternateBase));
+                        cell.setFormat(f);
+                    }
+                }
+
+    // The families of the page's text, for key names (which Qt sets in a fixed-pitch face).
+    QStringList families;
+    for (QTextBlock b = doc->begin(); b.isValid() && families.isEmpty(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (!it.fragment().charFormat().fontFixedPitch() && !it.fragment().charFormat().fontFamilies().toStringList().isEmpty()) {
+                families = it.fragment().charFormat().fontFamilies().toStringList();
+                break;
+            }
+
+    static const QRegularExpression breakBetween(QStringLiteral("\\s+"));
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QTextCursor cursor(b);
+        QTextBlockFormat blockFormat = b.blockFormat();
+        if (blockFormat.hasProperty(QTextFormat::BackgroundBrush) &&
+            blockFormat.background().color() != pal.color(QPalette::AlternateBase)) {
+            blockFormat.setBackground(pal.brush(QPalette::AlternateBase));
+            cursor.setBlockFormat(blockFormat);
+        }
+        const QColor behind = blockFormat.hasProperty(QTextFormat::BackgroundBrush) ? pal.color(QPalette::AlternateBase) : base;
+        // The list bullet and numbers take the block's character format.
+        QTextCharFormat blockChars = b.charFormat();
+        if (blockChars.hasProperty(QTextFormat::ForegroundBrush)) {
+            const QColor c = pageColour(blockChars.foreground().color(), behind, text);
+            if (c != blockChars.foreground().color()) {
+                blockChars.setForeground(c);
+                cursor.setBlockCharFormat(blockChars);
+            }
+        }
+        // Line breaks of the source between two Chinese characters: no space.
+        const QString line = b.text();
+        for (qsizetype i = line.size() - 1; i > 0; --i) {
+            if (!line.at(i).isSpace())
+                continue;
+            qsizetype start = i;
+            while (start > 0 && line.at(start - 1).isSpace())
+                --start;
+            if (start > 0 && i + 1 < line.size() && isWide(line.at(start - 1)) && isWide(line.at(i + 1))) {
+                QTextCursor gap(doc);
+                gap.setPosition(b.position() + int(start));
+                gap.setPosition(b.position() + int(i) + 1, QTextCursor::KeepAnchor);
+                gap.removeSelectedText();
+            }
+            i = start;
+        }
+        // Each stretch of text: its colour, and key names at the size of the text around.
+        qreal around = 0;
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (!it.fragment().charFormat().fontFixedPitch()) {
+                around = it.fragment().charFormat().font().pointSizeF();
+                break;
+            }
+        // Collected first: a change of format joins and splits the fragments being walked.
+        QList<std::tuple<int, int, QTextCharFormat>> changes;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat f = fragment.charFormat();
+            QTextCharFormat change;
+            // A stretch's own background (a table's header) gives way to the palette's too.
+            QColor under = behind;
+            if (f.hasProperty(QTextFormat::BackgroundBrush)) {
+                under = pal.color(QPalette::AlternateBase);
+                if (f.background().color() != under)
+                    change.setBackground(under);
+            }
+            if (f.hasProperty(QTextFormat::ForegroundBrush)) {
+                const QColor c = pageColour(f.foreground().color(), under, text);
+                if (c != f.foreground().color())
+                    change.setForeground(c);
+            } else if (f.hasProperty(QTextFormat::BackgroundBrush) && forms::contrastRatio(text, under) < forms::kMinContrast) {
+                change.setForeground(forms::readableColor(text, under, text));
+            }
+            if (f.fontFixedPitch() && !blockFormat.nonBreakableLines()) {
+                change.setFontFixedPitch(false);
+                if (!families.isEmpty())
+                    change.setFontFamilies(families);
+                if (around > 0)
+                    change.setFontPointSize(around);
+            }
+            if (!change.properties().isEmpty())
+                changes.append({fragment.position(), fragment.length(), change});
+        }
+        for (const auto &[position, length, change] : changes) {
+            QTextCursor c(doc);
+            c.setPosition(position);
+            c.setPosition(position + length, QTextCursor::KeepAnchor);
+            c.mergeCharFormat(change);
+        }
+    }
+    doc->setUndoRedoEnabled(undo);
+}
+
+void HelpWindow::changeEvent(QEvent *event)
+{
+    // A theme switched while the window is open: the page is loaded again and fitted anew.
+    if (event->type() == QEvent::PaletteChange && browser_) {
+        browser_->reload();
+        adaptPage();
+    }
+    QDialog::changeEvent(event);
+}
+
 // Esc closes the find bar while one types in it, and the window everywhere else.
 void HelpWindow::keyPressEvent(QKeyEvent *event)
 {
@@ -329,7 +517,7 @@ void HelpWindow::keyPressEvent(QKeyEvent *event)
             close();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace app

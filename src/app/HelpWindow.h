@@ -1,10 +1,15 @@
 // The program's own help window: the help page in a text browser, with back and forward, a
 // find bar (Ctrl+F) and a button that hands the page to the desktop's browser. It is a
-// non-modal window of its own beside the main window; Esc closes it.
+// non-modal window of its own beside the main window; Esc and Ctrl+W close it.
+//
+// The page is shown in the window's palette: its own colours are kept where they are
+// readable on the palette's base and moved towards the palette's text colour where they are
+// not, its backgrounds give way to the palette's, key names take the size of the text
+// around them, and the line breaks inside Chinese paragraphs do not show as spaces.
 #pragma once
 
+#include <QDialog>
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +19,7 @@ class QToolButton;
 
 namespace app {
 
-class HelpWindow : public QWidget {
+class HelpWindow : public QDialog {
     Q_OBJECT
 public:
     // Shows the page at `path` (an HTML file; its pictures and links resolve beside it, and
@@ -40,9 +45,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void hideFindBar();
+    // Back and forward through the history, to the place of each entry: a section's heading
+    // for a link to a section.
+    void goBack();
+    void goForward();
+    void showAnchor();
+    // Fits the loaded page to the palette and the text (see above).
+    void adaptPage();
 
     QString path_;
     QTextBrowser *browser_ = nullptr;

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "app/AboutBox.h"
 #include "app/DataPaths.h"
 #include "app/FeatureTab.h"
 #include "app/Placement.h"
@@ -13,6 +14,7 @@
 #include "content/Pictures.h"
 #include "forms/Application.h"
 #include "forms/Choosers.h"
+#include "forms/Contrast.h"
 #include "forms/Controls.h"
 #include "forms/DeferredIcon.h"
 #include "forms/Fonts.h"
@@ -24,6 +26,8 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QShortcut>
 #include <QFile>
@@ -51,6 +55,7 @@ const QString kSection = QStringLiteral("winpos");
 // The smallest outer size restored from the settings: the title bar with its buttons and
 // the menu bar stay usable.
 constexpr QSize kSmallestWindow(200, 100);
+const QRect kTabsAt(3, 1, 729, 513);
 
 // The links to the reference charts on the face tab, in the tab order after its controls.
 struct Link {
@@ -88,7 +93,8 @@ MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
     setClientSize(kClientSize.width(), kClientSize.height());
     move(177, 108);
 
-    pages_ = forms::place(new QTabWidget(client()), "PageControl1", 3, 1, 729, 513);
+    pages_ = forms::place(new QTabWidget(client()), "PageControl1", kTabsAt.x(), kTabsAt.y(), kTabsAt.width(),
+                          kTabsAt.height());
     saveChooser_ = new forms::SaveChooser(this);
     printChooser_ = new forms::PrintChooser(this);
     for (const FeatureTab::Definition *definition : {&FeatureTab::kFace, &FeatureTab::kPalm}) {
@@ -107,7 +113,26 @@ MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
     openPhotoKey->setObjectName(QStringLiteral("OpenPhotoShortcut"));
     connect(openPhotoKey, &QShortcut::activated, this, [this] { openPhoto(); });
     setAcceptDrops(true);
+    // A window larger than designed gives the extra room to the tabs and in them to the
+    // result panes; the start buttons stay under the panes.
+    client()->installEventFilter(this);
+    // The placement is also kept when the program ends without the window being closed
+    // (quit, a termination signal), and when the session saves its state at logout.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { savePlacement(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { storePlacement(); });
     AppDir = appDirOf(QCoreApplication::applicationFilePath());
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == client() && event->type() == QEvent::Resize) {
+        const QSize extra = (client()->size() - kClientSize).expandedTo(QSize(0, 0));
+        pages_->resize(kTabsAt.size() + extra);
+        for (int i = 0; i < pages_->count(); ++i)
+            if (auto *tab = qobject_cast<FeatureTab *>(pages_->widget(i)))
+                tab->grow(extra);
+    }
+    return forms::MainForm::eventFilter(watched, event);
 }
 
 MainWindow::~MainWindow() = default;
@@ -161,6 +186,8 @@ void MainWindow::buildLinks(FeatureTab *faceTab)
     for (const Link &link : kLinks) {
         auto *label = forms::place(new forms::LinkLabel(faceTab, QString::fromUtf8(link.caption), 14), link.name,
                                    336, link.top, 56, 14);
+        // The links lie on the face diagram's paper, whatever the window's colour.
+        forms::setTextColorOn(label, Qt::blue, QColor(243, 234, 212));
         connect(label, &forms::LinkLabel::clicked, this, forms::guarded(link.open));
         QWidget::setTabOrder(previous, label);
         previous = label;
@@ -175,7 +202,22 @@ void MainWindow::buildHelpMenu()
     help->setObjectName(QStringLiteral("Hmnu"));
     QAction *showHelpAction = help->addAction(QStringLiteral("软件帮助"));
     showHelpAction->setObjectName(QStringLiteral("HmnuRhelp"));
+    showHelpAction->setShortcut(QKeySequence::HelpContents);  // F1
     connect(showHelpAction, &QAction::triggered, this, forms::guarded([this] { showHelp(); }));
+    QAction *about = help->addAction(QStringLiteral("关于 Qovari"));
+    about->setObjectName(QStringLiteral("HmnuAbout"));
+    connect(about, &QAction::triggered, this, forms::guarded([this] { showAbout(this, AppDir); }));
+    // Ctrl+Q, from any of the program's windows, closes the main window as the close box does
+    // (it keeps its placement), then ends the program with whatever else is open.
+    auto *quit = new QAction(this);
+    quit->setObjectName(QStringLiteral("QuitAction"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, [this] {
+        if (close())
+            QCoreApplication::quit();
+    });
     addScriptMenu(bar, help->menuAction());
 }
 
@@ -233,7 +275,9 @@ void MainWindow::restorePlacement()
     const int top = placementIni_->readInteger(kSection, QStringLiteral("top"), 10);
     const int width = placementIni_->readInteger(kSection, QStringLiteral("width"), 400);
     const int height = placementIni_->readInteger(kSection, QStringLiteral("height"), 400);
-    setOuterBounds(limitPlacement(left, top, width, height, currentPlacementLimits(this, kSmallestWindow)));
+    const PlacementLimits limits = currentPlacementLimits(this, kSmallestWindow);
+    const qint64 offset = qint64(placementOffset_) * std::max(limits.titleBarHeight, 24);
+    setOuterBounds(limitPlacement(qint64(left) + offset, qint64(top) + offset, width, height, limits));
     // A state other than 1 or 2 (a file edited by hand) counts as normal.
     const int state = placementIni_->readInteger(kSection, QStringLiteral("state"), 0);
     setState(state == 1 ? State::Minimised : state == 2 ? State::Maximised : State::Normal);
@@ -242,6 +286,12 @@ void MainWindow::restorePlacement()
 // Stores the placement. When the file cannot be written (no dat folder, a read-only
 // folder, a full disk) the placement is simply not saved: the window still closes.
 void MainWindow::savePlacement()
+{
+    storePlacement();
+    placementIni_.reset();
+}
+
+void MainWindow::storePlacement()
 {
     if (!placementIni_)
         return;
@@ -261,7 +311,6 @@ void MainWindow::savePlacement()
     } catch (const std::exception &) {
         // Not saved; nothing else depends on it.
     }
-    placementIni_.reset();
 }
 
 // Where the help page lies: dat/help.html beside the executable, or the installed page.

@@ -51,6 +51,10 @@ public:
     // The open search window, or null.
     SearchWindow *searchWindow() const;
 
+    // Where the window opens relative to its stored place: `steps` times one title bar's
+    // height down and to the right (the number of instances already open), kept on the screen.
+    void setPlacementOffset(int steps) { placementOffset_ = steps; }
+
     // Test seam: the settings file the window keeps open from show to close, or null.
     const forms::IniFile *placementFile() const { return placementIni_.get(); }
 
@@ -62,6 +66,7 @@ protected:
     void aboutToClose() override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLinks(FeatureTab *faceTab);
@@ -70,7 +75,8 @@ private:
     // Help at a section's heading, chosen in the search window; its close returns there.
     void showHelpSection(const QString &heading);
     void restorePlacement();
-    void savePlacement();
+    void savePlacement();   // writes the placement and closes the settings file
+    void storePlacement();  // writes it and keeps the file open (the session saves its state)
 
     QTabWidget *pages_ = nullptr;
     FeatureTab *faceTab_ = nullptr;
@@ -80,6 +86,7 @@ private:
     std::unique_ptr<forms::IniFile> placementIni_;
     QPointer<HelpWindow> helpWindow_;
     QPointer<SearchWindow> searchWindow_;
+    int placementOffset_ = 0;
 };
 
 extern MainWindow *FrmMain;

@@ -5,6 +5,7 @@
 #include "charts/PeopleGuide.h"
 #include "content/ReadingText.h"
 #include "dialogs/FeatureDialog.h"
+#include "forms/Contrast.h"
 #include "forms/Controls.h"
 #include "forms/MessageBox.h"
 #include "forms/ScopedWindow.h"
@@ -168,7 +169,9 @@ public:
         if (selected)
             painter->fillRect(r, pal.color(QPalette::Highlight));
         const QColor ink = pal.color(selected ? QPalette::HighlightedText : QPalette::Text);
-        const QColor faint = selected ? ink : pal.color(QPalette::PlaceholderText);
+        // The place of a hit, fainter than its text but still readable on the list's base.
+        const QColor faint =
+            selected ? ink : forms::readableColor(pal.color(QPalette::PlaceholderText), pal.color(QPalette::Base), ink);
         const QStringList parts = index.data(PartsRole).toStringList();
         QTextDocument doc;
         doc.setDefaultFont(option.font);

@@ -3,6 +3,7 @@
 #include "app/MeasureCommand.h"
 #include "app/MainWindow.h"
 #include "app/ScriptSetting.h"
+#include "app/SessionEnd.h"
 #include "base/Constants.h"
 #include "forms/Application.h"
 
@@ -21,10 +22,14 @@ int main(int argc, char **argv)
     forms::Application::setTitle(base::appTitle());
     app::setIdentity();  // after the title, which also names the application
     app::startDisplayScript();  // the settings file's folder follows the identity
+    // SIGTERM (a logout, `kill`) quits as the menu does: the placement is kept.
+    app::quitOnTerminationSignals();
     std::unique_ptr<app::MainWindow> window;
     try {
         window = std::make_unique<app::MainWindow>();
         app::FrmMain = window.get();
+        // A second instance opens one title bar lower and to the right of the first.
+        window->setPlacementOffset(app::instanceNumber());
         window->show();
         // qovari --photo FILE: the photo window on that photo, over the main window.
         const QStringList args = QCoreApplication::arguments();

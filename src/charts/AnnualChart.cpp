@@ -3,6 +3,7 @@
 #include "content/FormText.h"
 #include "content/Pictures.h"
 #include "forms/ScopedWindow.h"
+#include "forms/WindowKeys.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -197,6 +198,7 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Dialog(owner)
     setObjectName(QStringLiteral("TFrmLiuNian"));
     setWindowTitle(QStringLiteral("面相流年图"));
     setBorder(Border::Sizeable);
+    forms::addCloseKey(this);  // Ctrl+W, beside Esc
 
     // The client area scrolls by itself as soon as the controls reach past it.
     scroller_ = new QScrollArea(this);
@@ -212,12 +214,13 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Dialog(owner)
     content->setObjectName(QStringLiteral("Client"));
     content->setFixedSize(kContentSize);
 
-    explanation_ = addMemo(content, "Memo1", {8, 8, 704, 177}, forms::Memo::ScrollBars::Vertical);
-    chart_ = forms::place(new forms::PictureBox(content, forms::PictureBox::Mode::Stretch), "Image1", 3, 192, 553, 787);
+    explanation_ = addMemo(content, "Memo1", kExplanationRect, forms::Memo::ScrollBars::Vertical);
+    chart_ = forms::place(new forms::PictureBox(content, forms::PictureBox::Mode::Stretch), "Image1", kChartRect.x(), kChartRect.y(),
+                           kChartRect.width(), kChartRect.height());
     chart_->setPicture(content::LoadPicture(QStringLiteral("TFrmLiuNian.Image1")),
                        forms::namedPicture2x(QStringLiteral("TFrmLiuNian.Image1")));
     chart_->setAccessibleName(QStringLiteral("流年运气图"));
-    verse_ = addMemo(content, "Memo2", {560, 192, 201, 540}, forms::Memo::ScrollBars::None);
+    verse_ = addMemo(content, "Memo2", kVerseRect, forms::Memo::ScrollBars::None);
     explanation_->setAccessibleName(windowTitle() + QStringLiteral(" 说明"));
     verse_->setAccessibleName(windowTitle() + QStringLiteral(" 歌诀"));
     // The verse fits its box but for the closing empty line; the wheel over it scrolls the
@@ -227,6 +230,11 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Dialog(owner)
     buildFinder(content);
     scroller_->setWidget(content);
     zoom_ = new forms::ContentZoom(scroller_, content);
+    // Zoomed, the controls take their design places times the zoom; the room a larger window
+    // has beyond them then goes to the chart again.
+    connect(zoom_, &forms::ContentZoom::zoomed, this, [this] { fitContent(); });
+    scroller_->viewport()->installEventFilter(this);
+    connect(scroller_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeFinder(); });
 
     fitter_ = new forms::FrameFitter(this);
     setClientSize(kOuterSize.width() - kFrameEstimate.left() - kFrameEstimate.right(),
@@ -238,6 +246,7 @@ void AnnualChart::buildFinder(QWidget *content)
 {
     finder_ = forms::place(new QGroupBox(QStringLiteral("查流年"), content), "GroupBox1", kFinderRect.x(),
                              kFinderRect.y(), kFinderRect.width(), kFinderRect.height());
+    finder_->setAutoFillBackground(true);  // it may stand over the verse
 
     auto *ageLabel = forms::place(new QLabel(QStringLiteral("虚岁"), finder_), "Label1", 8, 24, 26, 18);
     // The age: 0 is "none chosen" and shows as blank, so the window opens as it always has.
@@ -291,6 +300,7 @@ void AnnualChart::findPlace()
     } else {
         ring_->clear();
     }
+    placeFinder();
     placeText_->setPlainText(reading);
     placeText_->moveCursor(QTextCursor::Start);
 
@@ -308,16 +318,60 @@ void AnnualChart::findAge(int age)
 
 void AnnualChart::bringIntoView(const QRect &target)
 {
-    // The whole finder, or else its age and sex, in the client area's pixels.
-    const QRect finder = finder_->geometry();
-    const int choiceEnd = finder.top() + age_->geometry().bottom() + 1;
+    // The ring, with the whole finder at its place where both fit; otherwise the finder
+    // follows the view (placeFinder).
+    const QRect finder(finderHome_, finder_->size());
     const QSize extent = scroller_->viewport()->size();
     QScrollBar *v = scroller_->verticalScrollBar();
     QScrollBar *h = scroller_->horizontalScrollBar();
     v->setValue(scrollToShow(v->value(), extent.height(), target.top(), target.bottom() + 1,
-                             {{finder.top(), finder.bottom() + 1}, {finder.top(), choiceEnd}}));
+                             {{finder.top(), finder.bottom() + 1}}));
     h->setValue(scrollToShow(h->value(), extent.width(), target.left(), target.right() + 1,
                              {{finder.left(), finder.right() + 1}}));
+    placeFinder();
+}
+
+void AnnualChart::placeFinder()
+{
+    QPoint at = finderHome_;
+    if (ring_->isRinged()) {
+        const int top = scroller_->verticalScrollBar()->value();
+        const int bottom = top + scroller_->viewport()->height();
+        const int margin = 4;
+        // At its place while that is in view; otherwise at the view's edge, never below its place.
+        if (at.y() < top || at.y() + finder_->height() > bottom) {
+            at.setY(std::max(top + margin, std::min(at.y(), bottom - finder_->height() - margin)));
+            at.setY(std::min(at.y(), finderHome_.y()));
+        }
+    }
+    if (finder_->pos() != at) {
+        finder_->move(at);
+        finder_->raise();
+    }
+}
+
+void AnnualChart::fitContent()
+{
+    // The design's boxes at the present zoom.
+    const qreal zoom = zoom_->factor();
+    auto zoomed = [zoom](const QRect &r) {
+        return QRectF(QPointF(r.topLeft()) * zoom, QSizeF(r.size()) * zoom).toRect();
+    };
+    const QRect chart = zoomed(kChartRect);
+    const QSize contentSize = zoomed(QRect(QPoint(), kContentSize)).size();
+    const QSize room = scroller_->viewport()->size();
+    const qreal grow = std::max(1.0, std::min(1.0 + qreal(room.width() - contentSize.width()) / chart.width(),
+                                              1.0 + qreal(room.height() - contentSize.height()) / chart.height()));
+    const QSize size = (QSizeF(chart.size()) * grow).toSize();
+    const int dx = size.width() - chart.width();
+    chart_->setGeometry(QRect(chart.topLeft(), size));
+    explanation_->resize(zoomed(kExplanationRect).width() + dx, explanation_->height());
+    verse_->move(zoomed(kVerseRect).x() + dx, verse_->y());
+    finderHome_ = zoomed(kFinderRect).topLeft() + QPoint(dx, 0);
+    scroller_->widget()->setFixedSize(contentSize + QSize(dx, size.height() - chart.height()));
+    if (ring_->isRinged())
+        ring_->update();
+    placeFinder();
 }
 
 // Opens at its outer size, frame included, centred on the screen.
@@ -335,6 +389,8 @@ void AnnualChart::showEvent(QShowEvent *event)
 
 bool AnnualChart::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && scroller_ && watched == scroller_->viewport())
+        fitContent();
     if (event->type() == QEvent::Wheel && verse_ && watched == verse_->viewport()) {
         QCoreApplication::sendEvent(scroller_->verticalScrollBar(), event);
         return true;

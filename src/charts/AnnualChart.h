@@ -31,6 +31,7 @@ public:
     // Rings the spot, with `name` beside it when not empty; clear() takes both away.
     void ring(const QPointF &pictureSpot, const QString &name = QString());
     void clear();
+    bool isRinged() const { return ringed_; }
     // The ring's centre in the picture box's pixels.
     QPointF centre() const;
     // The ring's half width and half height in the box's pixels.
@@ -60,6 +61,9 @@ public:
     // The finder's rectangle in the client area, in the free space below the verse
     // (560, 740, up to 201 × 235).
     static constexpr QRect kFinderRect{560, 740, 201, 190};
+    static constexpr QRect kChartRect{3, 192, 553, 787};
+    static constexpr QRect kExplanationRect{8, 8, 704, 177};
+    static constexpr QRect kVerseRect{560, 192, 201, 540};
 
     // The window's size with border and caption.
     static constexpr QSize kOuterSize{789, 547};
@@ -76,6 +80,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A window larger than the content gives the room to the chart, which grows in
+    // proportion; the verse and the finder move right beside it.
+    void fitContent();
+    // While a place is ringed the finder stays in the view: where the view has scrolled away
+    // from its place below the verse, it stands at the view's edge in the same column.
+    void placeFinder();
+    QPoint finderHome_ = kFinderRect.topLeft();
     // Rings the place of the chosen age and sex and shows its reading; with no age chosen
     // the ring and the text are cleared.
     void findPlace();

@@ -5,8 +5,10 @@
 #include "forms/StaticText.h"
 #include "content/Pictures.h"
 #include "content/ReadingText.h"
+#include "forms/Contrast.h"
 #include "forms/Fonts.h"
 #include "forms/MessageBox.h"
+#include "forms/WindowKeys.h"
 
 namespace charts {
 
@@ -44,11 +46,10 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Dialog(owner)
     setWindowTitle(QStringLiteral("十二命宫注解"));
     setBorder(Border::Dialog);
     setClientSize(kClientSize.width(), kClientSize.height());
+    forms::addCloseKey(this);  // Ctrl+W, beside Esc
     // The window's font: 宋体 12 pixels, red; the captions take it over.
     setFont(forms::songFont(base::kDefaultFontPixels));
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::red);
-    setPalette(pal);
+    forms::setTextColor(this, Qt::red);
 
     auto *diagram = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Clip), "Imagea", 368, 1, 233, 281);
     diagram->setPicture(content::LoadPicture(QStringLiteral("TFrmGong12.Imagea")),

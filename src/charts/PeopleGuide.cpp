@@ -1,6 +1,7 @@
 #include "PeopleGuide.h"
 
 #include "forms/ScopedWindow.h"
+#include "forms/WindowKeys.h"
 
 #include "content/FormText.h"
 
@@ -14,6 +15,7 @@ PeopleGuide::PeopleGuide(QWidget *owner) : forms::Dialog(owner)
     setWindowTitle(QStringLiteral("知人善用"));
     setBorder(Border::Dialog);
     setClientSize(536, 348);
+    forms::addCloseKey(this);  // Ctrl+W, beside Esc
 
     guide_ = forms::place(new forms::Memo(this), "Memo1", 0, 0, 536, 348);
     guide_->setFlatBorder(false);

@@ -14,7 +14,7 @@ namespace {
 
 struct AgeRow {
     QString place, zone;
-    GbText text;
+    text::GbText text;
 };
 
 struct SpotRow {
@@ -76,7 +76,7 @@ std::map<int, AgeRow> parseAges(const QByteArray &data, QStringList *problems)
             continue;
         }
         try {
-            rows[age] = {f[1], f[2], GbText::fromUnicode(f[3])};
+            rows[age] = {f[1], f[2], text::GbText::fromUnicode(f[3])};
         } catch (const base::Error &e) {
             complain(problems, where + QStringLiteral(": ") + e.message());
         }
@@ -131,10 +131,10 @@ QString AnnualPosition::placeFor(Sex sex) const
     return place;
 }
 
-GbText AnnualPosition::reading(Sex sex) const
+text::GbText AnnualPosition::reading(Sex sex) const
 {
     const QString head = QStringLiteral("%1岁（虚岁） %2\n%3\n").arg(chineseNumber(age), placeFor(sex), zone);
-    return GbText::fromUnicode(head) + text;
+    return text::GbText::fromUnicode(head) + text;
 }
 
 std::vector<AnnualPosition> joinAnnualPositions(const QByteArray &ages, const QByteArray &spots, QStringList *problems)

@@ -28,14 +28,14 @@ struct AnnualPosition {
     QString zone;   // 两耳, 上停, 中停, 下停 or 十二时辰
     QPointF manSpot;
     QPointF womanSpot;
-    GbText text;
+    text::GbText text;
 
     // The place's name for that sex: a woman's years run from the right ear, so a leading
     // 左 or 右 is swapped; the other names stay.
     QString placeFor(Sex sex) const;
     QPointF spotFor(Sex sex) const { return sex == Sex::Man ? manSpot : womanSpot; }
     // What the finder shows: "二十八岁（虚岁） 印堂", the zone, and the text, one a line.
-    GbText reading(Sex sex) const;
+    text::GbText reading(Sex sex) const;
 };
 
 // The chart picture's own size; the spots are in its pixels.

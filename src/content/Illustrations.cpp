@@ -24,7 +24,7 @@ bool isStoreName(const std::string &name)
 }
 
 // Decodes NAME.jpg of a folder into `bitmap`; false when the folder has no such picture.
-bool loadFrom(const QString &folder, QImage &bitmap, const GbText &name)
+bool loadFrom(const QString &folder, QImage &bitmap, const text::GbText &name)
 {
     // Names are letters, digits and underscores; anything else is simply not in the store.
     if (!isStoreName(name.bytes()))
@@ -42,12 +42,12 @@ bool loadFrom(const QString &folder, QImage &bitmap, const GbText &name)
 }
 }  // namespace
 
-bool LoadIllustration(QImage &bitmap, const GbText &name)
+bool LoadIllustration(QImage &bitmap, const text::GbText &name)
 {
     return loadFrom(kFolder, bitmap, name);
 }
 
-bool LoadIllustration2x(QImage &bitmap, const GbText &name)
+bool LoadIllustration2x(QImage &bitmap, const text::GbText &name)
 {
     QImage sharp;
     if (!loadFrom(kFolder2x, sharp, name))

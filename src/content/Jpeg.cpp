@@ -40,8 +40,9 @@ void onMessage(j_common_ptr cinfo, int level)
 // skips no destructor; `out` and `size` belong to the caller. With `out` null it reads the
 // header alone and gives the picture's size.
 bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, QSize *pictureSize,
-                QImage::Format format, char *message)
+                QImage::Format asked, char *message)
 {
+    const bool rgb888 = asked == QImage::Format_RGB888;
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     cinfo.err = jpeg_std_error(&err.pub);
@@ -72,18 +73,14 @@ bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, QSi
     // Straight into the layout of the QImage, so no second pass converts it: for
     // QImage::Format_RGB32 0xffRRGGBB in native byte order (libjpeg-turbo fills the X byte
     // with 0xff), for QImage::Format_RGB888 the bytes R, G, B.
-    if (format == QImage::Format_RGB888) {
-        cinfo.out_color_space = JCS_RGB;
-    } else {
-        format = QImage::Format_RGB32;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        cinfo.out_color_space = JCS_EXT_BGRX;
+    cinfo.out_color_space = rgb888 ? JCS_RGB : JCS_EXT_BGRX;
 #else
-        cinfo.out_color_space = JCS_EXT_XRGB;
+    cinfo.out_color_space = rgb888 ? JCS_RGB : JCS_EXT_XRGB;
 #endif
-    }
     jpeg_start_decompress(&cinfo);
-    *out = QImage(int(cinfo.output_width), int(cinfo.output_height), format);
+    *out = QImage(int(cinfo.output_width), int(cinfo.output_height),
+                  rgb888 ? QImage::Format_RGB888 : QImage::Format_RGB32);
     if (out->isNull()) {
         std::snprintf(message, JMSG_LENGTH_MAX, "out of memory");
         jpeg_destroy_decompress(&cinfo);

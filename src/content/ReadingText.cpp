@@ -34,13 +34,13 @@ const std::map<int, std::string> &table()
 
 }  // namespace
 
-GbText ReadingText(int id)
+text::GbText ReadingText(int id)
 {
     const auto &t = table();
     const auto it = t.find(id);
     if (it == t.end() || it->second.empty())
         return {};
-    return GbText::fromUtf8(it->second);
+    return text::GbText::fromUtf8(it->second);
 }
 
 }  // namespace content

@@ -8,6 +8,6 @@ namespace content {
 
 // The reading text stored under `id`, whole, as GB2312 text; the empty text for an ID
 // without one.
-GbText ReadingText(int id);
+text::GbText ReadingText(int id);
 
 }  // namespace content

@@ -24,7 +24,7 @@ constexpr int kFacialLines = 16;
 QImage sharpIllustration(const QString &name)
 {
     QImage image;
-    const GbText gb = GbText::fromUnicode(name);
+    const text::GbText gb = text::GbText::fromUnicode(name);
     if (!LoadIllustration2x(image, gb))
         LoadIllustration(image, gb);
     return image;
@@ -158,7 +158,7 @@ ReportPicture reportPicture(const ChosenForm &choice)
     if (choice.illustration.isEmpty())
         return {};
     QImage natural;
-    LoadIllustration(natural, GbText::fromUnicode(choice.illustration));
+    LoadIllustration(natural, text::GbText::fromUnicode(choice.illustration));
     if (natural.isNull())
         return {};
     QImage image = sharpIllustration(choice.illustration);

@@ -3,6 +3,7 @@
 #include "content/FormText.h"
 #include "content/Pictures.h"
 #include "content/ReadingText.h"
+#include "forms/Contrast.h"
 #include "forms/Fonts.h"
 #include "forms/MessageBox.h"
 
@@ -59,7 +60,7 @@ QPushButton *FeatureDialog::addCancelButton(const QRect &rect)
     return button;
 }
 
-void FeatureDialog::finishWith(const GbText &reading, bool showIt)
+void FeatureDialog::finishWith(const text::GbText &reading, bool showIt)
 {
     resultText_ = reading;
     if (guidedMode_)
@@ -71,13 +72,10 @@ void FeatureDialog::finishWith(const GbText &reading, bool showIt)
 void FeatureDialog::setOwnFont(QWidget *control, int pixelSize, const QColor &color)
 {
     control->setFont(forms::songFont(pixelSize));
-    QPalette pal = control->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    control->setPalette(pal);
+    forms::setTextColor(control, color);
 }
 
-void FeatureDialog::showReading(const GbText &text)
+void FeatureDialog::showReading(const text::GbText &text)
 {
     forms::messageBox(this, text.toUnicode(), QStringLiteral("解释"), forms::MsgIcon::Information,
                       forms::MsgButtons::Ok);
@@ -94,10 +92,10 @@ content::ChosenForm tickedChoice(const forms::CheckList &list, content::ChoiceCh
     return chosen;
 }
 
-GbText tickedReadings(const forms::CheckList &list, int firstId)
+text::GbText tickedReadings(const forms::CheckList &list, int firstId)
 {
-    static const GbText separator = GbText::fromBytes("\n  ");
-    GbText text;
+    static const text::GbText separator = text::GbText::fromBytes("\n  ");
+    text::GbText text;
     for (int i = 0; i < list.count(); ++i)
         if (list.isChecked(i))
             text += content::ReadingText(firstId + i) + separator;

@@ -17,7 +17,7 @@ public:
     using forms::Dialog::Dialog;
 
     // The reading chosen on OK; empty after construction.
-    const GbText &resultText() const { return resultText_; }
+    const text::GbText &resultText() const { return resultText_; }
     // True: a guided reading opened the dialog, and OK ends it; false (browse mode): OK shows
     // the reading and the dialog stays open for the next choice.
     bool guidedMode() const { return guidedMode_; }
@@ -34,7 +34,7 @@ public:
 protected:
     // Takes the reading chosen on OK: in guided mode the dialog ends with it; in browse mode
     // `showIt` shows it in the box titled "解释" and the dialog stays open.
-    void finishWith(const GbText &reading, bool showIt);
+    void finishWith(const text::GbText &reading, bool showIt);
     // Loads the lines of a description memo from the window's definition. A screen reader
     // calls it after the window: "<caption> 说明".
     forms::Memo *addMemo(const char *name, const QRect &rect, bool readOnly, bool verticalScrollBar);
@@ -48,16 +48,17 @@ protected:
     // OK ("确定") and Cancel ("取消"). OK runs `acceptSelection`; Cancel rejects the dialog.
     QPushButton *addOkButton(const QRect &rect);
     QPushButton *addCancelButton(const QRect &rect);
-    // Gives a control a font of its own (宋体 at the given height) and a text colour.
+    // Gives a control a font of its own (宋体 at the given height) and a text colour, made
+    // readable on the palette (an invalid colour: the palette's own).
     static void setOwnFont(QWidget *control, int pixelSize, const QColor &color);
     // Shows a reading in the box titled "解释".
-    void showReading(const GbText &text);
+    void showReading(const text::GbText &text);
     // What OK does: takes the reading of the selection (see finishWith).
     virtual void acceptSelection() = 0;
     void setChosenForm(content::ChosenForm chosen) { chosen_ = std::move(chosen); }
 
 private:
-    GbText resultText_;
+    text::GbText resultText_;
     bool guidedMode_ = false;
     content::ChosenForm chosen_;
 };
@@ -69,6 +70,6 @@ content::ChosenForm tickedChoice(const forms::CheckList &list, content::ChoiceCh
 
 // The readings of the ticked lines of a check list in list order, the line at position i
 // reading firstId + i, each followed by a line feed and two spaces; empty if none is ticked.
-GbText tickedReadings(const forms::CheckList &list, int firstId);
+text::GbText tickedReadings(const forms::CheckList &list, int firstId);
 
 }  // namespace dialogs

@@ -31,7 +31,7 @@ OptionDialog::OptionDialog(const OptionDef &def, QWidget *owner) : FeatureDialog
 
     // The definition carries the picture of the default option.
     QImage opening;
-    const GbText name = pictureName(def.defaultOption);
+    const text::GbText name = pictureName(def.defaultOption);
     if (!name.empty() && content::LoadIllustration(opening, name))
         illustration_->setPicture(opening, forms::sharpIllustration(name));
     namePicture(illustration_->isEmpty() ? 0 : def.defaultOption);
@@ -62,11 +62,11 @@ void OptionDialog::namePicture(int k)
     illustration_->setAccessibleName(k > 0 ? QStringLiteral("示意图：") + def_.options.value(k) : QStringLiteral("示意图"));
 }
 
-GbText OptionDialog::pictureName(int k) const
+text::GbText OptionDialog::pictureName(int k) const
 {
     if (k < def_.firstPictured || k <= 0 || k >= def_.options.size())
         return {};
-    return GbText::fromUnicode(def_.prefix + QString::number(k - def_.firstPictured + 1));
+    return text::GbText::fromUnicode(def_.prefix + QString::number(k - def_.firstPictured + 1));
 }
 
 bool OptionDialog::selectReading(int readingId)
@@ -103,7 +103,7 @@ void OptionDialog::acceptSelection()
     }
     setChosenForm(std::move(chosen));
     // Browse mode shows the reading of a form and stays open; OK on "没有符合的" ends it.
-    finishWith(k > 0 ? content::ReadingText(def_.base + k) : GbText(), k > 0);
+    finishWith(k > 0 ? content::ReadingText(def_.base + k) : text::GbText(), k > 0);
     if (!guidedMode() && k <= 0)
         accept();
 }

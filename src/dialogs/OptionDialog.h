@@ -33,7 +33,7 @@ class OptionDialog : public FeatureDialog {
     Q_OBJECT
 public:
     // The illustration name that option k forms, or the empty text when k has no picture.
-    GbText pictureName(int k) const;
+    text::GbText pictureName(int k) const;
     // Marks the options a photo proposes with "照片建议" beside them and selects the first;
     // indices outside the options are left alone. The user confirms or changes the choice.
     void proposeOptions(const std::vector<int> &options);

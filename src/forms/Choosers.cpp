@@ -14,13 +14,14 @@
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTreeView>
 
 namespace forms {
 
 namespace {
 
-// Qt's file dialog, refusing a file in a folder that does not exist: the user is told and
+// The file dialog, refusing a file in a folder that does not exist: the user is told and
 // the dialog stays open.
 class SaveDialog : public QFileDialog {
 public:
@@ -43,8 +44,8 @@ public:
     }
 };
 
-// Qt's file model writes sizes and dates in the system's language whatever the program's;
-// the chooser shows them in the program's (Chinese, as the rest of the dialog).
+// Qt's file model writes sizes, types and dates in the system's language whatever the
+// program's; the chooser shows them in the program's (Chinese, as the rest of the dialog).
 class FileColumns : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -52,10 +53,16 @@ public:
     QVariant data(const QModelIndex &index, int role) const override
     {
         auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
-        if (files && role == Qt::DisplayRole && (index.column() == kSize || index.column() == kModified)) {
+        if (files && role == Qt::DisplayRole && index.column() >= kSize && index.column() <= kModified) {
             const QModelIndex source = mapToSource(index);
             if (index.column() == kModified)
                 return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+            if (index.column() == kType) {
+                if (files->isDir(source))
+                    return QStringLiteral("文件夹");
+                const QString suffix = files->fileInfo(source).suffix();
+                return suffix.isEmpty() ? QStringLiteral("文件") : QStringLiteral("%1 文件").arg(suffix.toUpper());
+            }
             if (!files->isDir(source))
                 return QLocale().formattedDataSize(files->size(source));
         }
@@ -64,16 +71,19 @@ public:
 
 private:
     static constexpr int kSize = 1;
+    static constexpr int kType = 2;
     static constexpr int kModified = 3;
 };
 
-// The detail view's columns: size, type and date as wide as their contents, the name taking
-// the rest, so that none is cut.
-void fitColumns(QFileDialog &dialog)
+// The detail view's columns in Chinese: size, type and date as wide as their contents, the
+// name taking the rest, so that none is cut. Only where Qt's own dialog has its widgets: a
+// desktop chooser has none.
+void useChineseColumns(QFileDialog &dialog)
 {
     auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
     if (!view)
         return;
+    dialog.setProxyModel(new FileColumns(&dialog));
     QHeaderView *header = view->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -92,6 +102,8 @@ NextFileName &nextFileName()
     static NextFileName next;
     return next;
 }
+
+bool widgetDialogForTests = false;
 
 PrintChooser::TestHook &testHook()
 {
@@ -115,6 +127,24 @@ void SaveChooser::setNextFileName(const QString &path, int filterIndex)
     nextFileName() = {true, path, filterIndex};
 }
 
+void SaveChooser::setWidgetDialogForTests(bool on)
+{
+    widgetDialogForTests = on;
+}
+
+QString SaveChooser::startFolder() const
+{
+    if (!fileName_.isEmpty()) {
+        const QString folder = QFileInfo(fileName_).absolutePath();
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 bool SaveChooser::execute(QWidget *owner)
 {
     if (nextFileName().set) {
@@ -129,9 +159,9 @@ bool SaveChooser::execute(QWidget *owner)
     // The program's own texts in the dialog follow the display; Qt's follow its translation.
     SaveDialog dialog(owner, text::toDisplay(title_));
     dialog.setObjectName(objectName());
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setProxyModel(new FileColumns(&dialog));
-    fitColumns(dialog);
+    if (widgetDialogForTests)
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    useChineseColumns(dialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -151,11 +181,9 @@ bool SaveChooser::execute(QWidget *owner)
         dialog.setNameFilters(shownFilters);
         dialog.selectNameFilter(shownFilters.at(std::clamp(filterIndex_, 1, int(shownFilters.size())) - 1));
     }
-    if (!fileName_.isEmpty()) {
-        const QFileInfo file(fileName_);
-        dialog.setDirectory(file.absolutePath());
-        dialog.selectFile(file.fileName());
-    }
+    dialog.setDirectory(startFolder());
+    if (!fileName_.isEmpty())
+        dialog.selectFile(QFileInfo(fileName_).fileName());
 
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -1,10 +1,12 @@
 // The save chooser and the print chooser, each run modally with a yes or no result.
 //
-// The save chooser is Qt's own file dialog (never the desktop's native one), so that tests
-// drive its real widgets: the dialog is a QFileDialog (its object name is the chooser's,
-// "dlgsave" by default) whose QLineEdit "fileNameEdit" takes the file name. The print
-// chooser is Qt's print dialog with the choice of printer (or a PDF file) and number of
-// copies only.
+// The save chooser is the desktop's own file chooser where the desktop has one (the portal
+// under Wayland or Flatpak, GTK's or KDE's), otherwise Qt's file dialog. It opens in the
+// folder last used, or at first in the user's Documents folder. Tests answer it through
+// setNextFileName(), or switch it to Qt's widget dialog (setWidgetDialogForTests) to drive
+// its real widgets: a QFileDialog (its object name is the chooser's, "dlgsave" by default)
+// whose QLineEdit "fileNameEdit" takes the file name. The print chooser is Qt's print dialog
+// with the choice of printer (or a PDF file) and number of copies only.
 #pragma once
 
 #include <QObject>
@@ -42,6 +44,12 @@ public:
     // `path` with filter `filterIndex` (from 1); an empty path answers as Cancel. One answer
     // per call; the program never sets it.
     static void setNextFileName(const QString &path, int filterIndex = 1);
+    // Test switch: while on, the chooser is always Qt's widget dialog, never the desktop's.
+    static void setWidgetDialogForTests(bool on);
+
+    // The folder the next execute() opens in: that of the file last chosen, or else the
+    // user's Documents folder (the home folder when there is none).
+    QString startFolder() const;
 
     // Runs the dialog modally over `owner`; true when a file was chosen. The folder chosen
     // must exist; the file need not.

@@ -2,6 +2,7 @@
 
 #include "Accessible.h"
 #include "Application.h"
+#include "Contrast.h"
 #include "Dialog.h"
 #include "DisplayScript.h"
 #include "PictureViewer.h"
@@ -424,9 +425,37 @@ Label::Label(QWidget *parent, const QString &caption) : QLabel(caption, parent)
 
 void Label::setColor(const QColor &color)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    setPalette(pal);
+    setTextColor(this, color);
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitHeight();
+}
+
+void Label::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (!fitting_) {
+        designHeight_ = height();
+        fitHeight();
+    }
+}
+
+void Label::fitHeight()
+{
+    if (designHeight_ < 0 || wordWrap())
+        return;
+    const int needed = std::max(designHeight_, fontMetrics().height() + 2 * margin());
+    if (needed == height())
+        return;
+    fitting_ = true;
+    // Grown (or shrunk back) evenly about the box's middle, never above the window's top.
+    const int top = std::max(0, y() + (height() - needed) / 2);
+    setGeometry(x(), top, width(), needed);
+    fitting_ = false;
 }
 
 // ---- GlyphButton --------------------------------------------------------------------

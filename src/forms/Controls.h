@@ -171,11 +171,25 @@ public:
 };
 
 // A static caption; colour and font height as the window gives them.
+// A caption. Its box is as tall as the window's design gives it, or as its font needs when
+// that is taller (another face, a larger font): a line of text is never cut. The extra
+// height is added evenly above and below, so that the text stays where it was designed.
 class Label : public QLabel {
     Q_OBJECT
 public:
     Label(QWidget *parent, const QString &caption);
+    // The text's colour, made readable on the palette (see Contrast.h).
     void setColor(const QColor &color);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fitHeight();
+
+    int designHeight_ = -1;  // the height the window gave the box
+    bool fitting_ = false;
 };
 
 // A push button with a picture beside its caption, pressed only when it has the focus

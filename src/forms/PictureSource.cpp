@@ -29,7 +29,7 @@ private:
 
 class SharpIllustration : public PictureSource {
 public:
-    explicit SharpIllustration(const GbText &name) : name_(name) {}
+    explicit SharpIllustration(const text::GbText &name) : name_(name) {}
     QImage read() const override
     {
         QImage sharp;
@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    GbText name_;
+    text::GbText name_;
 };
 
 }  // namespace
@@ -53,7 +53,7 @@ std::unique_ptr<PictureSource> namedPicture2x(const QString &name)
     return std::make_unique<NamedPicture2x>(name);
 }
 
-std::unique_ptr<PictureSource> sharpIllustration(const GbText &name)
+std::unique_ptr<PictureSource> sharpIllustration(const text::GbText &name)
 {
     return std::make_unique<SharpIllustration>(name);
 }

@@ -8,7 +8,9 @@
 
 #include <memory>
 
+namespace text {
 class GbText;
+}
 
 namespace forms {
 
@@ -29,6 +31,6 @@ std::unique_ptr<PictureSource> namedPicture(const QString &name);
 // bytes a pixel, as a box only shows it.
 std::unique_ptr<PictureSource> namedPicture2x(const QString &name);
 // The illustration of that name drawn at twice its size (content::LoadIllustration2x), or none.
-std::unique_ptr<PictureSource> sharpIllustration(const GbText &name);
+std::unique_ptr<PictureSource> sharpIllustration(const text::GbText &name);
 
 }  // namespace forms

@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <memory>
@@ -47,7 +49,8 @@ RichEdit::RichEdit(QWidget *parent) : QTextEdit(parent)
                p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
 
-    setDefaultAttributes(f.family(), f.pointSizeF(), Qt::black, false, false, false, false);
+    // Text in the palette's colour on screen; black on paper and in a saved file.
+    setDefaultAttributes(f.family(), f.pointSizeF(), QColor(), false, false, false, false);
 }
 
 void RichEdit::deleteSelection()
@@ -66,7 +69,8 @@ void RichEdit::setDefaultAttributes(const QString &fontFamily, qreal pointSize, 
     f.setFontFamilies(QStringList{fontFamily});
     if (pointSize > 0)
         f.setFontPointSize(pointSize);
-    f.setForeground(color);
+    if (color.isValid())
+        f.setForeground(color);
     f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(italic);
     f.setFontUnderline(underline);
@@ -237,29 +241,71 @@ void RichEdit::saveToFile(const QString &path) const
         text.remove(QChar::ObjectReplacementCharacter);
         data = text.toUtf8();
     } else {
-        data = text::WriteRtf(*document(), shownScript_);
+        data = text::WriteRtf(*document(), shownScript_, Qt::black);
     }
 
     if (const base::WriteResult written = base::WriteFileAtomically(path, data); !written)
         throw base::Error(writeErrorText(path, written.error));
 }
 
-void RichEdit::print(QPrinter &printer) const
+QMarginsF RichEdit::printMargins(const QPrinter &printer)
 {
-    // A printer or a file without margins gets 2 cm, so that the text keeps off the edges.
-    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
-    if (margins.isNull())
-        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    const QMarginsF given = printer.pageLayout().margins(QPageLayout::Millimeter);
+    return QMarginsF(std::max(given.left(), kMinPrintMargin), std::max(given.top(), kMinPrintMargin),
+                     std::max(given.right(), kMinPrintMargin), std::max(given.bottom(), kMinPrintMargin));
+}
 
-    // The document is laid out in screen units on pages the size of the printable area,
-    // then drawn scaled to the printer's resolution, page by page.
+namespace {
+
+// Draws the lines of the report that begin on the page `view` (in the document's units).
+// Line by line, since the layout draws the line just above a clip rectangle as well: drawn
+// clipped on the next page it would be invisible but still in a PDF file's text.
+void drawPageLines(QPainter &painter, const QTextDocument &doc, const QRectF &view)
+{
+    QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        if (box.bottom() < view.top() || box.top() >= view.bottom())
+            continue;
+        const QTextLayout *lines = block.layout();
+        for (int n = 0; n < lines->lineCount(); ++n) {
+            const QTextLine line = lines->lineAt(n);
+            // A line begins on this page; the half pixel allows for the layout's rounding.
+            const qreal top = box.top() + line.y();
+            if (top >= view.top() - 0.5 && top < view.bottom() - 0.5)
+                line.draw(&painter, box.topLeft());
+        }
+    }
+}
+
+}  // namespace
+
+void RichEdit::print(QPrinter &printer, const QString &title) const
+{
+    // The printer's own margins, but never less than 15 mm: a printer cannot reach the
+    // paper's edge, and a PDF file reports no margins at all.
+    printer.setFullPage(false);
+    printer.setPageMargins(printMargins(printer), QPageLayout::Millimeter);
+
+    // The report is laid out in the pane's units (screen pixels) and drawn scaled to the
+    // printer's resolution, so that a point on paper is a point on screen: the text is as
+    // large as the pane shows it. Each page has the title line at its head and its number
+    // at its foot; the text runs between them.
     std::unique_ptr<QTextDocument> doc(document()->clone());
     doc->setDocumentMargin(0);
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
     const qreal scaleX = qreal(printer.logicalDpiX()) / logicalDpiX();
     const qreal scaleY = qreal(printer.logicalDpiY()) / logicalDpiY();
-    const QSizeF page(area.width() / scaleX, area.height() / scaleY);
-    if (page.width() < 1 || page.height() < 1)
+
+    // The title and page numbers in the pane's face at its size, given in the pane's units
+    // (pixels), which the painter scales as it scales the report.
+    QFont furniture(font());
+    furniture.setPixelSize(std::max(QFontInfo(font()).pixelSize(), 12));
+    const qreal line = QFontMetricsF(furniture, this).height();
+    const qreal head = title.isEmpty() ? 0 : 2 * line;
+    const qreal foot = 2 * line;
+    const QSizeF page(area.width() / scaleX, area.height() / scaleY - head - foot);
+    if (page.width() < 1 || page.height() < line)
         throw base::Error(QStringLiteral("打印机的纸张大小无效"));
     doc->setPageSize(page);
     const int pages = doc->pageCount();
@@ -268,8 +314,8 @@ void RichEdit::print(QPrinter &printer) const
     QPainter painter;
     if (!painter.begin(&printer))
         throw base::Error(QStringLiteral("无法打开打印机"));
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
+    // Paper is white: the text is drawn in the document's own colours or black, whatever
+    // the screen's palette.
     bool first = true;
     for (int copy = 0; copy < copies; ++copy)
         for (int i = 0; i < pages; ++i) {
@@ -280,13 +326,23 @@ void RichEdit::print(QPrinter &printer) const
             first = false;
             painter.save();
             painter.scale(scaleX, scaleY);
+            painter.setFont(furniture);
+            painter.setPen(Qt::black);
+            const QRectF sheet(0, 0, page.width(), head + page.height() + foot);
+            if (head > 0) {
+                painter.drawText(QRectF(0, 0, sheet.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                                 QFontMetricsF(furniture, this).elidedText(title, Qt::ElideRight, sheet.width()));
+                painter.setPen(QPen(Qt::black, 0));
+                painter.drawLine(QPointF(0, line * 1.4), QPointF(sheet.width(), line * 1.4));
+            }
+            // The number's line ends a fifth of a line above the margin: its descent stays inside.
+            painter.drawText(QRectF(0, sheet.height() - 1.2 * line, sheet.width(), line), Qt::AlignCenter,
+                             QStringLiteral("第 %1 页，共 %2 页").arg(i + 1).arg(pages));
             const QRectF view(0, i * page.height(), page.width(), page.height());
-            painter.translate(0, -view.top());
+            painter.translate(0, head - view.top());
             painter.setClipRect(view);
-            // A line that begins right at the page's lower edge belongs to the next page:
-            // drawn here too it would be cut off, yet still be in the page's text.
-            context.clip = view.adjusted(0, 0.5, 0, -0.5);
-            doc->documentLayout()->draw(&painter, context);
+            painter.setPen(Qt::black);
+            drawPageLines(painter, *doc, view);
             painter.restore();
         }
     if (!painter.end() || printer.printerState() == QPrinter::Error)

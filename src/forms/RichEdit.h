@@ -1,6 +1,7 @@
 // The rich-text pane that holds a report: editable, with a vertical scroll bar that is
 // always shown, lines wrapped at the pane's width, and the selection still shown when the
-// pane does not have the focus. Its text takes 宋体 9 points (12 pixels at 96 per inch).
+// pane does not have the focus. Its text takes 宋体 9 points (12 pixels at 96 per inch), in
+// the palette's text colour on the palette's base.
 //
 // Editing: QTextEdit's own undo(), copy(), paste(), cut() and selectAll(), plus
 // deleteSelection(), which leaves the clipboard alone.
@@ -9,6 +10,7 @@
 #include "text/Script.h"
 
 #include <QColor>
+#include <QMarginsF>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextEdit>
@@ -26,7 +28,9 @@ public:
     // Deletes the selected text; nothing happens when nothing is selected.
     void deleteSelection();
 
-    // The attributes that text set by setReport() and newly typed text take.
+    // The attributes that text set by setReport() and newly typed text take. An invalid
+    // `color` is the pane's own: the palette's text colour on screen, black when printed or
+    // saved (the pane starts so).
     void setDefaultAttributes(const QString &fontFamily, qreal pointSize, const QColor &color,
                               bool bold, bool italic, bool underline, bool strikeOut);
 
@@ -65,11 +69,17 @@ public:
     // with a message that names the file.
     void saveToFile(const QString &path) const;
 
-    // Prints the whole content with its formatting on as many pages as it needs, laid out
-    // over the printable area of each page (2 cm margins where the printer gives none).
-    // Copies that the printer cannot make itself (a PDF file) are printed one after another.
-    // Throws base::Error when the printer cannot be opened or reports an error.
-    void print(QPrinter &printer) const;
+    // Prints the whole content with its formatting on as many pages as it needs, within the
+    // printer's margins but at least 15 mm from every edge (printMargins), with the text at
+    // the size the pane shows it, `title` (when not empty) as a line at the head of every
+    // page and "第 N 页，共 M 页" at its foot. A PDF file gets the same pages. Copies that the
+    // printer cannot make itself (a PDF file) are printed one after another. Throws
+    // base::Error when the printer cannot be opened or reports an error.
+    void print(QPrinter &printer, const QString &title = QString()) const;
+
+    // The margins a print uses, in millimetres: the printer's, each at least kMinPrintMargin.
+    static constexpr qreal kMinPrintMargin = 15;
+    static QMarginsF printMargins(const QPrinter &printer);
 
 protected:
     // Makes the pop-up menu on first need; none by default.

@@ -1,5 +1,6 @@
 #include "StaticText.h"
 
+#include "Contrast.h"
 #include "text/Script.h"
 
 #include <QFontMetrics>
@@ -43,9 +44,7 @@ void StaticText::setCaption(const QString &caption)
 
 void StaticText::setColor(const QColor &color)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    setPalette(pal);
+    setTextColor(this, color);
 }
 
 void StaticText::setBorderStyle(BorderStyle style)

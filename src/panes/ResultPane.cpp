@@ -27,27 +27,33 @@ namespace panes {
 namespace {
 
 // The pop-up menu, in order: caption (none for a separator), the item's object name in the
-// face pane's menu and in the palm pane's, the command, and the item's picture.
+// face pane's menu and in the palm pane's, the command, the item's picture, and its standard
+// shortcut with where it works: the editing keys while the pane has the focus (where the
+// pane itself takes them), Save and Print anywhere in the window while the pane is shown.
 struct MenuItem {
     const char *caption;
     const char *faceName;
     const char *palmName;
     void (ResultPane::*command)();
     const char *picture;
+    QKeySequence::StandardKey key = QKeySequence::UnknownKey;
+    Qt::ShortcutContext context = Qt::WidgetWithChildrenShortcut;
 };
 
 const MenuItem kMenu[] = {
-    {"撤销", "MenuItem1", "psendundo", &ResultPane::undo, nullptr},
+    {"撤销", "MenuItem1", "psendundo", &ResultPane::undo, nullptr, QKeySequence::Undo},
+    {"重做", "MenuItemRedo", "psendredo", &ResultPane::redo, nullptr, QKeySequence::Redo},
     {nullptr, "MenuItem2", "N2", nullptr, nullptr},
-    {"复制", "MenuItem3", "psendcopy", &ResultPane::copy, nullptr},
-    {"粘帖", "MenuItem4", "psendpaste", &ResultPane::paste, nullptr},
-    {"剪切", "MenuItem5", "psendcut", &ResultPane::cut, nullptr},
-    {"删除", "MenuItem6", "psenddel", &ResultPane::deleteSelection, nullptr},
-    {"全选", "MenuItem7", "pRdtselall", &ResultPane::selectAll, nullptr},
+    {"复制", "MenuItem3", "psendcopy", &ResultPane::copy, nullptr, QKeySequence::Copy},
+    {"粘帖", "MenuItem4", "psendpaste", &ResultPane::paste, nullptr, QKeySequence::Paste},
+    {"剪切", "MenuItem5", "psendcut", &ResultPane::cut, nullptr, QKeySequence::Cut},
+    {"删除", "MenuItem6", "psenddel", &ResultPane::deleteSelection, nullptr, QKeySequence::Delete},
+    {"全选", "MenuItem7", "pRdtselall", &ResultPane::selectAll, nullptr, QKeySequence::SelectAll},
     {nullptr, "MenuItem8", "N10", nullptr, nullptr},
-    {"另存为", "MenuItem9", "psend_save", &ResultPane::saveAs, "menu_save"},
-    {"导出图文报告…", "MenuItem11", "psend_export", &ResultPane::exportWithPictures, nullptr},
-    {"打印", "MenuItem10", "psend_prt", &ResultPane::printReport, "menu_print"},
+    {"另存为", "MenuItem9", "psend_save", &ResultPane::saveAs, "menu_save", QKeySequence::Save, Qt::WindowShortcut},
+    {"导出图文报告…", "MenuItem11", "psend_export", &ResultPane::exportWithPictures, nullptr, {}, Qt::WidgetShortcut},
+    {"打印", "MenuItem10", "psend_prt", &ResultPane::printReport, "menu_print", QKeySequence::Print,
+     Qt::WindowShortcut},
 };
 
 }  // namespace
@@ -59,6 +65,23 @@ ResultPane::ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveC
     const bool face = kind == PaneKind::Face;
     setObjectName(face ? QStringLiteral("RedtMian") : QStringLiteral("RedtPalm"));
     setAccessibleName(face ? QStringLiteral("面相鉴别结果") : QStringLiteral("手相鉴别结果"));
+    // The items exist from the start, so that their shortcuts work; the menu that shows
+    // them (with their pictures) is made when it is first needed (a right click).
+    for (const MenuItem &item : kMenu) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(face ? item.faceName : item.palmName));
+        if (!item.caption) {
+            action->setSeparator(true);
+        } else {
+            action->setText(QString::fromUtf8(item.caption));
+            action->setShortcuts(item.key);
+            action->setShortcutContext(item.context);
+            addAction(action);
+        }
+        if (const auto command = item.command)
+            connect(action, &QAction::triggered, this, [this, command] { forms::runHandler([this, command] { (this->*command)(); }); });
+        items_.append(action);
+    }
 }
 
 // Made when it is first needed (a right click), not at start-up.
@@ -72,13 +95,10 @@ QMenu *ResultPane::makeMenu(bool face)
     // The menu belongs to the window, as the window's other menus do; no item is ever disabled.
     auto *menu = new QMenu(parentWidget());
     menu->setObjectName(face ? QStringLiteral("PopMian") : QStringLiteral("PopPalm"));
-    for (const MenuItem &item : kMenu) {
-        QAction *action = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
-        action->setObjectName(QString::fromLatin1(face ? item.faceName : item.palmName));
-        if (item.picture)
-            action->setIcon(content::LoadIcon(QString::fromLatin1(item.picture)));
-        if (const auto command = item.command)
-            connect(action, &QAction::triggered, this, [this, command] { forms::runHandler([this, command] { (this->*command)(); }); });
+    for (qsizetype i = 0; i < items_.size(); ++i) {
+        if (const char *picture = kMenu[i].picture)
+            items_[i]->setIcon(content::LoadIcon(QString::fromLatin1(picture)));
+        menu->addAction(items_[i]);
     }
     return menu;
 }
@@ -244,7 +264,11 @@ void printReport(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlg
             return;
         QPrinter &printer = dlgprint.printer();
         printer.setDocName(QString());
-        pane->print(printer);
+        // Each page is headed by the program's name and what the pane holds.
+        QString title = forms::Application::title();
+        if (!pane->accessibleName().isEmpty())
+            title += QStringLiteral(" · ") + pane->accessibleName();
+        pane->print(printer, title);
     } catch (...) {
         // Whatever went wrong, the user sees the one fixed message and not the error's text.
         failed = true;

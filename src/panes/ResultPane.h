@@ -1,5 +1,7 @@
 // A result pane: the rich-text pane of a tab that holds its report, with its pop-up menu of
-// six editing commands, "另存为", "导出图文报告…" and "打印". The face and palm panes are two
+// seven editing commands, "另存为", "导出图文报告…" and "打印", each showing and taking its
+// standard shortcut (Ctrl+Z, Ctrl+Shift+Z, Ctrl+C, Ctrl+V, Ctrl+X, Del, Ctrl+A; Ctrl+S and
+// Ctrl+P anywhere in the window while the pane is shown). The face and palm panes are two
 // instances; they share the main window's save and print choosers.
 #pragma once
 
@@ -7,9 +9,12 @@
 #include "content/ReportPictures.h"
 #include "forms/RichEdit.h"
 
+#include <QList>
+
 #include <optional>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -57,6 +62,7 @@ private:
     QMenu *makeMenu(bool face);
 
     PaneKind kind_;
+    QList<QAction *> items_;  // the menu's items, separators included
     forms::SaveChooser &saveChooser_;
     forms::PrintChooser &printChooser_;
     std::vector<content::ChosenForm> chosen_;
@@ -76,7 +82,8 @@ void saveReport(QWidget *owner, forms::RichEdit *pane, forms::SaveChooser &dlgsa
 void exportReportFile(QWidget *owner, ReportSource source, forms::SaveChooser &dlgsave);
 
 // "打印": asks "准备开始打印吗?", runs `dlgprint` and prints the pane's whole content under
-// an empty job title. No or Cancel stops silently; any error shows "打印错误，请检查打印设备！".
+// an empty job title; each page is headed by the program's title and the pane's name. No or
+// Cancel stops silently; any error shows "打印错误，请检查打印设备！".
 void printReport(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint);
 
 }  // namespace panes

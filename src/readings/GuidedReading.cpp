@@ -8,13 +8,13 @@ namespace readings {
 
 using dialogs::FeatureDialog;
 
-GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
-                     const std::vector<GbText> &results)
+text::GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
+                     const std::vector<text::GbText> &results)
 {
-    const GbText lineFeed = GbText::fromBytes("\n");
-    GbText report = GbText::fromUnicode(title) + lineFeed;
+    const text::GbText lineFeed = text::GbText::fromBytes("\n");
+    text::GbText report = text::GbText::fromUnicode(title) + lineFeed;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        report += GbText::fromUnicode(QStringLiteral("★") + rows[i].heading + QStringLiteral("："));
+        report += text::GbText::fromUnicode(QStringLiteral("★") + rows[i].heading + QStringLiteral("："));
         if (i < results.size())
             report += results[i];
         report += lineFeed;
@@ -54,11 +54,12 @@ GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows, const std::v
     return answers;
 }
 
-void writeReport(forms::RichEdit *pane, const GbText &report)
+void writeReport(forms::RichEdit *pane, const text::GbText &report)
 {
     const QFont own = pane->font();
-    // setReport() clears the pane itself, in the same undo step as the new text.
-    pane->setDefaultAttributes(own.family(), own.pointSizeF(), Qt::black, false, false, false, false);
+    // setReport() clears the pane itself, in the same undo step as the new text. The pane's
+    // own colour: the palette's text on screen, black on paper and in files.
+    pane->setDefaultAttributes(own.family(), own.pointSizeF(), QColor(), false, false, false, false);
     QString text = report.toUnicode();
     // Each line becomes one paragraph; the final line feed ends the last line.
     if (text.endsWith(QLatin1Char('\n')))

@@ -18,13 +18,13 @@ namespace readings {
 
 // The report: the title line, then for each row "★" + heading + "：" + its dialog's
 // ResultText, every piece ending in a line feed.
-GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
-                     const std::vector<GbText> &results);
+text::GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
+                     const std::vector<text::GbText> &results);
 
 // What the dialogs of one run left, one element per row in order: each dialog's resultText(),
 // and its choice under the row's heading (for the pictures of an exported report).
 struct GuidedAnswers {
-    std::vector<GbText> results;
+    std::vector<text::GbText> results;
     std::vector<content::ChosenForm> chosen;
 };
 
@@ -37,7 +37,7 @@ GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows,
 // Replaces the pane's whole content with the report, in black, without style, in the
 // pane's own font and size, with the caret at the start. The replacement is one step of the
 // pane's undo history: undo brings back the content as it was, edits and formatting included.
-void writeReport(forms::RichEdit *pane, const GbText &report);
+void writeReport(forms::RichEdit *pane, const text::GbText &report);
 
 // The whole guided reading of one tab (with a photo's proposals, for the face); returns each
 // dialog's choice under its heading.

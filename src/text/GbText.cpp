@@ -67,6 +67,8 @@ QString codeName(char32_t code)
 
 }  // namespace
 
+namespace text {
+
 GbText GbText::fromUtf8(const std::string &utf8)
 {
     // glibc's iconv drops the Unicode tag characters (U+E0000 to U+E007F) instead of
@@ -109,3 +111,5 @@ QString GbText::toUnicode() const
     convert("UTF-8", "GB2312", bytes_, utf8, nullptr, &replacement);
     return QString::fromStdString(utf8);
 }
+
+}  // namespace text

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace text {
+
 class GbText {
 public:
     GbText() = default;
@@ -35,3 +37,5 @@ public:
 private:
     std::string bytes_;
 };
+
+}  // namespace text

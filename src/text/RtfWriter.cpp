@@ -107,9 +107,9 @@ struct RunFormat {
 
 class Writer {
 public:
-    Writer(const QTextDocument &document, Script script)
+    Writer(const QTextDocument &document, Script script, const QColor &automatic)
         : document_(document), codePage_(codePage(script)), language_(rtfLanguage(script)),
-          traditional_(isTraditional(script))
+          traditional_(isTraditional(script)), automatic_(automatic)
     {
         fonts_ << base::defaultFontFamily();
         body_.reserve(document.characterCount() * 4 + 256);
@@ -184,8 +184,8 @@ private:
         // RTF's numbers are 16-bit: \fs holds at most 32767 half-points.
         f.halfPoints = qRound(std::clamp(points * 2, 1.0, double(kMaxHalfPoints)));
         const QBrush brush = format.foreground();
-        if (brush.style() != Qt::NoBrush) {
-            const QRgb rgb = brush.color().rgb() & 0xFFFFFF;
+        if (brush.style() != Qt::NoBrush || automatic_.isValid()) {
+            const QRgb rgb = (brush.style() != Qt::NoBrush ? brush.color() : automatic_).rgb() & 0xFFFFFF;
             auto it = colorIndex_.constFind(rgb);
             if (it == colorIndex_.constEnd()) {
                 colors_ << QColor::fromRgb(rgb);
@@ -320,6 +320,7 @@ private:
     const int codePage_;
     const int language_;
     const bool traditional_;
+    const QColor automatic_;
     QByteArray body_;
     QStringList fonts_;
     QList<QColor> colors_;
@@ -332,9 +333,9 @@ private:
 
 }  // namespace
 
-QByteArray WriteRtf(const QTextDocument &document, Script script)
+QByteArray WriteRtf(const QTextDocument &document, Script script, const QColor &automatic)
 {
-    return Writer(document, script).run();
+    return Writer(document, script, automatic).run();
 }
 
 }  // namespace text

@@ -31,7 +31,7 @@ bool hasLoneSurrogate(const QString &s)
 void encodeAndBack(const QString &text)
 {
     try {
-        const GbText gb = GbText::fromUnicode(text);
+        const text::GbText gb = text::GbText::fromUnicode(text);
         FUZZ_CHECK(!hasLoneSurrogate(text));
         FUZZ_CHECK(gb.toUnicode() == text);
     } catch (const base::Error &) {
@@ -45,10 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string bytes(reinterpret_cast<const char *>(data), size);
 
     // As GB2312.
-    const QString decoded = GbText::fromBytes(bytes).toUnicode();
+    const QString decoded = text::GbText::fromBytes(bytes).toUnicode();
     if (!decoded.contains(QChar(0xFFFD))) {
         try {
-            FUZZ_CHECK(GbText::fromUnicode(decoded).bytes() == bytes);
+            FUZZ_CHECK(text::GbText::fromUnicode(decoded).bytes() == bytes);
         } catch (const base::Error &) {
             FUZZ_CHECK(!"GB2312 text that decoded cleanly did not encode back");
         }
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (hasLoneSurrogate(utf16)) {
         bool refused = false;
         try {
-            GbText::fromUnicode(utf16);
+            text::GbText::fromUnicode(utf16);
         } catch (const base::Error &) {
             refused = true;
         }
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // As UTF-8: valid UTF-8 is converted as its text is; anything else raises the error.
     try {
-        const GbText gb = GbText::fromUtf8(bytes);
+        const text::GbText gb = text::GbText::fromUtf8(bytes);
         const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
         FUZZ_CHECK(gb.toUnicode() == text);
     } catch (const base::Error &) {

@@ -168,14 +168,123 @@ void drawPixelMap(QPainter &p, const char *const rows[16], QPoint at)
     p.restore();
 }
 
+// At twice and three times the size the tab icons are drawn again from shapes, on the
+// same 16-unit grid, with the finer detail the pixels allow (a pixel map doubled would be
+// blocky on a scaled screen).
+void drawTabFaceShapes(QPainter &p)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const qreal hair = 1.0 / artwork::pixelScale(p);  // one device pixel
+    // Hair: a dark cap over the top of the head, falling to the temples.
+    QPainterPath cap;
+    cap.moveTo(1.4, 8.0);
+    cap.cubicTo(0.6, 3.0, 4.0, 0.4, 8.0, 0.4);
+    cap.cubicTo(12.0, 0.4, 15.4, 3.0, 14.6, 8.0);
+    cap.lineTo(13.6, 6.0);
+    cap.cubicTo(12.0, 3.4, 4.0, 3.4, 2.4, 6.0);
+    cap.closeSubpath();
+    // Face: an oval narrowing to the chin.
+    QPainterPath face;
+    face.moveTo(8.0, 2.9);
+    face.cubicTo(12.6, 2.9, 14.0, 5.4, 14.0, 8.2);
+    face.cubicTo(14.0, 11.6, 11.0, 15.4, 8.0, 15.4);
+    face.cubicTo(5.0, 15.4, 2.0, 11.6, 2.0, 8.2);
+    face.cubicTo(2.0, 5.4, 3.4, 2.9, 8.0, 2.9);
+    p.setPen(pen(pal::ink, 2 * hair));
+    p.setBrush(pal::skin);
+    p.drawPath(face);
+    // Ears, shaded.
+    p.setBrush(pal::skinShade);
+    p.setPen(pen(pal::ink, 1.5 * hair));
+    p.drawEllipse(QRectF(0.9, 7.0, 1.6, 2.8));
+    p.drawEllipse(QRectF(13.5, 7.0, 1.6, 2.8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(44, 32, 26));
+    p.drawPath(cap);
+    // Brows, eyes, the ridge of the nose and the mouth.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(QColor(70, 50, 36), 0.9, Qt::RoundCap));
+    p.drawLine(QPointF(3.6, 5.9), QPointF(6.1, 5.5));
+    p.drawLine(QPointF(9.9, 5.5), QPointF(12.4, 5.9));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 24, 20));
+    p.drawEllipse(QRectF(4.0, 7.1, 2.2, 1.1));
+    p.drawEllipse(QRectF(9.8, 7.1, 2.2, 1.1));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(pal::skinShade, 0.7, Qt::RoundCap));
+    QPainterPath nose;
+    nose.moveTo(8.0, 7.6);
+    nose.lineTo(8.0, 10.2);
+    nose.quadTo(8.6, 10.6, 9.0, 10.2);
+    p.drawPath(nose);
+    p.setPen(pen(QColor(196, 64, 52), 0.8, Qt::RoundCap));
+    QPainterPath mouth;
+    mouth.moveTo(6.2, 11.9);
+    mouth.quadTo(8.0, 12.8, 9.8, 11.9);
+    p.drawPath(mouth);
+    p.restore();
+}
+
+void drawTabPalmShapes(QPainter &p)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const qreal hair = 1.0 / artwork::pixelScale(p);
+    // The four fingers and the thumb as rounded bars, then the palm over their roots.
+    QPainterPath hand;
+    const struct { qreal x, top; } fingers[] = {{1.2, 3.4}, {4.2, 1.2}, {7.2, 1.6}, {10.0, 3.6}};
+    for (const auto &f : fingers)
+        hand.addRoundedRect(QRectF(f.x, f.top, 2.8, 8.0), 1.4, 1.4);
+    QPainterPath thumb;
+    thumb.moveTo(11.4, 9.8);
+    thumb.cubicTo(12.4, 8.4, 13.6, 6.4, 14.6, 6.6);
+    thumb.cubicTo(15.6, 6.9, 15.2, 8.4, 14.4, 9.8);
+    thumb.cubicTo(13.6, 11.4, 12.8, 12.6, 12.0, 13.0);
+    thumb.closeSubpath();
+    QPainterPath palm;
+    palm.moveTo(1.2, 7.0);
+    palm.lineTo(12.8, 7.2);
+    palm.cubicTo(13.0, 10.4, 12.6, 13.2, 11.0, 14.6);
+    palm.cubicTo(9.0, 15.8, 4.4, 15.8, 2.6, 14.4);
+    palm.cubicTo(1.4, 13.2, 1.2, 11.4, 1.2, 9.4);
+    palm.closeSubpath();
+    hand = hand.united(thumb).united(palm).simplified();
+    p.setPen(pen(pal::ink, 2 * hair));
+    p.setBrush(pal::skin);
+    p.drawPath(hand);
+    // The finger joints, and the lines of heart, head and life in the palm.
+    p.setPen(pen(pal::skinShade, 1.5 * hair, Qt::RoundCap));
+    for (const auto &f : fingers)
+        p.drawLine(QPointF(f.x + 0.6, f.top + 3.2), QPointF(f.x + 2.2, f.top + 3.2));
+    p.setPen(pen(QColor(196, 96, 74), 0.7, Qt::RoundCap));
+    QPainterPath heart, head, life;
+    heart.moveTo(1.6, 8.6);
+    heart.quadTo(6.0, 8.0, 10.4, 9.0);
+    head.moveTo(1.6, 10.2);
+    head.quadTo(5.0, 10.2, 9.0, 11.6);
+    life.moveTo(9.6, 9.4);
+    life.quadTo(8.0, 12.0, 8.8, 15.0);
+    p.drawPath(heart);
+    p.drawPath(head);
+    p.drawPath(life);
+    p.restore();
+}
+
 void drawTabFace(QPainter &p)
 {
-    drawPixelMap(p, kFaceMap, {0, 0});
+    if (artwork::pixelScale(p) >= 2)
+        drawTabFaceShapes(p);
+    else
+        drawPixelMap(p, kFaceMap, {0, 0});
 }
 
 void drawTabPalm(QPainter &p)
 {
-    drawPixelMap(p, kHandMap, {0, 0});
+    if (artwork::pixelScale(p) >= 2)
+        drawTabPalmShapes(p);
+    else
+        drawPixelMap(p, kHandMap, {0, 0});
 }
 
 // ---------------------------------------------------------------------------------

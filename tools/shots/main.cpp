@@ -1,13 +1,16 @@
 // Pictures of every window of the program as it draws itself, for looking at them:
-//   shots [--scale FACTOR] [--script zh_TW|zh_HK|zh_CN] OUTDIR
+//   shots [--scale FACTOR] [--script zh_TW|zh_HK|zh_CN] [--dark] OUTDIR
 //   shots --conversions resources/hant/conversions.txt   (the table of the main window's texts)
 // writes OUTDIR/NN_<Class>.png for the main window (both tabs), the face pane's pop-up menu,
-// the form shown before an export, all feature dialogs and the three reference windows. Runs
-// on Qt's offscreen platform; no display is needed. With
-// --scale the windows are drawn as on a screen scaled by FACTOR (QT_SCALE_FACTOR), e.g. 2,
-// and the pictures have FACTOR times the pixels. With --script the windows show in that
-// script (default: Simplified).
+// the form shown before an export, all feature dialogs, the three reference windows, the
+// search window and the help window. Runs on Qt's offscreen platform; no display is needed.
+// With --scale the windows are drawn as on a screen scaled by FACTOR (QT_SCALE_FACTOR), e.g.
+// 2, and the pictures have FACTOR times the pixels. With --script the windows show in that
+// script (default: Simplified). With --dark they are drawn in the Fusion style with a dark
+// palette, as under a dark desktop theme.
+#include "Palettes.h"
 #include "base/Constants.h"
+#include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/SearchWindow.h"
 #include "charts/PalaceChart.h"
@@ -22,6 +25,7 @@
 #include "panes/ResultPane.h"
 #include "readings/FeatureTable.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
@@ -34,6 +38,8 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,7 +84,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The scale must be known before the application starts.
     const char *dir = nullptr;
-    bool usable = true;
+    bool usable = true, dark = false;
     text::Script script = text::Script::Simplified;
     const char *conversions = nullptr;
     for (int i = 1; i < argc && usable; ++i) {
@@ -88,6 +94,8 @@ int main(int argc, char **argv)
             conversions = argv[++i];
         else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc)
             script = text::scriptFromKey(QString::fromLatin1(argv[++i]), text::Script::Simplified);
+        else if (std::strcmp(argv[i], "--dark") == 0)
+            dark = true;
         else if (argv[i][0] != '-' && !dir)
             dir = argv[i];
         else
@@ -112,19 +120,26 @@ int main(int argc, char **argv)
         return 0;
     }
     if (!dir || !usable) {
-        std::fprintf(stderr, "usage: shots [--scale FACTOR] [--script zh_TW|zh_HK|zh_CN] OUTDIR | shots --conversions FILE\n");
+        std::fprintf(stderr, "usage: shots [--scale FACTOR] [--script zh_TW|zh_HK|zh_CN] [--dark] OUTDIR | shots --conversions FILE\n");
         return 2;
     }
     int appArgc = 1;
     forms::Application app(appArgc, argv);
     forms::Application::setTitle(base::appTitle());
     forms::setDisplayScript(script);
+    if (dark) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(testpalettes::dark());
+    }
     outDir = QString::fromLocal8Bit(dir);
     QDir().mkpath(outDir);
 
     auto main = std::make_unique<MainWindow>();
     main->show();  // restores its placement; then shown at its designed size
     main->setClientSize(MainWindow::kClientSize.width(), MainWindow::kClientSize.height());
+    main->findChild<panes::ResultPane *>(QStringLiteral("RedtMian"))->setReport(QStringLiteral(
+        "面相综合分析：\n★面型：国字面：脸型方正，为人刚毅，有领导才能。\n★额头：额上有王字纹：主贵，有威望。\n"
+        "★眉：眉长而秀色润：兄弟和睦，聪明有才。\n★眼：眼大有神：精力充沛，做事果断。"));
     save(main.get(), QStringLiteral("TFrmMain_face"));
     main->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     save(main.get(), QStringLiteral("TFrmMain_palm"));
@@ -192,5 +207,10 @@ int main(int argc, char **argv)
         save(&search, QString::fromLatin1(s.name));
         search.hide();
     }
+
+    // The help window, at a section with key names and a table.
+    app::HelpWindow help(QStringLiteral(QOVARI_HELP_PAGE));
+    help.findChild<QTextBrowser *>(QStringLiteral("Browser"))->setSource(QUrl(QStringLiteral("#keys")));
+    save(&help, QStringLiteral("HelpWindow"));
     return 0;
 }

@@ -46,7 +46,7 @@ FacialLineDialog::FacialLineDialog(QWidget *owner) : FeatureDialog(owner)
 // ends in 0, which the store lacks, and the box empties.
 void FacialLineDialog::showHighlightedIllustration()
 {
-    const GbText name = GbText::fromBytes("fo_" + std::to_string(lines_->currentIndex() + 1));
+    const text::GbText name = text::GbText::fromBytes("fo_" + std::to_string(lines_->currentIndex() + 1));
     QImage bitmap;
     content::LoadIllustration(bitmap, name);
     illustration_->setPicture(bitmap, forms::sharpIllustration(name));

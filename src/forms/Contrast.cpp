@@ -1,0 +1,128 @@
+#include "forms/Contrast.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace forms {
+
+namespace {
+
+qreal linear(qreal channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+QColor mix(const QColor &a, const QColor &b, qreal t)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+// Keeps a widget's wanted text colour and applies it again when the palette changes.
+class TextColour : public QObject {
+public:
+    TextColour(QWidget *widget, const QColor &wanted) : QObject(widget), widget_(widget), wanted_(wanted)
+    {
+        setObjectName(QStringLiteral("forms_TextColour"));
+        widget->installEventFilter(this);
+        apply();
+    }
+    void setWanted(const QColor &wanted, const QColor &backdrop)
+    {
+        wanted_ = wanted;
+        backdrop_ = backdrop;
+        widget_->setProperty("backdrop", backdrop.isValid() ? QVariant(backdrop) : QVariant());
+        apply();
+    }
+
+protected:
+    // A palette change reaches the widget after Qt has resolved its new palette; the change
+    // this makes itself is not taken up again.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!applying_ && (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange))
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        applying_ = true;
+        // The backgrounds are the widget's (inherited or its own); the palette's own text
+        // colours, towards which an unreadable colour moves, are those of its parent.
+        const QPalette around = widget_->parentWidget() ? widget_->parentWidget()->palette() : QApplication::palette(widget_);
+        QPalette pal = widget_->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            QColor windowText = around.color(group, QPalette::WindowText), text = around.color(group, QPalette::Text);
+            if (wanted_.isValid() && group != QPalette::Disabled && backdrop_.isValid()) {
+                windowText = readableColor(wanted_, backdrop_, Qt::black);
+            } else if (wanted_.isValid() && group != QPalette::Disabled) {
+                windowText = readableColor(wanted_, pal.color(group, QPalette::Window), windowText);
+                text = readableColor(wanted_, pal.color(group, QPalette::Base), text);
+            }
+            pal.setColor(group, QPalette::WindowText, windowText);
+            pal.setColor(group, QPalette::Text, text);
+        }
+        widget_->setPalette(pal);
+        applying_ = false;
+    }
+
+    QWidget *widget_;
+    QColor wanted_;
+    QColor backdrop_;
+    bool applying_ = false;
+};
+
+}  // namespace
+
+qreal relativeLuminance(const QColor &c)
+{
+    const QColor rgb = c.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+qreal contrastRatio(const QColor &a, const QColor &b)
+{
+    const qreal la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableColor(const QColor &wanted, const QColor &background, const QColor &towards, qreal ratio)
+{
+    if (contrastRatio(wanted, background) >= ratio)
+        return wanted;
+    QColor target = towards;
+    if (!target.isValid() || contrastRatio(target, background) < ratio)
+        target = contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background) ? QColor(Qt::black)
+                                                                                             : QColor(Qt::white);
+    // The smallest step towards the target that reaches the ratio (bisection on the mix).
+    qreal low = 0, high = 1;
+    for (int i = 0; i < 20; ++i) {
+        const qreal mid = (low + high) / 2;
+        if (contrastRatio(mix(wanted, target, mid), background) >= ratio)
+            high = mid;
+        else
+            low = mid;
+    }
+    return mix(wanted, target, high);
+}
+
+void setTextColor(QWidget *widget, const QColor &wanted)
+{
+    setTextColorOn(widget, wanted, QColor());
+}
+
+void setTextColorOn(QWidget *widget, const QColor &wanted, const QColor &backdrop)
+{
+    auto *kept = widget->findChild<TextColour *>(QStringLiteral("forms_TextColour"), Qt::FindDirectChildrenOnly);
+    if (!kept)
+        kept = new TextColour(widget, QColor());
+    kept->setWanted(wanted, backdrop);
+}
+
+}  // namespace forms
