@@ -26,6 +26,8 @@
 #include <QTextEdit>
 #include <QTextFrame>
 
+#include <cmath>
+
 namespace {
 
 HelpWindow *helpWindow();
@@ -151,6 +153,12 @@ private slots:
         QCOMPARE(forms::contrastRatio(Qt::blue, Qt::blue), 1.0);
         // Black on the dark base of a dark theme: the fault the palette's colours repair.
         QVERIFY(forms::contrastRatio(Qt::black, QColor(0x3d, 0x3d, 0x3d)) < 2);
+        // The luminance follows the sRGB curve at every level of a channel.
+        for (int level = 0; level <= 255; ++level) {
+            const qreal c = QColor(level, level, level).redF();
+            const qreal curve = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            QVERIFY2(qAbs(forms::relativeLuminance(QColor(level, level, level)) - curve) < 1e-12, qPrintable(QString::number(level)));
+        }
     }
 
     // A readable colour stays; an unreadable one moves towards the palette's text just far
