@@ -547,6 +547,16 @@ private slots:
         QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->x(), child<forms::Memo>(&chart, "Memo2")->x());
         child<QSpinBox>(&chart, "SpinEdit1")->setValue(46);
         QVERIFY(QLineF(paintedRingCentre(&chart), scaledSpot(&chart, content::AnnualPositionOf(46)->manSpot)).length() < 3);
+        // Zoomed, the controls take their design places times the zoom, and the room the
+        // window still has beyond them goes to the chart again.
+        chart.zoom()->setFactor(1.25);
+        const QRect zoomedGrown = child<forms::PictureBox>(&chart, "Image1")->geometry();
+        QVERIFY2(zoomedGrown.width() > 553 * 1.25 && zoomedGrown.width() < grown.width(), qPrintable(QString::number(zoomedGrown.width())));
+        QVERIFY(qAbs(zoomedGrown.top() - 192 * 1.25) <= 1);
+        QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->x(), child<forms::Memo>(&chart, "Memo2")->x());
+        QVERIFY(QLineF(paintedRingCentre(&chart), scaledSpot(&chart, content::AnnualPositionOf(46)->manSpot)).length() < 3);
+        chart.zoom()->reset();
+        QCOMPARE(child<forms::PictureBox>(&chart, "Image1")->geometry(), grown);
         chart.resize(AnnualChart::kOuterSize);
         QTRY_COMPARE(child<forms::PictureBox>(&chart, "Image1")->geometry(), QRect(3, 192, 553, 787));
     }
