@@ -39,12 +39,10 @@ struct Reading {
 Reading fullFaceReading()
 {
     using namespace dialogs;
-    const OptionDef *defs[] = {&FaceShapeDialog::Definition(), &ForeheadDialog::Definition(),
-                               &EarDialog::Definition(),       &EyebrowDialog::Definition(),
-                               &EyeDialog::Definition(),       &NoseDialog::Definition(),
-                               &CheekboneDialog::Definition(), &PhiltrumDialog::Definition(),
-                               &NasolabialDialog::Definition(), &MouthDialog::Definition(),
-                               &ChinDialog::Definition()};
+    const OptionDef *defs[] = {&FaceShapeDialog::Definition(), &ForeheadDialog::Definition(), &EarDialog::Definition(),
+                               &EyebrowDialog::Definition(),   &EyeDialog::Definition(),      &NoseDialog::Definition(),
+                               &CheekboneDialog::Definition(), &PhiltrumDialog::Definition(), &NasolabialDialog::Definition(),
+                               &MouthDialog::Definition(),     &ChinDialog::Definition()};
     const auto &rows = readings::faceFeatures();
     Reading r;
     for (std::size_t i = 0; i < std::size(defs); ++i) {
@@ -104,8 +102,8 @@ int main(int argc, char **argv)
 
     const Reading reading = fullFaceReading();
     forms::RichEdit pane;
-    readings::writeReport(&pane, readings::composeReport(QStringLiteral("面相综合分析："), readings::faceFeatures(),
-                                                       reading.results));
+    readings::writeReport(&pane,
+                          readings::composeReport(QStringLiteral("面相综合分析："), readings::faceFeatures(), reading.results));
 
     panes::ReportSource withPictures;
     withPictures.title = QStringLiteral("面相鉴别报告");
@@ -119,9 +117,9 @@ int main(int argc, char **argv)
     auto run = [&](const char *what, const panes::ReportSource &source, panes::ExportFormat format) {
         qsizetype size = 0;
         double firstMs = 0;
-        const double ms = medianMs(runs, [&] { return panes::exportReport(source, format); }, &size, &firstMs);
-        std::printf("%-34s %8.1f ms  (first run %6.1f ms)  %9lld bytes\n", what, ms, firstMs,
-                    static_cast<long long>(size));
+        const double ms = medianMs(
+            runs, [&] { return panes::exportReport(source, format); }, &size, &firstMs);
+        std::printf("%-34s %8.1f ms  (first run %6.1f ms)  %9lld bytes\n", what, ms, firstMs, static_cast<long long>(size));
         return ms;
     };
     std::printf("median of %d runs\n", runs);

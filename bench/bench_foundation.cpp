@@ -76,7 +76,8 @@ private slots:
         static bool told = false;
         if (!told && (told = true))
             qInfo() << "largest illustration:" << file;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QImage bitmap;
             content::LoadIllustration(bitmap, name);
         }
@@ -88,7 +89,8 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         std::vector<unsigned char> out;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             bareDecode(bytes, out);
         }
     }
@@ -105,7 +107,8 @@ private slots:
     {
         QFETCH(int, format);
         const QString name = QStringLiteral("TFrmMain.Image1");
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const QImage image = content::LoadPicture2x(name, QImage::Format(format));
             QVERIFY(!image.isNull());
         }
@@ -113,7 +116,8 @@ private slots:
 
     void openForeheadDialogToFirstPaint()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             auto *dialog = new ForeheadDialog;
             PaintWatch watch;
             dialog->installEventFilter(&watch);

@@ -104,8 +104,7 @@ int main(int argc, char **argv)
 
     const int perRound = round();
     const long firstRss = residentKb(), firstHeap = heapInUseKb();
-    std::printf("after round 1 (%d lookups): resident %ld KB, heap in use %ld KB\n", perRound, firstRss,
-                firstHeap);
+    std::printf("after round 1 (%d lookups): resident %ld KB, heap in use %ld KB\n", perRound, firstRss, firstHeap);
     std::fflush(stdout);
     for (int r = 2; r <= rounds; ++r) {
         round();
@@ -116,9 +115,9 @@ int main(int argc, char **argv)
     }
     const long lastRss = residentKb(), lastHeap = heapInUseKb();
     const double lookups = double(rounds - 1) * perRound;
-    std::printf("after round %d (%d lookups): resident %ld KB, heap in use %ld KB\n", rounds, rounds * perRound,
-                lastRss, lastHeap);
-    std::printf("growth per lookup after the first round: resident %.2f KB, heap %.2f KB\n",
-                (lastRss - firstRss) / lookups, (lastHeap - firstHeap) / lookups);
+    std::printf("after round %d (%d lookups): resident %ld KB, heap in use %ld KB\n", rounds, rounds * perRound, lastRss,
+                lastHeap);
+    std::printf("growth per lookup after the first round: resident %.2f KB, heap %.2f KB\n", (lastRss - firstRss) / lookups,
+                (lastHeap - firstHeap) / lookups);
     return 0;
 }

@@ -92,8 +92,8 @@ int main(int argc, char **argv)
         return floorRun(argv[2]);
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const QString photo = argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                   : QStringLiteral(QOVARI_SOURCE_DIR "/tests/data/photos/astronaut.png");
+    const QString photo =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QOVARI_SOURCE_DIR "/tests/data/photos/astronaut.png");
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     const std::string qovari = QDir(QCoreApplication::applicationDirPath() + "/..").absoluteFilePath("qovari").toStdString();
     const std::string file = QFileInfo(photo).absoluteFilePath().toStdString();
@@ -111,12 +111,11 @@ int main(int argc, char **argv)
         const std::string empty = (coldCaches.path() + QStringLiteral("/%1").arg(i)).toStdString();
         cold.push_back(timed({qovari, "--measure", file}, empty));
         warm.push_back(timed({qovari, "--measure", file}, warmCache.path().toStdString()));
-        std::printf("run %d: floor %.0f ms, cold %.0f ms, warm %.0f ms\n", i + 1, floor.back(), cold.back(),
-                    warm.back());
+        std::printf("run %d: floor %.0f ms, cold %.0f ms, warm %.0f ms\n", i + 1, floor.back(), cold.back(), warm.back());
         std::fflush(stdout);
     }
     const double f = median(floor), c = median(cold), w = median(warm);
-    std::printf("median of %d: floor %.0f ms; cold %.0f ms (%.2f x floor); warm %.0f ms (%.2f x floor)\n", runs, f,
-                c, c / f, w, w / f);
+    std::printf("median of %d: floor %.0f ms; cold %.0f ms (%.2f x floor); warm %.0f ms (%.2f x floor)\n", runs, f, c, c / f, w,
+                w / f);
     return 0;
 }

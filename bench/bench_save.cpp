@@ -14,8 +14,8 @@ namespace {
 
 QString largeReport()
 {
-    static const QString words[] = {QStringLiteral("★面型："), QStringLiteral("国字面"), QStringLiteral("脸型方正，"),
-                                    QStringLiteral("为人刚直"), QStringLiteral("眉中藏痣："), QStringLiteral("聪明。"),
+    static const QString words[] = {QStringLiteral("★面型："),       QStringLiteral("国字面"),     QStringLiteral("脸型方正，"),
+                                    QStringLiteral("为人刚直"),      QStringLiteral("眉中藏痣："), QStringLiteral("聪明。"),
                                     QStringLiteral("ASCII {text} "), QStringLiteral("100% \\ ")};
     QRandomGenerator rng(1);
     QString text;
@@ -42,11 +42,21 @@ void formatMixed(QTextDocument *doc)
         c.setPosition(pos + rng.bounded(3, 30), QTextCursor::KeepAnchor);
         QTextCharFormat f;
         switch (rng.bounded(5)) {
-        case 0: f.setFontWeight(QFont::Bold); break;
-        case 1: f.setFontItalic(true); break;
-        case 2: f.setForeground(QColor::fromRgb(rng.bounded(0x1000000))); break;
-        case 3: f.setFontPointSize(12); break;
-        default: f.setFontFamilies(QStringList{QStringLiteral("DejaVu Sans")}); break;
+        case 0:
+            f.setFontWeight(QFont::Bold);
+            break;
+        case 1:
+            f.setFontItalic(true);
+            break;
+        case 2:
+            f.setForeground(QColor::fromRgb(rng.bounded(0x1000000)));
+            break;
+        case 3:
+            f.setFontPointSize(12);
+            break;
+        default:
+            f.setFontFamilies(QStringList{QStringLiteral("DejaVu Sans")});
+            break;
         }
         c.mergeCharFormat(f);
     }
@@ -67,7 +77,8 @@ private slots:
     void saveAsRtf()
     {
         pane_.setPlainTextMode(false);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             pane_.saveToFile(dir_.filePath(QStringLiteral("report.rtf")));
         }
     }
@@ -75,7 +86,8 @@ private slots:
     void saveAsText()
     {
         pane_.setPlainTextMode(true);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             pane_.saveToFile(dir_.filePath(QStringLiteral("report.txt")));
         }
         pane_.setPlainTextMode(false);
@@ -84,7 +96,8 @@ private slots:
     void writeRtfInMemory()
     {
         QByteArray rtf;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             rtf = text::WriteRtf(*pane_.document());
         }
         static bool told = false;

@@ -45,8 +45,8 @@ Figures figures(std::vector<double> ms)
 
 void print(const char *what, const Figures &f, size_t keystrokes)
 {
-    std::printf("%-36s %5zu keystrokes  median %.3f ms  95%% %.3f ms  worst %.3f ms\n", what, keystrokes, f.median,
-                f.p95, f.worst);
+    std::printf("%-36s %5zu keystrokes  median %.3f ms  95%% %.3f ms  worst %.3f ms\n", what, keystrokes, f.median, f.p95,
+                f.worst);
 }
 
 // Every prefix of every query, as the field holds it after each keystroke.

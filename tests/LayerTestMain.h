@@ -11,15 +11,15 @@
 #include "forms/Application.h"
 
 // For the forms layer: the program's application object (fonts, style, error display).
-#define QOVARI_FORMS_TEST_MAIN(TestObject)                                            \
-    int main(int argc, char **argv)                                                   \
-    {                                                                                 \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                           \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                  \
-        forms::Application app(argc, argv);                                           \
-        forms::Application::setTitle(QStringLiteral("Qovari面相手相V1.0"));           \
-        TestObject tc;                                                                \
-        QTEST_SET_MAIN_SOURCE_PATH                                                    \
-        return QTest::qExec(&tc, argc, argv);                                         \
+#define QOVARI_FORMS_TEST_MAIN(TestObject)                                                                                       \
+    int main(int argc, char **argv)                                                                                              \
+    {                                                                                                                            \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                                      \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                             \
+        forms::Application app(argc, argv);                                                                                      \
+        forms::Application::setTitle(QStringLiteral("Qovari面相手相V1.0"));                                                      \
+        TestObject tc;                                                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                               \
+        return QTest::qExec(&tc, argc, argv);                                                                                    \
     }
 #endif

@@ -99,8 +99,7 @@ private:
                     state_.dest = Dest::FontEntry, fontName_.clear(), fontIndex_ = 0;
             } else if (c == '}') {
                 flushBytes();
-                if (state_.dest == Dest::FontEntry && !stack_.isEmpty() &&
-                    stack_.last().dest == Dest::FontTable)
+                if (state_.dest == Dest::FontEntry && !stack_.isEmpty() && stack_.last().dest == Dest::FontTable)
                     endFont();
                 if (stack_.isEmpty())
                     fail("unbalanced }");
@@ -211,8 +210,7 @@ private:
             state_.dest = Dest::FontTable;
         else if (word == "colortbl")
             state_.dest = Dest::ColorTable, doc_.colors.append(std::nullopt), colorStarted_ = false;
-        else if (word == "stylesheet" || word == "info" || word == "pict" || word == "header" ||
-                 word == "footer")
+        else if (word == "stylesheet" || word == "info" || word == "pict" || word == "header" || word == "footer")
             state_.dest = Dest::Skip;
         else if (word == "uc")
             state_.uc = param;
@@ -249,9 +247,12 @@ private:
             if (!colorStarted_)
                 doc_.colors.append(QColor(0, 0, 0)), colorStarted_ = true;
             QColor &c = *doc_.colors.last();
-            if (word == "red") c.setRed(param);
-            if (word == "green") c.setGreen(param);
-            if (word == "blue") c.setBlue(param);
+            if (word == "red")
+                c.setRed(param);
+            if (word == "green")
+                c.setGreen(param);
+            if (word == "blue")
+                c.setBlue(param);
         }
         // everything else (\pard, \ql, \fnil, \fcharset, \viewkind ...) changes no text
     }
@@ -296,10 +297,7 @@ private:
         doc_.fonts[fontIndex_] = name;
     }
 
-    QString fontName(int index) const
-    {
-        return index >= 0 && index < doc_.fonts.size() ? doc_.fonts.at(index) : QString();
-    }
+    QString fontName(int index) const { return index >= 0 && index < doc_.fonts.size() ? doc_.fonts.at(index) : QString(); }
 
     // \'hh bytes are text in code page 936 (GB2312 here).
     void flushBytes()

@@ -134,8 +134,8 @@ private:
     {
         if (!w)
             return QStringLiteral("no modal window");
-        return QStringLiteral("%1 \"%2\" (%3)").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
-                                                   w->windowTitle());
+        return QStringLiteral("%1 \"%2\" (%3)")
+            .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), w->windowTitle());
     }
 
     // Ends the modal loops of `w` and of every modal window, so that the test goes on.
@@ -215,7 +215,8 @@ private:
 inline QStringList storedIllustrations()
 {
     QStringList names;
-    for (const QString &f : QDir(QStringLiteral(":/illustrations/")).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
+    for (const QString &f :
+         QDir(QStringLiteral(":/illustrations/")).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
         names << f.chopped(4);
     return names;
 }
@@ -263,16 +264,15 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
-#define QOVARI_TEST_MAIN(TestObject)                                                  \
-    int main(int argc, char **argv)                                                   \
-    {                                                                                 \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||                         \
-            qgetenv("QT_QPA_PLATFORM") == "offscreen")                                \
-            qputenv("QT_QPA_PLATFORM", QOVARI_TEST_PLATFORM);                         \
-        forms::Application app(argc, argv);                                           \
-        forms::Application::setTitle(QStringLiteral("Qovari面相手相V1.0"));           \
-        app::setIdentity();                                                           \
-        TestObject tc;                                                                \
-        QTEST_SET_MAIN_SOURCE_PATH                                                    \
-        return QTest::qExec(&tc, argc, argv);                                         \
+#define QOVARI_TEST_MAIN(TestObject)                                                                                             \
+    int main(int argc, char **argv)                                                                                              \
+    {                                                                                                                            \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen")                         \
+            qputenv("QT_QPA_PLATFORM", QOVARI_TEST_PLATFORM);                                                                    \
+        forms::Application app(argc, argv);                                                                                      \
+        forms::Application::setTitle(QStringLiteral("Qovari面相手相V1.0"));                                                      \
+        app::setIdentity();                                                                                                      \
+        TestObject tc;                                                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                               \
+        return QTest::qExec(&tc, argc, argv);                                                                                    \
     }

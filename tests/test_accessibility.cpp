@@ -350,14 +350,15 @@ private slots:
             })
             .acceptMessage(&readings[1])
             .then<PalaceChart>([](PalaceChart *chart) {
-                actions(accessible(child<forms::PictureBox>(chart, "Image1")))->doAction(QAccessibleActionInterface::pressAction());
+                actions(accessible(child<forms::PictureBox>(chart, "Image1")))
+                    ->doAction(QAccessibleActionInterface::pressAction());
             })
             .acceptMessage(&readings[2])
             .then<PalaceChart>([](PalaceChart *chart) { QTest::keyClick(chart, Qt::Key_Escape); });
         openPalaceChart();
         QVERIFY2(driver.done(), driver.report());
-        QCOMPARE(names, QStringList({"命宫", "财帛宫", "兄弟宫", "田宅宫", "子女宫", "奴仆宫", "妻妾宫", "迁移宫",
-                                     "疾厄宫", "官禄宫", "福德宫", "父母宫"}));
+        QCOMPARE(names, QStringList({"命宫", "财帛宫", "兄弟宫", "田宅宫", "子女宫", "奴仆宫", "妻妾宫", "迁移宫", "疾厄宫",
+                                     "官禄宫", "福德宫", "父母宫"}));
         QCOMPARE(order, palaces);
         QCOMPARE(readings[0], content::ReadingText(132).toUnicode());
         QCOMPARE(readings[1], content::ReadingText(130).toUnicode());
@@ -434,7 +435,8 @@ private slots:
         QCOMPARE(accessible(child<panes::ResultPane>(w, "RedtMian"))->text(QAccessible::Name), QStringLiteral("面相鉴别结果"));
         QCOMPARE(accessible(child<panes::ResultPane>(w, "RedtPalm"))->text(QAccessible::Name), QStringLiteral("手相鉴别结果"));
         QVERIFY(accessible(child<panes::ResultPane>(w, "RedtMian"))->state().editable);
-        const std::pair<QComboBox *, QLabel *> choosers[] = {{child<QComboBox>(w, "CboSel"), child<QLabel>(w, "StaticText1")}, {child<QComboBox>(w, "CbohSel"), child<QLabel>(w, "StaticText2")}};
+        const std::pair<QComboBox *, QLabel *> choosers[] = {{child<QComboBox>(w, "CboSel"), child<QLabel>(w, "StaticText1")},
+                                                             {child<QComboBox>(w, "CbohSel"), child<QLabel>(w, "StaticText2")}};
         for (const auto &[chooser, caption] : choosers) {
             QCOMPARE(caption->buddy(), chooser);
             bool labelled = false;

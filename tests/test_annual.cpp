@@ -63,10 +63,10 @@ QString verseName(QString place)
 {
     if (place.startsWith(QStringLiteral("左")) || place.startsWith(QStringLiteral("右")))
         place.remove(0, 1);
-    static const QMap<QString, QString> aliases = {
-        {"日角", "日月角"}, {"月角", "日月角"}, {"丑位", "丑牛"}, {"寅位", "寅虎"}, {"卯位", "卯兔"},
-        {"辰位", "辰龙"},   {"巳位", "巳蛇"},   {"午位", "午马"}, {"未位", "未羊"}, {"申位", "申猴"},
-        {"酉位", "酉鸡"},   {"戌位", "戌犬"},   {"亥位", "亥猪"}};
+    static const QMap<QString, QString> aliases = {{"日角", "日月角"}, {"月角", "日月角"}, {"丑位", "丑牛"}, {"寅位", "寅虎"},
+                                                   {"卯位", "卯兔"},   {"辰位", "辰龙"},   {"巳位", "巳蛇"}, {"午位", "午马"},
+                                                   {"未位", "未羊"},   {"申位", "申猴"},   {"酉位", "酉鸡"}, {"戌位", "戌犬"},
+                                                   {"亥位", "亥猪"}};
     return aliases.value(place, place);
 }
 
@@ -93,7 +93,8 @@ QPointF scaledSpot(AnnualChart *chart, const QPointF &spot)
 {
     const QSize natural = content::kAnnualChartSize;
     return QPointF(child<forms::PictureBox>(chart, "Image1")->geometry().topLeft()) +
-           QPointF(spot.x() * child<forms::PictureBox>(chart, "Image1")->width() / natural.width(), spot.y() * child<forms::PictureBox>(chart, "Image1")->height() / natural.height());
+           QPointF(spot.x() * child<forms::PictureBox>(chart, "Image1")->width() / natural.width(),
+                   spot.y() * child<forms::PictureBox>(chart, "Image1")->height() / natural.height());
 }
 
 // The centre of what the ring paints over the picture: the mean of the pixels that differ
@@ -124,13 +125,13 @@ QPointF paintedRingCentre(AnnualChart *chart)
 QRect visibleClient(AnnualChart *chart)
 {
     QScrollArea *area = child<QScrollArea>(chart, "ScrollBox");
-    return QRect(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
-                 area->viewport()->size());
+    return QRect(QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()), area->viewport()->size());
 }
 
 int scrollRange(AnnualChart *chart)
 {
-    return child<QScrollArea>(chart, "ScrollBox")->verticalScrollBar()->maximum() + child<QScrollArea>(chart, "ScrollBox")->viewport()->height();
+    return child<QScrollArea>(chart, "ScrollBox")->verticalScrollBar()->maximum() +
+           child<QScrollArea>(chart, "ScrollBox")->viewport()->height();
 }
 
 // Events that reached the screen reader's side while the handler was installed.
@@ -300,20 +301,20 @@ private slots:
         const QByteArray ages = "1\t天轮\t两耳\t一岁之文。\n2\t天轮\t两耳\t二岁之文。\n3\t天城\t两耳\t三岁之文。\n";
         const QByteArray spots = "1\t天轮\t486\t408\t114\t408\n2\t天轮\t486\t408\t114\t408\n3\t天城\t496\t462\t104\t462\n";
         QTest::newRow("agree") << ages << spots << QList<int>{1, 2, 3} << 0;
-        QTest::newRow("CRLF and a closing empty line")
-            << QByteArray(ages).replace("\n", "\r\n") + "\r\n" << spots << QList<int>{1, 2, 3} << 0;
+        QTest::newRow("CRLF and a closing empty line") << QByteArray(ages).replace("\n", "\r\n") + "\r\n"
+                                                       << spots << QList<int>{1, 2, 3} << 0;
         QTest::newRow("place differs") << ages << QByteArray(spots).replace("3\t天城", "3\t人轮") << QList<int>{1, 2} << 1;
         QTest::newRow("age missing from spots") << ages << spots.left(spots.lastIndexOf("3\t")) << QList<int>{1, 2} << 1;
         QTest::newRow("age missing from ages") << ages.left(ages.indexOf("3\t")) << spots << QList<int>{1, 2} << 1;
         QTest::newRow("age twice") << ages + "2\t天轮\t两耳\t又一文。\n" << spots << QList<int>{1, 2, 3} << 1;
-        QTest::newRow("spot outside the picture") << ages << QByteArray(spots).replace("496\t462", "601\t462")
-                                                  << QList<int>{1, 2} << 2;  // the line, then the lone age
-        QTest::newRow("spot not a number") << ages << QByteArray(spots).replace("114\t408\n2", "x\t408\n2")
-                                           << QList<int>{2, 3} << 2;
+        QTest::newRow("spot outside the picture")
+            << ages << QByteArray(spots).replace("496\t462", "601\t462") << QList<int>{1, 2} << 2;  // the line, then the lone age
+        QTest::newRow("spot not a number") << ages << QByteArray(spots).replace("114\t408\n2", "x\t408\n2") << QList<int>{2, 3}
+                                           << 2;
         QTest::newRow("too few fields") << QByteArray(ages).replace("\t两耳\t二岁", "\t二岁") << spots << QList<int>{1, 3} << 2;
         QTest::newRow("age out of range") << ages + "101\t子位\t十二时辰\t百一岁之文。\n" << spots << QList<int>{1, 2, 3} << 1;
-        QTest::newRow("text outside GB2312") << QByteArray(ages).replace("二岁之文", "二岁\xF0\x9F\x98\x80") << spots
-                                             << QList<int>{1, 3} << 2;
+        QTest::newRow("text outside GB2312")
+            << QByteArray(ages).replace("二岁之文", "二岁\xF0\x9F\x98\x80") << spots << QList<int>{1, 3} << 2;
         QTest::newRow("both empty") << QByteArray() << QByteArray() << QList<int>{} << 0;
         QTest::newRow("not text at all") << QByteArray("\x00\x01\xff\tx", 5) << QByteArray("\t\t\t\t\t\n") << QList<int>{} << 1;
     }
@@ -354,7 +355,9 @@ private slots:
         QCOMPARE(finder.topLeft(), QPoint(560, 740));
         QVERIFY(finder.width() <= 201 && finder.height() <= 235);
         QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->title(), QStringLiteral("查流年"));
-        for (QWidget *w : std::initializer_list<QWidget *>{child<forms::Memo>(&chart, "Memo1"), child<forms::PictureBox>(&chart, "Image1"), child<forms::Memo>(&chart, "Memo2")})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{child<forms::Memo>(&chart, "Memo1"), child<forms::PictureBox>(&chart, "Image1"),
+                                              child<forms::Memo>(&chart, "Memo2")})
             QVERIFY2(!finder.intersects(w->geometry()), qPrintable(w->objectName()));
         for (QWidget *w : child<QGroupBox>(&chart, "GroupBox1")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             QVERIFY2(child<QGroupBox>(&chart, "GroupBox1")->contentsRect().contains(w->geometry()), qPrintable(w->objectName()));
@@ -412,16 +415,21 @@ private slots:
         QCOMPARE(child<QSpinBox>(&chart, "SpinEdit1")->value(), typed.toInt());
         QVERIFY(child<ChartRing>(&chart, "Ring")->isVisible());
         const QPointF expected = scaledSpot(&chart, row->spotFor(sex));
-        const QPointF centre = QPointF(child<forms::PictureBox>(&chart, "Image1")->geometry().topLeft()) + child<ChartRing>(&chart, "Ring")->centre();
+        const QPointF centre = QPointF(child<forms::PictureBox>(&chart, "Image1")->geometry().topLeft()) +
+                               child<ChartRing>(&chart, "Ring")->centre();
         QVERIFY2(QLineF(centre, expected).length() <= 1, qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
         const QPointF painted = paintedRingCentre(&chart);
-        QVERIFY2(QLineF(painted, expected).length() <= 3,
-                 qPrintable(QStringLiteral("painted at %1,%2, expected %3,%4").arg(painted.x()).arg(painted.y()).arg(expected.x()).arg(expected.y())));
+        QVERIFY2(QLineF(painted, expected).length() <= 3, qPrintable(QStringLiteral("painted at %1,%2, expected %3,%4")
+                                                                         .arg(painted.x())
+                                                                         .arg(painted.y())
+                                                                         .arg(expected.x())
+                                                                         .arg(expected.y())));
         QVERIFY2(visibleClient(&chart).contains(expected.toPoint()), qPrintable(place));
 
         const QString reading = child<forms::Memo>(&chart, "Memo3")->toPlainText();
         QCOMPARE(reading, row->reading(sex).toUnicode());
-        QVERIFY(reading.startsWith(content::chineseNumber(typed.toInt()) + QStringLiteral("岁（虚岁） ") + place + QLatin1Char('\n')));
+        QVERIFY(reading.startsWith(content::chineseNumber(typed.toInt()) + QStringLiteral("岁（虚岁） ") + place +
+                                   QLatin1Char('\n')));
 
         QCOMPARE(chart.frameGeometry().size(), outer);
         QCOMPARE(scrollRange(&chart), 979);
@@ -466,7 +474,10 @@ private slots:
         // The name on screen is the one the text box gives.
         QCOMPARE(label->text(), name);
         QCOMPARE(content::AnnualPositionOf(age)->placeFor(sex), name);
-        QVERIFY(child<forms::Memo>(&chart, "Memo3")->toPlainText().section(QLatin1Char('\n'), 0, 0).endsWith(QLatin1Char(' ') + name));
+        QVERIFY(child<forms::Memo>(&chart, "Memo3")
+                    ->toPlainText()
+                    .section(QLatin1Char('\n'), 0, 0)
+                    .endsWith(QLatin1Char(' ') + name));
 
         const QRect box = label->geometry();
         QVERIFY(child<forms::PictureBox>(&chart, "Image1")->rect().contains(box));
@@ -525,7 +536,8 @@ private slots:
         QVERIFY(!child<QGroupBox>(&chart, "GroupBox1")->geometry().contains(spot));
         QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->geometry() == AnnualChart::kFinderRect, atItsPlace);
         // The finder's text is shown whole, not scrolled away inside the finder either.
-        const QRect text(child<forms::Memo>(&chart, "Memo3")->mapTo(child<QScrollArea>(&chart, "ScrollBox")->widget(), QPoint()), child<forms::Memo>(&chart, "Memo3")->size());
+        const QRect text(child<forms::Memo>(&chart, "Memo3")->mapTo(child<QScrollArea>(&chart, "ScrollBox")->widget(), QPoint()),
+                         child<forms::Memo>(&chart, "Memo3")->size());
         QVERIFY(seen.contains(text));
         child<QSpinBox>(&chart, "SpinEdit1")->setValue(0);
         QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->geometry(), AnnualChart::kFinderRect);
@@ -551,7 +563,8 @@ private slots:
         // window still has beyond them goes to the chart again.
         chart.zoom()->setFactor(1.25);
         const QRect zoomedGrown = child<forms::PictureBox>(&chart, "Image1")->geometry();
-        QVERIFY2(zoomedGrown.width() > 553 * 1.25 && zoomedGrown.width() < grown.width(), qPrintable(QString::number(zoomedGrown.width())));
+        QVERIFY2(zoomedGrown.width() > 553 * 1.25 && zoomedGrown.width() < grown.width(),
+                 qPrintable(QString::number(zoomedGrown.width())));
         QVERIFY(qAbs(zoomedGrown.top() - 192 * 1.25) <= 1);
         QCOMPARE(child<QGroupBox>(&chart, "GroupBox1")->x(), child<forms::Memo>(&chart, "Memo2")->x());
         QVERIFY(QLineF(paintedRingCentre(&chart), scaledSpot(&chart, content::AnnualPositionOf(46)->manSpot)).length() < 3);
@@ -575,7 +588,8 @@ private slots:
                 QCoreApplication::processEvents();
                 QTextCursor end(child<forms::Memo>(&chart, "Memo3")->document());
                 end.movePosition(QTextCursor::End);
-                if (child<forms::Memo>(&chart, "Memo3")->cursorRect(end).bottom() >= child<forms::Memo>(&chart, "Memo3")->viewport()->height() ||
+                if (child<forms::Memo>(&chart, "Memo3")->cursorRect(end).bottom() >=
+                        child<forms::Memo>(&chart, "Memo3")->viewport()->height() ||
                     child<forms::Memo>(&chart, "Memo3")->verticalScrollBar()->maximum() > 0)
                     cut << QString::number(age) + sex->text();
             }
@@ -622,14 +636,17 @@ private slots:
             const QString before = child<forms::Memo>(d, "Memo3")->toPlainText();
             QTest::keyClicks(child<forms::Memo>(d, "Memo3"), QStringLiteral("abc"));
             QTest::keyClick(child<forms::Memo>(d, "Memo3"), Qt::Key_Backspace);
-            typedIntoText = child<forms::Memo>(d, "Memo3")->toPlainText() == before ? QString() : child<forms::Memo>(d, "Memo3")->toPlainText();
+            typedIntoText = child<forms::Memo>(d, "Memo3")->toPlainText() == before
+                                ? QString()
+                                : child<forms::Memo>(d, "Memo3")->toPlainText();
             pressKey(d, Qt::Key_Escape);
         });
         FrmLiuNian->exec();
         QVERIFY2(driver.done(), driver.report());
         // The two radio buttons are one stop, at the chosen one; the arrows move between them.
-        const QList<QWidget *> order{child<forms::Memo>(FrmLiuNian, "Memo1"), child<forms::Memo>(FrmLiuNian, "Memo2"), child<QSpinBox>(FrmLiuNian, "SpinEdit1"),
-                                     child<QRadioButton>(FrmLiuNian, "RadioButton1"), child<forms::Memo>(FrmLiuNian, "Memo3")};
+        const QList<QWidget *> order{child<forms::Memo>(FrmLiuNian, "Memo1"), child<forms::Memo>(FrmLiuNian, "Memo2"),
+                                     child<QSpinBox>(FrmLiuNian, "SpinEdit1"), child<QRadioButton>(FrmLiuNian, "RadioButton1"),
+                                     child<forms::Memo>(FrmLiuNian, "Memo3")};
         QCOMPARE(tabbed, order);
         QCOMPARE(afterUp, 1);
         QVERIFY(ringAfterUp);
@@ -664,9 +681,7 @@ private slots:
         platform->setActive(wasActive);
         QAccessible::installUpdateHandler(previous);
 
-        const auto heard = [](QObject *o, QAccessible::Event e) {
-            return accessibleEvents.count(std::pair{o, e});
-        };
+        const auto heard = [](QObject *o, QAccessible::Event e) { return accessibleEvents.count(std::pair{o, e}); };
         QCOMPARE(heard(child<forms::Memo>(&chart, "Memo3"), QAccessible::DescriptionChanged), 2);
         QCOMPARE(heard(child<QSpinBox>(&chart, "SpinEdit1"), QAccessible::DescriptionChanged), 2);
         QCOMPARE(heard(child<QRadioButton>(&chart, "RadioButton2"), QAccessible::DescriptionChanged), 2);

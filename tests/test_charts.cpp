@@ -137,7 +137,8 @@ private slots:
 
         QCOMPARE(child<QLabel>(&chart, "Label1")->text(), QStringLiteral("提示:单击各图可看到解释"));
         QCOMPARE(child<QLabel>(&chart, "Label1")->palette().color(QPalette::WindowText), QColor(Qt::blue));
-        QVERIFY(child<QLabel>(&chart, "Label1")->width() >= child<QLabel>(&chart, "Label1")->fontMetrics().horizontalAdvance(child<QLabel>(&chart, "Label1")->text()));
+        QVERIFY(child<QLabel>(&chart, "Label1")->width() >=
+                child<QLabel>(&chart, "Label1")->fontMetrics().horizontalAdvance(child<QLabel>(&chart, "Label1")->text()));
 
         // The title reads from top to bottom, one character a line, all of it in the box.
         QCOMPARE(child<forms::StaticText>(&chart, "StaticText1")->lines(), QStringList({"十", "二", "命", "宫", "图"}));
@@ -146,7 +147,8 @@ private slots:
         QCOMPARE(child<forms::StaticText>(&chart, "StaticText1")->palette().color(QPalette::WindowText),
                  child<QLabel>(&chart, "Label2")->palette().color(QPalette::WindowText));
         QCOMPARE(child<forms::StaticText>(&chart, "StaticText1")->palette().color(QPalette::WindowText).hsvHue(), 0);
-        QVERIFY(5 * child<forms::StaticText>(&chart, "StaticText1")->font().pixelSize() <= child<forms::StaticText>(&chart, "StaticText1")->contentsRect().height());
+        QVERIFY(5 * child<forms::StaticText>(&chart, "StaticText1")->font().pixelSize() <=
+                child<forms::StaticText>(&chart, "StaticText1")->contentsRect().height());
 
         // Only the small diagrams announce a click.
         for (auto *image : images)
@@ -217,7 +219,8 @@ private slots:
         bool stillOpen = false;
         ModalDriver driver;
         driver.then<PalaceChart>([&](PalaceChart *d) {
-            QList<QWidget *> targets{child<forms::PictureBox>(d, "Imagea"), child<QLabel>(d, "Label1"), child<forms::StaticText>(d, "StaticText1")};
+            QList<QWidget *> targets{child<forms::PictureBox>(d, "Imagea"), child<QLabel>(d, "Label1"),
+                                     child<forms::StaticText>(d, "StaticText1")};
             for (auto *caption : palaceCaptions(d))
                 targets << caption;
             for (QWidget *w : targets) {
@@ -262,7 +265,8 @@ private slots:
             QVERIFY2(couplet.match(verse[i]).hasMatch(), qPrintable(verse[i]));
         // The verse begins with the first years on the ears and ends past the ninety-ninth.
         QVERIFY(verse.join(QString()).indexOf(QStringLiteral("天轮一二")) > 0);
-        QVERIFY(verse.join(QString()).indexOf(QStringLiteral("九十八九")) > verse.join(QString()).indexOf(QStringLiteral("八十八九")));
+        QVERIFY(verse.join(QString()).indexOf(QStringLiteral("九十八九")) >
+                verse.join(QString()).indexOf(QStringLiteral("八十八九")));
 
         QCOMPARE(outsideGb2312(explanation + verse), QStringList());
     }
@@ -289,7 +293,8 @@ private slots:
             verticalAtStart = area->verticalScrollBar()->isVisible();
             horizontalAtStart = area->horizontalScrollBar()->isVisible();
             scrollRange = area->verticalScrollBar()->maximum() + area->viewport()->height();
-            for (QWidget *w : std::initializer_list<QWidget *>{child<forms::Memo>(d, "Memo1"), child<forms::PictureBox>(d, "Image1"), child<forms::Memo>(d, "Memo2")})
+            for (QWidget *w : std::initializer_list<QWidget *>{
+                     child<forms::Memo>(d, "Memo1"), child<forms::PictureBox>(d, "Image1"), child<forms::Memo>(d, "Memo2")})
                 placed[w->objectName()] = w->geometry();
             wrapped = wrappedLines(child<forms::Memo>(d, "Memo1")) + wrappedLines(child<forms::Memo>(d, "Memo2"));
             // The last line of verse, as the box shows it before any scrolling.
@@ -319,7 +324,8 @@ private slots:
             QVERIFY(chart.width() > placed[QStringLiteral("Image1")].width());
             QVERIFY(qAbs(qreal(chart.width()) / chart.height() - 553.0 / 787) < 0.01);
             QCOMPARE(child<forms::Memo>(d, "Memo1")->geometry().topLeft(), placed[QStringLiteral("Memo1")].topLeft());
-            QCOMPARE(child<forms::Memo>(d, "Memo2")->x() - chart.right(), placed[QStringLiteral("Memo2")].x() - placed[QStringLiteral("Image1")].right());
+            QCOMPARE(child<forms::Memo>(d, "Memo2")->x() - chart.right(),
+                     placed[QStringLiteral("Memo2")].x() - placed[QStringLiteral("Image1")].right());
             pressKey(d, Qt::Key_Escape);
         });
         QCOMPARE(FrmLiuNian->exec(), int(QDialog::Rejected));

@@ -62,15 +62,14 @@ QStringList lowContrast(QWidget *window)
         if (root.hasProperty(QTextFormat::BackgroundBrush))
             page = root.background().color();
         for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
-            const QColor behind = b.blockFormat().hasProperty(QTextFormat::BackgroundBrush)
-                                      ? b.blockFormat().background().color()
-                                      : page;
+            const QColor behind =
+                b.blockFormat().hasProperty(QTextFormat::BackgroundBrush) ? b.blockFormat().background().color() : page;
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat f = it.fragment().charFormat();
                 if (it.fragment().text().trimmed().isEmpty())
                     continue;
-                const QColor fg = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color()
-                                                                              : pal.color(QPalette::Text);
+                const QColor fg =
+                    f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : pal.color(QPalette::Text);
                 check(edit, it.fragment().text(), fg,
                       f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color() : behind);
             }
@@ -157,7 +156,8 @@ private slots:
         for (int level = 0; level <= 255; ++level) {
             const qreal c = QColor(level, level, level).redF();
             const qreal curve = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-            QVERIFY2(qAbs(forms::relativeLuminance(QColor(level, level, level)) - curve) < 1e-12, qPrintable(QString::number(level)));
+            QVERIFY2(qAbs(forms::relativeLuminance(QColor(level, level, level)) - curve) < 1e-12,
+                     qPrintable(QString::number(level)));
         }
     }
 

@@ -54,9 +54,15 @@ private slots:
         for (const auto *rows : {&faceFeatures(), &palmFeatures()})
             for (const FeatureRow &row : *rows)
                 row.open();
-        { PalaceChart chart; }
-        { AnnualChart chart; }
-        { PeopleGuide guide; }
+        {
+            PalaceChart chart;
+        }
+        {
+            AnnualChart chart;
+        }
+        {
+            PeopleGuide guide;
+        }
         {
             QTemporaryDir dir;
             AppDir = dir.path() + QLatin1Char('/');
@@ -93,8 +99,8 @@ private slots:
                 } else {
                     auto *list = dialog->findChild<forms::CheckList *>(QStringLiteral("Chk1"));
                     QVERIFY(list);
-                    const int first = qobject_cast<MoleDialog *>(dialog.get()) ? MoleDialog::kFirstReading
-                                                                               : FacialLineDialog::kFirstReading;
+                    const int first =
+                        qobject_cast<MoleDialog *>(dialog.get()) ? MoleDialog::kFirstReading : FacialLineDialog::kFirstReading;
                     for (int i = 0; i < list->count(); ++i)
                         QVERIFY2(!content::ReadingText(first + i).empty(),
                                  qPrintable(QStringLiteral("%1 line %2").arg(name).arg(i)));

@@ -106,7 +106,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("pages");  // help pages that exist, under the temporary root
         QTest::addColumn<bool>("datFolder");
-        QTest::addColumn<QString>("expected");   // under the temporary root; empty for none
+        QTest::addColumn<QString>("expected");  // under the temporary root; empty for none
         const QString home = QStringLiteral("data-home/qovari/help.html");
         const QString dirs = QStringLiteral("data-dirs/qovari/help.html");
         const QString share = QStringLiteral("share/qovari/help.html");

@@ -141,12 +141,12 @@ private slots:
         QTest::addColumn<Global>("global");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("client");
-        QTest::addColumn<QStringList>("options");  // radio items, or check list lines
-        QTest::addColumn<int>("columns");          // 0: a check list
-        QTest::addColumn<int>("defaultOption");    // -1: no line highlighted
-        QTest::addColumn<QString>("opening");      // picture at opening
+        QTest::addColumn<QStringList>("options");   // radio items, or check list lines
+        QTest::addColumn<int>("columns");           // 0: a check list
+        QTest::addColumn<int>("defaultOption");     // -1: no line highlighted
+        QTest::addColumn<QString>("opening");       // picture at opening
         QTest::addColumn<QStringList>("pictures");  // picture of each option
-        QTest::addColumn<int>("lastReading");      // what OK on the last option (line) reads
+        QTest::addColumn<int>("lastReading");       // what OK on the last option (line) reads
         QTest::addColumn<QStringList>("tabOrder");
         QTest::addColumn<int>("imageMode");
 
@@ -156,105 +156,97 @@ private slots:
         auto face = [](int i) { return Where{true, i}; };
         auto palm = [](int i) { return Where{false, i}; };
 
-        QTest::newRow("TFrmMian10")
-            << face(0) << "TFrmMian10" << GLOBAL(FrmMian10) << "面型鉴别" << QSize(481, 257)
-            << withNone({"甲字面", "由字面", "田字面", "申字面", "圆字面", "同字面", "目字面", "用字面", "风字面", "王字面"})
-            << 1 << 1 << "FACE1" << pictures(11, 1, "FACE") << 110 << memoFirst << int(M::Stretch);
-        QTest::newRow("TFrm1_e")
-            << face(1) << "TFrm1_e" << GLOBAL(Frm1_e) << "上停-额" << QSize(647, 385)
-            << withNone({"额上有三条狐纹向上", "额上有王字纹", "额上有山字纹", "额上横纹杂乱", "额上有悬针纹", "Ｍ形额"})
-            << 1 << 0 << "" << pictures(7, 5, "F_1_ER") << 206 << QStringList{"Memo1", "Memo2", "Rdo", "BitBtn1", "BitBtn2"}
-            << int(M::Stretch);
-        QTest::newRow("TFrm1_er")
-            << face(2) << "TFrm1_er" << GLOBAL(Frm1_er) << "上停-耳" << QSize(599, 456) << withNone({"反廓耳", "鸡咀耳", "耳珠朝口", "耳贴脑"})
-            << 1 << 1 << "F_1_E1" << pictures(5, 1, "F_1_E") << 144 << memoFirst << int(M::Stretch);
-        QTest::newRow("TFrm2_mei")
-            << face(3) << "TFrm2_mei" << GLOBAL(Frm2_mei) << "中停-眉" << QSize(473, 311)
-            << withNone({"眉长而秀色润", "眉交连", "眉短", "弯月眉", "柳叶眉", "一字眉", "八字眉", "眉头带箭", "眉毛杂乱眉骨高",
-                         "眉粗折断", "高低眉"})
-            << 2 << 1 << "F_2_MEI1" << pictures(12, 1, "F_2_MEI") << 161 << memoFirst << int(M::Stretch);
-        QTest::newRow("TFrm2_yan")
-            << face(4) << "TFrm2_yan" << GLOBAL(Frm2_yan) << "中停-眼" << QSize(416, 329)
-            << withNone({"眼大无神", "上三白眼", "四白眼", "眼大有神", "眼细", "下三白眼", "斜视眼", "桃花眼"})
-            << 2 << 4 << "F_2_YAN1" << pictures(9, 4, "F_2_YAN") << 178 << memoFirst << int(M::Stretch);
-        QTest::newRow("TFrm2_bi")
-            << face(5) << "TFrm2_bi" << GLOBAL(Frm2_bi) << "中停-鼻" << QSize(564, 402)
-            << withNone({"鹿", "不正", "三湾", "凸梁", "头尖", "尖", "勾", "凹", "参差", "孔仰露", "有节"})
-            << 2 << 0 << "" << pictures(12, 8, "F_2_BI") << 221 << memoFirst << int(M::Stretch);
-        QTest::newRow("TFrm2_quan")
-            << face(6) << "TFrm2_quan" << GLOBAL(Frm2_quan) << "中停-颧" << QSize(531, 288)
-            << withNone({"两颧过高突出或露骨而尖，或面皮紧如绷鼓", "颧骨过高", "两颧平泻或低陷", "颧柄低、小巧者",
-                         "颧两边出现啡褐色", "两颧饱满又圆秀", "破颧"})
-            << 1 << 0 << "" << pictures(8, 6, "F_2_QUAN") << 237 << QStringList{"Memo1", "Rdo", "BitBtn1", "BitBtn2"}
-            << int(M::Stretch);
-        QTest::newRow("TFrm3_ren")
-            << face(7) << "TFrm3_ren" << GLOBAL(Frm3_ren) << "下停-人中" << QSize(532, 289)
-            << withNone({"人中上阔下窄", "人中歪斜", "人中有横纹", "人中有直纹", "人中无须", "人中深长", "人中浅短", "人中平滑",
-                         "人中有痣", "人中上狭下宽"})
-            << 2 << 0 << "" << pictures(11, 6, "F_3_REN") << 250 << QStringList{"Memo1", "BitBtn2", "BitBtn1", "Rdo"}
-            << int(M::Stretch);
-        QTest::newRow("TFrm3_fa")
-            << face(8) << "TFrm3_fa" << GLOBAL(Frm3_fa) << "下停-法令" << QSize(397, 312)
-            << withNone({"法令纹不够开阔", "法令开阔", "左右法令对称深长", "双重法令", "法令短而入口"})
-            << 1 << 0 << "" << pictures(6, 3, "F_3_FA") << 265 << memoFirst << int(M::Stretch);
-        QTest::newRow("TFrm3_kou")
-            << face(9) << "TFrm3_kou" << GLOBAL(Frm3_kou) << "下停-口" << QSize(454, 266)
-            << withNone({"樱桃口", "仰月口", "覆舟口", "皱纹口", "吹火口"})
-            << 1 << 0 << "" << pictures(6, 1, "F_3_KOU") << 275 << memoFirst << int(M::Stretch);
-        QTest::newRow("TFrm3_xb")
-            << face(10) << "TFrm3_xb" << GLOBAL(Frm3_xb) << "下停-下巴" << QSize(407, 154)
-            << withNone({"下巴长", "下巴尖而突出", "下巴尖", "下巴方", "下巴分裂", "绉缩下巴", "双下巴", "下巴短", "下巴多肉而稍突"})
-            << 2 << 0 << "" << pictures(10, 3, "F_3_XB") << 289 << okFirst << int(M::Stretch);
-        QTest::newRow("TFrmo_zhi")
-            << face(11) << "TFrmo_zhi" << GLOBAL(Frmo_zhi) << "面上的痣与墨" << QSize(361, 359)
-            << QStringList{"眉毛上方", "眉中有墨", "山根有墨", "奸门有墨", "鱼尾有墨", "年寿有墨", "泪堂有墨", "准头有墨",
-                           "命门有墨", "耳内有墨", "耳珠有墨", "法令有墨", "人中有墨", "鼻柱有墨", "唇上有墨", "唇边有墨",
-                           "官禄有墨", "印堂有墨", "田宅有墨", "地馈有墨", "颧骨有墨", "驿马有墨", "边城有墨", "承浆有墨"}
-            << 0 << -1 << "@TFrmo_zhi.Image1" << QStringList(24, QStringLiteral("@TFrmo_zhi.Image1")) << 424
-            << QStringList{"Memo1", "Chk1", "BitBtn1", "BitBtn2"} << int(M::Stretch);
-        QTest::newRow("TFrmo_wen")
-            << face(12) << "TFrmo_wen" << GLOBAL(Frmo_wen) << "面上纹线" << QSize(308, 325)
-            << QStringList{"横三纹", "折曲纹", "仰月纹", "川字纹", "交叉纹", "天柱纹", "悬针纹", "粗纹", "横纹", "八字纹",
-                           "交叉纹", "横纹插入眉", "横纹插颧", "井纹", "罗网纹", "双法令"}
-            << 0 << -1 << "" << pictures(17, 1, "FO_").mid(1) << 446 << QStringList{"Memo1", "Chk1", "BitBtn1", "BitBtn2"}
-            << int(M::AutoSize);
-        QTest::newRow("TFrmh_head")
-            << palm(0) << "TFrmh_head" << GLOBAL(Frmh_head) << "手型" << QSize(306, 241)
-            << withNone({"四角型", "竹节型", "尖头型", "圆锥型", "原指型"})
-            << 1 << 0 << "" << pictures(6, 1, "HEAD0") << 305 << okFirst << int(M::Stretch);
-        QTest::newRow("TFrmh_zhijia")
-            << palm(1) << "TFrmh_zhijia" << GLOBAL(Frmh_zhijia) << "指甲" << QSize(367, 247)
-            << withNone({"长指甲", "标准指甲", "圆指甲", "短指甲", "贝形指甲", "蛋形指甲", "长窄的指甲", "扁平呈四角形"})
-            << 1 << 0 << "" << pictures(9, 1, "ZJ0") << 318 << okFirst << int(M::Clip);
-        QTest::newRow("TFrmh_smx")
-            << palm(2) << "TFrmh_smx" << GLOBAL(Frmh_smx) << "生命线-表示生命的强弱" << QSize(376, 254)
-            << withNone({"在中指的中心线外侧弯曲", "在中指中心线内侧弯曲", "在中指的中心线弯曲", "在途中断裂", "在途中分成两叉",
-                         "呈直线,到途中弯曲"})
-            << 1 << 0 << "" << pictures(7, 1, "SM0") << 326 << okFirst << int(M::Stretch);
-        QTest::newRow("TFrmh_zhx")
-            << palm(3) << "TFrmh_zhx" << GLOBAL(Frmh_zhx) << "智慧线-表示知性的发达" << QSize(470, 259)
-            << withNone({"起点在生命线上方", "起点与生命线在同一位置，横切过手掌", "起点与生命线在同一位置，朝月丘中央延伸",
-                         "末端有三条以上的分叉线", "起底处呈锁状", "起点处在生命线下方"})
-            << 1 << 0 << "" << pictures(7, 1, "ZH0") << 336 << okFirst << int(M::Stretch);
-        QTest::newRow("TFrmh_gqx")
-            << palm(4) << "TFrmh_gqx" << GLOBAL(Frmh_gqx) << "感情线- 表示感情与感受性" << QSize(399, 253)
-            << withNone({"延伸到木星丘的末端", "延伸到木星丘", "延伸到木星丘与土星丘的中间", "末端有二条分叉线",
-                         "呈一直线到中指的下方为止", "朝向中指"})
-            << 1 << 0 << "" << pictures(7, 1, "GQ0") << 346 << okFirst << int(M::Stretch);
-        QTest::newRow("TFrmh_myx")
-            << palm(5) << "TFrmh_myx" << GLOBAL(Frmh_myx) << "命运线-表示命运的消长" << QSize(469, 253)
-            << withNone({"由生命线出发，横切过感情线", "由月丘出发，朝土星丘延伸", "由中指下方出发，一直到达感情线",
-                         "接触到生命线，朝土星丘延伸", "朝中指延伸，并有支线向食指与无名指延伸", "由手腕的上方出发朝中指延伸"})
-            << 1 << 0 << "" << pictures(7, 1, "MY0") << 356 << okFirst << int(M::Stretch);
-        QTest::newRow("TFrmh_sun")
-            << palm(6) << "TFrmh_sun" << GLOBAL(Frmh_sun) << "太阳线-表示人生的成功关键" << QSize(422, 253)
-            << withNone({"由月丘出发朝无名指延伸", "由生命线出发，朝无名指延伸", "由火星平原出发，朝无名指延伸",
-                         "由水星丘出发，朝无名指延伸", "由感情线出发，朝无名指延伸", "由手腕的上方出发，朝无名指延伸"})
-            << 1 << 0 << "" << pictures(7, 1, "SUN0") << 366 << okFirst << int(M::Stretch);
-        QTest::newRow("TFrmh_hunyin")
-            << palm(7) << "TFrmh_hunyin" << GLOBAL(Frmh_hunyin) << "婚姻线-表示恋爱方式和婚姻生活" << QSize(376, 253)
-            << withNone({"向上延伸", "向下延伸", "横向延伸，并拉得颇长", "有记号出现", "出现数条，但都不明显"})
-            << 1 << 0 << "" << pictures(6, 1, "HUNYIN0") << 375 << okFirst << int(M::Stretch);
+        QTest::newRow("TFrmMian10") << face(0) << "TFrmMian10" << GLOBAL(FrmMian10) << "面型鉴别" << QSize(481, 257)
+                                    << withNone({"甲字面", "由字面", "田字面", "申字面", "圆字面", "同字面", "目字面", "用字面",
+                                                 "风字面", "王字面"})
+                                    << 1 << 1 << "FACE1" << pictures(11, 1, "FACE") << 110 << memoFirst << int(M::Stretch);
+        QTest::newRow("TFrm1_e") << face(1) << "TFrm1_e" << GLOBAL(Frm1_e) << "上停-额" << QSize(647, 385)
+                                 << withNone({"额上有三条狐纹向上", "额上有王字纹", "额上有山字纹", "额上横纹杂乱",
+                                              "额上有悬针纹", "Ｍ形额"})
+                                 << 1 << 0 << "" << pictures(7, 5, "F_1_ER") << 206
+                                 << QStringList{"Memo1", "Memo2", "Rdo", "BitBtn1", "BitBtn2"} << int(M::Stretch);
+        QTest::newRow("TFrm1_er") << face(2) << "TFrm1_er" << GLOBAL(Frm1_er) << "上停-耳" << QSize(599, 456)
+                                  << withNone({"反廓耳", "鸡咀耳", "耳珠朝口", "耳贴脑"}) << 1 << 1 << "F_1_E1"
+                                  << pictures(5, 1, "F_1_E") << 144 << memoFirst << int(M::Stretch);
+        QTest::newRow("TFrm2_mei") << face(3) << "TFrm2_mei" << GLOBAL(Frm2_mei) << "中停-眉" << QSize(473, 311)
+                                   << withNone({"眉长而秀色润", "眉交连", "眉短", "弯月眉", "柳叶眉", "一字眉", "八字眉",
+                                                "眉头带箭", "眉毛杂乱眉骨高", "眉粗折断", "高低眉"})
+                                   << 2 << 1 << "F_2_MEI1" << pictures(12, 1, "F_2_MEI") << 161 << memoFirst << int(M::Stretch);
+        QTest::newRow("TFrm2_yan") << face(4) << "TFrm2_yan" << GLOBAL(Frm2_yan) << "中停-眼" << QSize(416, 329)
+                                   << withNone(
+                                          {"眼大无神", "上三白眼", "四白眼", "眼大有神", "眼细", "下三白眼", "斜视眼", "桃花眼"})
+                                   << 2 << 4 << "F_2_YAN1" << pictures(9, 4, "F_2_YAN") << 178 << memoFirst << int(M::Stretch);
+        QTest::newRow("TFrm2_bi") << face(5) << "TFrm2_bi" << GLOBAL(Frm2_bi) << "中停-鼻" << QSize(564, 402)
+                                  << withNone({"鹿", "不正", "三湾", "凸梁", "头尖", "尖", "勾", "凹", "参差", "孔仰露", "有节"})
+                                  << 2 << 0 << "" << pictures(12, 8, "F_2_BI") << 221 << memoFirst << int(M::Stretch);
+        QTest::newRow("TFrm2_quan") << face(6) << "TFrm2_quan" << GLOBAL(Frm2_quan) << "中停-颧" << QSize(531, 288)
+                                    << withNone({"两颧过高突出或露骨而尖，或面皮紧如绷鼓", "颧骨过高", "两颧平泻或低陷",
+                                                 "颧柄低、小巧者", "颧两边出现啡褐色", "两颧饱满又圆秀", "破颧"})
+                                    << 1 << 0 << "" << pictures(8, 6, "F_2_QUAN") << 237
+                                    << QStringList{"Memo1", "Rdo", "BitBtn1", "BitBtn2"} << int(M::Stretch);
+        QTest::newRow("TFrm3_ren") << face(7) << "TFrm3_ren" << GLOBAL(Frm3_ren) << "下停-人中" << QSize(532, 289)
+                                   << withNone({"人中上阔下窄", "人中歪斜", "人中有横纹", "人中有直纹", "人中无须", "人中深长",
+                                                "人中浅短", "人中平滑", "人中有痣", "人中上狭下宽"})
+                                   << 2 << 0 << "" << pictures(11, 6, "F_3_REN") << 250
+                                   << QStringList{"Memo1", "BitBtn2", "BitBtn1", "Rdo"} << int(M::Stretch);
+        QTest::newRow("TFrm3_fa") << face(8) << "TFrm3_fa" << GLOBAL(Frm3_fa) << "下停-法令" << QSize(397, 312)
+                                  << withNone({"法令纹不够开阔", "法令开阔", "左右法令对称深长", "双重法令", "法令短而入口"}) << 1
+                                  << 0 << "" << pictures(6, 3, "F_3_FA") << 265 << memoFirst << int(M::Stretch);
+        QTest::newRow("TFrm3_kou") << face(9) << "TFrm3_kou" << GLOBAL(Frm3_kou) << "下停-口" << QSize(454, 266)
+                                   << withNone({"樱桃口", "仰月口", "覆舟口", "皱纹口", "吹火口"}) << 1 << 0 << ""
+                                   << pictures(6, 1, "F_3_KOU") << 275 << memoFirst << int(M::Stretch);
+        QTest::newRow("TFrm3_xb") << face(10) << "TFrm3_xb" << GLOBAL(Frm3_xb) << "下停-下巴" << QSize(407, 154)
+                                  << withNone({"下巴长", "下巴尖而突出", "下巴尖", "下巴方", "下巴分裂", "绉缩下巴", "双下巴",
+                                               "下巴短", "下巴多肉而稍突"})
+                                  << 2 << 0 << "" << pictures(10, 3, "F_3_XB") << 289 << okFirst << int(M::Stretch);
+        QTest::newRow("TFrmo_zhi") << face(11) << "TFrmo_zhi" << GLOBAL(Frmo_zhi) << "面上的痣与墨" << QSize(361, 359)
+                                   << QStringList{"眉毛上方", "眉中有墨", "山根有墨", "奸门有墨", "鱼尾有墨", "年寿有墨",
+                                                  "泪堂有墨", "准头有墨", "命门有墨", "耳内有墨", "耳珠有墨", "法令有墨",
+                                                  "人中有墨", "鼻柱有墨", "唇上有墨", "唇边有墨", "官禄有墨", "印堂有墨",
+                                                  "田宅有墨", "地馈有墨", "颧骨有墨", "驿马有墨", "边城有墨", "承浆有墨"}
+                                   << 0 << -1 << "@TFrmo_zhi.Image1" << QStringList(24, QStringLiteral("@TFrmo_zhi.Image1"))
+                                   << 424 << QStringList{"Memo1", "Chk1", "BitBtn1", "BitBtn2"} << int(M::Stretch);
+        QTest::newRow("TFrmo_wen") << face(12) << "TFrmo_wen" << GLOBAL(Frmo_wen) << "面上纹线" << QSize(308, 325)
+                                   << QStringList{"横三纹",   "折曲纹", "仰月纹", "川字纹", "交叉纹", "天柱纹",
+                                                  "悬针纹",   "粗纹",   "横纹",   "八字纹", "交叉纹", "横纹插入眉",
+                                                  "横纹插颧", "井纹",   "罗网纹", "双法令"}
+                                   << 0 << -1 << "" << pictures(17, 1, "FO_").mid(1) << 446
+                                   << QStringList{"Memo1", "Chk1", "BitBtn1", "BitBtn2"} << int(M::AutoSize);
+        QTest::newRow("TFrmh_head") << palm(0) << "TFrmh_head" << GLOBAL(Frmh_head) << "手型" << QSize(306, 241)
+                                    << withNone({"四角型", "竹节型", "尖头型", "圆锥型", "原指型"}) << 1 << 0 << ""
+                                    << pictures(6, 1, "HEAD0") << 305 << okFirst << int(M::Stretch);
+        QTest::newRow("TFrmh_zhijia") << palm(1) << "TFrmh_zhijia" << GLOBAL(Frmh_zhijia) << "指甲" << QSize(367, 247)
+                                      << withNone({"长指甲", "标准指甲", "圆指甲", "短指甲", "贝形指甲", "蛋形指甲", "长窄的指甲",
+                                                   "扁平呈四角形"})
+                                      << 1 << 0 << "" << pictures(9, 1, "ZJ0") << 318 << okFirst << int(M::Clip);
+        QTest::newRow("TFrmh_smx") << palm(2) << "TFrmh_smx" << GLOBAL(Frmh_smx) << "生命线-表示生命的强弱" << QSize(376, 254)
+                                   << withNone({"在中指的中心线外侧弯曲", "在中指中心线内侧弯曲", "在中指的中心线弯曲",
+                                                "在途中断裂", "在途中分成两叉", "呈直线,到途中弯曲"})
+                                   << 1 << 0 << "" << pictures(7, 1, "SM0") << 326 << okFirst << int(M::Stretch);
+        QTest::newRow("TFrmh_zhx") << palm(3) << "TFrmh_zhx" << GLOBAL(Frmh_zhx) << "智慧线-表示知性的发达" << QSize(470, 259)
+                                   << withNone({"起点在生命线上方", "起点与生命线在同一位置，横切过手掌",
+                                                "起点与生命线在同一位置，朝月丘中央延伸", "末端有三条以上的分叉线",
+                                                "起底处呈锁状", "起点处在生命线下方"})
+                                   << 1 << 0 << "" << pictures(7, 1, "ZH0") << 336 << okFirst << int(M::Stretch);
+        QTest::newRow("TFrmh_gqx") << palm(4) << "TFrmh_gqx" << GLOBAL(Frmh_gqx) << "感情线- 表示感情与感受性" << QSize(399, 253)
+                                   << withNone({"延伸到木星丘的末端", "延伸到木星丘", "延伸到木星丘与土星丘的中间",
+                                                "末端有二条分叉线", "呈一直线到中指的下方为止", "朝向中指"})
+                                   << 1 << 0 << "" << pictures(7, 1, "GQ0") << 346 << okFirst << int(M::Stretch);
+        QTest::newRow("TFrmh_myx") << palm(5) << "TFrmh_myx" << GLOBAL(Frmh_myx) << "命运线-表示命运的消长" << QSize(469, 253)
+                                   << withNone({"由生命线出发，横切过感情线", "由月丘出发，朝土星丘延伸",
+                                                "由中指下方出发，一直到达感情线", "接触到生命线，朝土星丘延伸",
+                                                "朝中指延伸，并有支线向食指与无名指延伸", "由手腕的上方出发朝中指延伸"})
+                                   << 1 << 0 << "" << pictures(7, 1, "MY0") << 356 << okFirst << int(M::Stretch);
+        QTest::newRow("TFrmh_sun") << palm(6) << "TFrmh_sun" << GLOBAL(Frmh_sun) << "太阳线-表示人生的成功关键" << QSize(422, 253)
+                                   << withNone({"由月丘出发朝无名指延伸", "由生命线出发，朝无名指延伸",
+                                                "由火星平原出发，朝无名指延伸", "由水星丘出发，朝无名指延伸",
+                                                "由感情线出发，朝无名指延伸", "由手腕的上方出发，朝无名指延伸"})
+                                   << 1 << 0 << "" << pictures(7, 1, "SUN0") << 366 << okFirst << int(M::Stretch);
+        QTest::newRow("TFrmh_hunyin") << palm(7) << "TFrmh_hunyin" << GLOBAL(Frmh_hunyin) << "婚姻线-表示恋爱方式和婚姻生活"
+                                      << QSize(376, 253)
+                                      << withNone({"向上延伸", "向下延伸", "横向延伸，并拉得颇长", "有记号出现",
+                                                   "出现数条，但都不明显"})
+                                      << 1 << 0 << "" << pictures(6, 1, "HUNYIN0") << 375 << okFirst << int(M::Stretch);
     }
     void shared()
     {
@@ -454,14 +446,22 @@ private slots:
         QTest::addColumn<QString>("shows");
         QTest::addColumn<QString>("notShows");
         QTest::addColumn<int>("readingId");
-        QTest::newRow("fingernail 8") << Where{false, 1} << 8 << "ZJ08" << "ZJ01" << 318;
-        QTest::newRow("eyebrow 10") << Where{true, 3} << 10 << "F_2_MEI10" << "F_2_MEI1" << 160;
-        QTest::newRow("eyebrow 11") << Where{true, 3} << 11 << "F_2_MEI11" << "F_2_MEI1" << 161;
-        QTest::newRow("face shape 10") << Where{true, 0} << 10 << "FACE10" << "FACE1" << 110;
-        QTest::newRow("eye 4") << Where{true, 4} << 4 << "F_2_YAN1" << "F_2_YAN4" << 174;
-        QTest::newRow("nose 8") << Where{true, 5} << 8 << "F_2_BI1" << "F_2_BI8" << 218;
-        QTest::newRow("chin 9") << Where{true, 10} << 9 << "F_3_XB7" << "F_3_XB9" << 289;
-        QTest::newRow("hand 5") << Where{false, 0} << 5 << "HEAD05" << "HEAD01" << 305;
+        QTest::newRow("fingernail 8") << Where{false, 1} << 8 << "ZJ08"
+                                      << "ZJ01" << 318;
+        QTest::newRow("eyebrow 10") << Where{true, 3} << 10 << "F_2_MEI10"
+                                    << "F_2_MEI1" << 160;
+        QTest::newRow("eyebrow 11") << Where{true, 3} << 11 << "F_2_MEI11"
+                                    << "F_2_MEI1" << 161;
+        QTest::newRow("face shape 10") << Where{true, 0} << 10 << "FACE10"
+                                       << "FACE1" << 110;
+        QTest::newRow("eye 4") << Where{true, 4} << 4 << "F_2_YAN1"
+                               << "F_2_YAN4" << 174;
+        QTest::newRow("nose 8") << Where{true, 5} << 8 << "F_2_BI1"
+                                << "F_2_BI8" << 218;
+        QTest::newRow("chin 9") << Where{true, 10} << 9 << "F_3_XB7"
+                                << "F_3_XB9" << 289;
+        QTest::newRow("hand 5") << Where{false, 0} << 5 << "HEAD05"
+                                << "HEAD01" << 305;
     }
     void pictureAndReading()
     {
@@ -596,7 +596,7 @@ private slots:
             QCOMPARE(well, illustration("FO_14"));
             clickLine(list, 14, false);
             QCOMPARE(image->picture(), well);
-            QCOMPARE(image->size(), well.size());  // the box takes its picture's size
+            QCOMPARE(image->size(), well.size());                   // the box takes its picture's size
             QVERIFY(!list->isChecked(13) && !list->isChecked(14));  // text clicks tick nothing
 
             // The box of 川字纹 ticks and unticks; the picture stays FO_4 either way.

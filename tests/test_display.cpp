@@ -54,7 +54,8 @@ QString pathOf(const QObject *o)
 {
     QString path;
     for (; o; o = o->parent())
-        path.prepend(QLatin1Char('/') + (o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName()));
+        path.prepend(QLatin1Char('/') +
+                     (o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName()));
     return path;
 }
 
@@ -196,8 +197,8 @@ private slots:
             int changed = 0;
             for (const auto &[where, source] : simplified) {
                 const QString expected = text::convert(source, script);
-                QVERIFY2(shown.at(where) == expected,
-                         qPrintable(where + QStringLiteral(": ") + shown.at(where).left(40) + QStringLiteral(" ≠ ") + expected.left(40)));
+                QVERIFY2(shown.at(where) == expected, qPrintable(where + QStringLiteral(": ") + shown.at(where).left(40) +
+                                                                 QStringLiteral(" ≠ ") + expected.left(40)));
                 changed += expected != source;
             }
             QVERIFY(changed > 50);

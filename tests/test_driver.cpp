@@ -40,8 +40,8 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(!driver.done());
         const QString report = QString::fromLocal8Bit(driver.report());
-        QVERIFY2(report.contains(QStringLiteral(
-                     "the question: no QMessageBox came within 300 ms (showing: QDialog \"Waiting\" (等待))")),
+        QVERIFY2(report.contains(
+                     QStringLiteral("the question: no QMessageBox came within 300 ms (showing: QDialog \"Waiting\" (等待))")),
                  qPrintable(report));
     }
 

@@ -121,8 +121,7 @@ QAction *menuItem(panes::ResultPane *pane, const char *name)
 }
 
 // Exports through the pane's menu, filling in the details form; returns the saved message.
-QString exportThroughMenu(panes::ResultPane *pane, const QString &path, int filter,
-                          const panes::ReportDetails &details = {})
+QString exportThroughMenu(panes::ResultPane *pane, const QString &path, int filter, const panes::ReportDetails &details = {})
 {
     forms::SaveChooser::setNextFileName(path, filter);
     ModalDriver driver;
@@ -260,12 +259,12 @@ private slots:
     {
         Main m;
         std::vector<Action> actions = fullFace();
-        actions[3] = cancel;                     // eyebrows
-        actions[4] = [](FeatureDialog *d) {      // eyes: 没有符合的
+        actions[3] = cancel;                 // eyebrows
+        actions[4] = [](FeatureDialog *d) {  // eyes: 没有符合的
             pick(qobject_cast<OptionDialog *>(d), 0);
             ok(d);
         };
-        actions[2] = pictured(1);               // ears: the second pictured form
+        actions[2] = pictured(1);  // ears: the second pictured form
         runGuided(m.w.get(), true, actions);
         const auto &chosen = face(m)->readingChoices();
         QCOMPARE(int(chosen.size()), 13);
@@ -338,18 +337,18 @@ private slots:
         c.movePosition(QTextCursor::End);
         c.insertText(QStringLiteral("用户补充的一行"));
         const QString path = m.tmp.filePath(QStringLiteral("面相报告"));
-        QCOMPARE(exportThroughMenu(pane, path, 1, {QStringLiteral("张三"), QStringLiteral("男"), QStringLiteral("35"),
-                                                    QStringLiteral("友人来访")}),
-                 QStringLiteral("已保存！"));
+        QCOMPARE(
+            exportThroughMenu(pane, path, 1,
+                              {QStringLiteral("张三"), QStringLiteral("男"), QStringLiteral("35"), QStringLiteral("友人来访")}),
+            QStringLiteral("已保存！"));
         const QString pdf = path + QStringLiteral(".pdf");
         QVERIFY(QFile::exists(pdf));
         QVERIFY(QFile(pdf).open(QIODevice::ReadOnly));
 
         const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out);
         const QString flat = squeezed(text);
-        checkInOrder(flat, QStringList{QStringLiteral("面相鉴别报告"), QStringLiteral("姓名：张三"),
-                                       QStringLiteral("性别：男"), QStringLiteral("虚岁：35"),
-                                       QStringLiteral("备注：友人来访")} +
+        checkInOrder(flat, QStringList{QStringLiteral("面相鉴别报告"), QStringLiteral("姓名：张三"), QStringLiteral("性别：男"),
+                                       QStringLiteral("虚岁：35"), QStringLiteral("备注：友人来访")} +
                                paneLines(pane));
         QVERIFY(flat.contains(QStringLiteral("日期：") + QDate::currentDate().toString(QStringLiteral("yyyy年M月d日"))));
         for (const QString &caption : captions(pane))
@@ -399,8 +398,7 @@ private slots:
             if (!hasPicture) {
                 for (auto it = b.begin(); !it.atEnd(); ++it)
                     if (it.fragment().charFormat().fontPointSize() == 12)
-                        QCOMPARE(it.fragment().charFormat().fontFamilies().toStringList().value(0),
-                                 QStringLiteral("宋体"));
+                        QCOMPARE(it.fragment().charFormat().fontFamilies().toStringList().value(0), QStringLiteral("宋体"));
                 continue;
             }
             ++pictures;
@@ -538,8 +536,7 @@ private slots:
         QVERIFY(first.contains(QStringLiteral("三停线与流年部位")));
         // A new reading forgets the photo.
         runGuided(m.w.get(), true, fullFace());
-        const QString html =
-            QString::fromUtf8(panes::exportReport(sourceOf(face(m)), panes::ExportFormat::Html));
+        const QString html = QString::fromUtf8(panes::exportReport(sourceOf(face(m)), panes::ExportFormat::Html));
         QVERIFY(!html.contains(QStringLiteral("测量建议")));
     }
 
@@ -603,9 +600,8 @@ private slots:
         // Cancel in the form: no chooser, nothing written.
         forms::SaveChooser::setNextFileName(m.tmp.filePath(QStringLiteral("never")), 1);
         ModalDriver cancelled;
-        cancelled.then<panes::ReportDetailsForm>([](panes::ReportDetailsForm *f) {
-            clickButton(f->findChild<QAbstractButton *>(QStringLiteral("BtnCancel")));
-        });
+        cancelled.then<panes::ReportDetailsForm>(
+            [](panes::ReportDetailsForm *f) { clickButton(f->findChild<QAbstractButton *>(QStringLiteral("BtnCancel"))); });
         menuItem(pane, "MenuItem11")->trigger();
         QVERIFY2(cancelled.done(), cancelled.report());
         QVERIFY(cancelled.unexpectedMessages().isEmpty());

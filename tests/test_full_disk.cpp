@@ -207,10 +207,18 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("name");
-        QTest::newRow("small RTF") << "rtf" << "small" << "报告.rtf";
-        QTest::newRow("large RTF") << "rtf" << "large" << "报告.rtf";
-        QTest::newRow("small text") << "txt" << "small" << "报告.txt";
-        QTest::newRow("large text") << "txt" << "large" << "报告.txt";
+        QTest::newRow("small RTF") << "rtf"
+                                   << "small"
+                                   << "报告.rtf";
+        QTest::newRow("large RTF") << "rtf"
+                                   << "large"
+                                   << "报告.rtf";
+        QTest::newRow("small text") << "txt"
+                                    << "small"
+                                    << "报告.txt";
+        QTest::newRow("large text") << "txt"
+                                    << "large"
+                                    << "报告.txt";
     }
     void saveOverExistingReport()
     {

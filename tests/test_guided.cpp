@@ -23,11 +23,11 @@ QString reading(int id)
     return content::ReadingText(id).toUnicode();
 }
 
-const QStringList kFaceHeadings = {"面相综合分析：", "★面型：", "★额头：", "★耳朵：", "★眉毛：",
-                                   "★眼睛：", "★鼻子：", "★颧：", "★人中：", "★法令：",
-                                   "★口：", "★下巴：", "★面上的痣与墨：", "★面上纹线："};
-const QStringList kPalmHeadings = {"手相综合分析：", "★手型：", "★指甲：", "★生命线：", "★智慧线：",
-                                   "★感情线：", "★命运线：", "★太阳线：", "★婚姻线："};
+const QStringList kFaceHeadings = {"面相综合分析：", "★面型：", "★额头：",         "★耳朵：",    "★眉毛：",
+                                   "★眼睛：",        "★鼻子：", "★颧：",           "★人中：",    "★法令：",
+                                   "★口：",          "★下巴：", "★面上的痣与墨：", "★面上纹线："};
+const QStringList kPalmHeadings = {"手相综合分析：", "★手型：",   "★指甲：",   "★生命线：", "★智慧线：",
+                                   "★感情线：",      "★命运线：", "★太阳线：", "★婚姻线："};
 
 // What to do in one dialog of a run.
 using Action = std::function<void(FeatureDialog *)>;
@@ -132,9 +132,8 @@ private slots:
                  kFaceHeadings.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         results[1] = content::ReadingText(202);
         results[11] = content::ReadingText(403) + sep + content::ReadingText(410) + sep;
-        const QStringList lines = composeReport(QStringLiteral("面相综合分析："), faceFeatures(), results)
-                                      .toUnicode()
-                                      .split(QLatin1Char('\n'));
+        const QStringList lines =
+            composeReport(QStringLiteral("面相综合分析："), faceFeatures(), results).toUnicode().split(QLatin1Char('\n'));
         QCOMPARE(lines[2], QStringLiteral("★额头：") + reading(202));
         QCOMPARE(lines[12], QStringLiteral("★面上的痣与墨：") + reading(403));
         QCOMPARE(lines[13], QStringLiteral("  ") + reading(410));
@@ -159,13 +158,14 @@ private slots:
     void faceMixedRunTwice()
     {
         Main m;
-        child<panes::ResultPane>(m.w, "RedtMian")->setHtml(QStringLiteral("<p><b><span style='color:red'>旧的红字</span></b></p><p><i>斜体</i></p>"));
+        child<panes::ResultPane>(m.w, "RedtMian")
+            ->setHtml(QStringLiteral("<p><b><span style='color:red'>旧的红字</span></b></p><p><i>斜体</i></p>"));
         std::vector<Action> actions = all(13, cancel);
-        actions[0] = ok;                // face shape: its default option 1
-        actions[1] = chooseAndOk(2);    // forehead: 额上有王字纹
-        actions[3] = cancel;            // eyebrows: Cancel does not stop the run
-        actions[4] = chooseAndOk(0);    // eyes: 没有符合的
-        actions[10] = chooseAndOk(9);   // chin
+        actions[0] = ok;               // face shape: its default option 1
+        actions[1] = chooseAndOk(2);   // forehead: 额上有王字纹
+        actions[3] = cancel;           // eyebrows: Cancel does not stop the run
+        actions[4] = chooseAndOk(0);   // eyes: 没有符合的
+        actions[10] = chooseAndOk(9);  // chin
         actions[11] = tickAndOk({9, 2});
         runGuided(m.w.get(), true, actions);
         const QStringList lines = paneLines(child<panes::ResultPane>(m.w, "RedtMian"));

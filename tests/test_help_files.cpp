@@ -22,12 +22,11 @@ namespace {
 
 QByteArray page(const QString &picture, const QString &link)
 {
-    return QStringLiteral(
-               "<html><head><title>测试页</title></head><body>"
-               "<h1>帮助</h1><p><img src=\"%1\"> 图片之后的文字</p>"
-               "<p><a href=\"%2\">这个链接</a></p><p>页尾</p>"
-               "%3<h2><a name=\"far\">远处</a></h2><p>最后</p>"
-               "</body></html>")
+    return QStringLiteral("<html><head><title>测试页</title></head><body>"
+                          "<h1>帮助</h1><p><img src=\"%1\"> 图片之后的文字</p>"
+                          "<p><a href=\"%2\">这个链接</a></p><p>页尾</p>"
+                          "%3<h2><a name=\"far\">远处</a></h2><p>最后</p>"
+                          "</body></html>")
         .arg(picture.toHtmlEscaped(), link.toHtmlEscaped(), QStringLiteral("<p>……</p>").repeated(100))
         .toUtf8();
 }
@@ -74,7 +73,7 @@ public:
     const QList<QUrl> &opened() const { return recorder_.opened; }
 
 private:
-    const QStringList schemes_{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
+    const QStringList schemes_{QStringLiteral("http"), QStringLiteral("https"),      QStringLiteral("mailto"),
                                QStringLiteral("file"), QStringLiteral("javascript"), QStringLiteral("ftp")};
     OpenRecorder recorder_;
 };
@@ -101,14 +100,22 @@ private slots:
         QTest::addColumn<QString>("make");
         QTest::addColumn<QString>("src");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("beside the page") << "png" << "bild.png" << true;
-        QTest::newRow("in a folder beside the page") << "png in folder" << "pics/bild.png" << true;
-        QTest::newRow("FIFO") << "fifo" << "pipe.png" << false;
-        QTest::newRow("/dev/zero") << "" << "/dev/zero" << false;
-        QTest::newRow("file:///dev/zero") << "" << "file:///dev/zero" << false;
-        QTest::newRow("100 MB file") << "huge" << "huge.png" << false;
-        QTest::newRow("outside the folder") << "png outside" << "../outside/bild.png" << false;
-        QTest::newRow("link to outside") << "link outside" << "link.png" << false;
+        QTest::newRow("beside the page") << "png"
+                                         << "bild.png" << true;
+        QTest::newRow("in a folder beside the page") << "png in folder"
+                                                     << "pics/bild.png" << true;
+        QTest::newRow("FIFO") << "fifo"
+                              << "pipe.png" << false;
+        QTest::newRow("/dev/zero") << ""
+                                   << "/dev/zero" << false;
+        QTest::newRow("file:///dev/zero") << ""
+                                          << "file:///dev/zero" << false;
+        QTest::newRow("100 MB file") << "huge"
+                                     << "huge.png" << false;
+        QTest::newRow("outside the folder") << "png outside"
+                                            << "../outside/bild.png" << false;
+        QTest::newRow("link to outside") << "link outside"
+                                         << "link.png" << false;
     }
     void pictures()
     {
@@ -132,8 +139,7 @@ private slots:
             QVERIFY(huge.open(QIODevice::WriteOnly));
             QVERIFY(huge.write(smallPng()) > 0);
             QVERIFY(huge.resize(100 * 1024 * 1024));  // a PNG with 100 MB of trailing bytes, sparse
-        }
-        else if (make == QLatin1String("link outside"))
+        } else if (make == QLatin1String("link outside"))
             QVERIFY(QFile::link(outside, folder + QStringLiteral("/link.png")));
         const QString pagePath = folder + QStringLiteral("/page.html");
         writeFile(pagePath, page(src, QStringLiteral("#far")));
@@ -174,15 +180,24 @@ private slots:
     {
         QTest::addColumn<QString>("href");
         QTest::addColumn<QString>("outcome");  // "here", "desktop", "refused"
-        QTest::newRow("anchor") << "#far" << "here";
-        QTest::newRow("page beside") << "other.html" << "here";
-        QTest::newRow("https") << "https://example.org/帮助?a=1" << "desktop";
-        QTest::newRow("http") << "http://example.org/" << "desktop";
-        QTest::newRow("mailto") << "mailto:help@example.org" << "desktop";
-        QTest::newRow("javascript") << "javascript:alert(1)" << "refused";
-        QTest::newRow("ftp") << "ftp://example.org/x" << "refused";
-        QTest::newRow("file outside") << "file:///etc/passwd" << "refused";
-        QTest::newRow("page outside") << "../outside.html" << "refused";
+        QTest::newRow("anchor") << "#far"
+                                << "here";
+        QTest::newRow("page beside") << "other.html"
+                                     << "here";
+        QTest::newRow("https") << "https://example.org/帮助?a=1"
+                               << "desktop";
+        QTest::newRow("http") << "http://example.org/"
+                              << "desktop";
+        QTest::newRow("mailto") << "mailto:help@example.org"
+                                << "desktop";
+        QTest::newRow("javascript") << "javascript:alert(1)"
+                                    << "refused";
+        QTest::newRow("ftp") << "ftp://example.org/x"
+                             << "refused";
+        QTest::newRow("file outside") << "file:///etc/passwd"
+                                      << "refused";
+        QTest::newRow("page outside") << "../outside.html"
+                                      << "refused";
     }
     void links()
     {

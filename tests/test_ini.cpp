@@ -22,7 +22,6 @@
 
 using forms::IniFile;
 
-
 class IniTest : public QObject {
     Q_OBJECT
 private slots:
@@ -217,12 +216,13 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("set.ini"));
-        const QByteArray before = "; \xB0\xA1 GB2312 comment\r\n[Other]\r\n  k = v \r\n[winpos]\r\nLEFT=3\r\n\r\n[tail]\r\nz=\xFF\r\n";
+        const QByteArray before =
+            "; \xB0\xA1 GB2312 comment\r\n[Other]\r\n  k = v \r\n[winpos]\r\nLEFT=3\r\n\r\n[tail]\r\nz=\xFF\r\n";
         writeFile(path, before);
         IniFile ini(path);
         ini.writeIntegers("winpos", {{"left", -7}, {"state", 1}});
         QCOMPARE(readFile(path), QByteArray("; \xB0\xA1 GB2312 comment\r\n[Other]\r\n  k = v \r\n[winpos]\r\nleft=-7\r\n"
-                                             "state=1\r\n\r\n[tail]\r\nz=\xFF\r\n"));
+                                            "state=1\r\n\r\n[tail]\r\nz=\xFF\r\n"));
         QCOMPARE(ini.readInteger("WINPOS", "Left", 0), -7);
     }
 };

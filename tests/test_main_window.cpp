@@ -196,8 +196,7 @@ public:
     bool terminate()
     {
         ::kill(pid_t(process_.processId()), SIGTERM);
-        return process_.waitForFinished(180000) && process_.exitStatus() == QProcess::NormalExit &&
-               process_.exitCode() == 0;
+        return process_.waitForFinished(180000) && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
     }
 
 private:
@@ -226,9 +225,12 @@ private slots:
     {
         QTest::addColumn<QString>("exe");
         QTest::addColumn<QString>("dir");
-        QTest::newRow("nested") << "/opt/Tools/Reader/qovari" << "/opt/Tools/Reader/";
-        QTest::newRow("root") << "/qovari" << "/";
-        QTest::newRow("chinese") << "/home/用户/面相/qovari" << "/home/用户/面相/";
+        QTest::newRow("nested") << "/opt/Tools/Reader/qovari"
+                                << "/opt/Tools/Reader/";
+        QTest::newRow("root") << "/qovari"
+                              << "/";
+        QTest::newRow("chinese") << "/home/用户/面相/qovari"
+                                 << "/home/用户/面相/";
     }
     void appDirOfExecutable()
     {
@@ -247,15 +249,16 @@ private slots:
         QCOMPARE(child<QTabWidget>(w, "PageControl1")->count(), 2);
         QCOMPARE(child<QTabWidget>(w, "PageControl1")->tabText(0), QStringLiteral("面相识别"));
         QCOMPARE(child<QTabWidget>(w, "PageControl1")->tabText(1), QStringLiteral("手相识别"));
-        QVERIFY(!child<QTabWidget>(w, "PageControl1")->tabIcon(0).isNull() && !child<QTabWidget>(w, "PageControl1")->tabIcon(1).isNull());
+        QVERIFY(!child<QTabWidget>(w, "PageControl1")->tabIcon(0).isNull() &&
+                !child<QTabWidget>(w, "PageControl1")->tabIcon(1).isNull());
         QCOMPARE(child<QTabWidget>(w, "PageControl1")->currentIndex(), 0);
         QStringList face, palm;
         for (int i = 0; i < child<QComboBox>(w, "CboSel")->count(); ++i)
             face << child<QComboBox>(w, "CboSel")->itemText(i);
         for (int i = 0; i < child<QComboBox>(w, "CbohSel")->count(); ++i)
             palm << child<QComboBox>(w, "CbohSel")->itemText(i);
-        QCOMPARE(face, QStringList({"十种面型", "上停-额", "上停-耳", "中停-眉", "中停-眼", "中停-鼻", "中停-颧",
-                                    "下停-人中", "下停-法令", "下停-口", "下停-下巴", "面上的痣与墨", "面上纹线"}));
+        QCOMPARE(face, QStringList({"十种面型", "上停-额", "上停-耳", "中停-眉", "中停-眼", "中停-鼻", "中停-颧", "下停-人中",
+                                    "下停-法令", "下停-口", "下停-下巴", "面上的痣与墨", "面上纹线"}));
         QCOMPARE(palm, QStringList({"手型", "指甲", "生命线", "智慧线", "感情线", "命运线", "太阳线", "婚姻线"}));
         QCOMPARE(child<QComboBox>(w, "CboSel")->currentIndex(), 0);
         QCOMPARE(child<QComboBox>(w, "CbohSel")->currentIndex(), 0);
@@ -282,7 +285,8 @@ private slots:
         // Kept only to be shown: three bytes a pixel.
         QCOMPARE(child<forms::PictureBox>(w, "Image1")->sharpPicture().format(), QImage::Format_RGB888);
         for (int tab = 0; tab < 2; ++tab)
-            QCOMPARE(child<QTabWidget>(w, "PageControl1")->tabIcon(tab).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+            QCOMPARE(child<QTabWidget>(w, "PageControl1")->tabIcon(tab).availableSizes(),
+                     (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
         for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)})
             QVERIFY(w->windowIcon().availableSizes().contains(size));
     }
@@ -442,7 +446,8 @@ private slots:
         const QString dir = folderWithDat(tmp);
         OpenedMainWindow w(dir);
         QCOMPARE(child<QAction>(w, "HmnuAbout")->text(), QStringLiteral("关于 Qovari"));
-        QCOMPARE(child<QMenu>(w, "Hmnu")->actions().indexOf(child<QAction>(w, "HmnuAbout")), child<QMenu>(w, "Hmnu")->actions().indexOf(child<QAction>(w, "HmnuRhelp")) + 1);
+        QCOMPARE(child<QMenu>(w, "Hmnu")->actions().indexOf(child<QAction>(w, "HmnuAbout")),
+                 child<QMenu>(w, "Hmnu")->actions().indexOf(child<QAction>(w, "HmnuRhelp")) + 1);
         QCOMPARE(child<QAction>(w, "HmnuRhelp")->shortcut(), QKeySequence(Qt::Key_F1));
         ModalDriver driver;
         QString text, title;
@@ -450,9 +455,9 @@ private slots:
         child<QAction>(w, "HmnuAbout")->trigger();
         QVERIFY(driver.done());
         QCOMPARE(title, QStringLiteral("关于 Qovari"));
-        for (const QString &part : {QStringLiteral("版本 1.0"), QStringLiteral("许可证"), QStringLiteral("Qt 6."),
-                                    QStringLiteral("libjpeg-turbo"), QStringLiteral("libpng"),
-                                    QDir::toNativeSeparators(dir + QStringLiteral("dat/set.ini"))})
+        for (const QString &part :
+             {QStringLiteral("版本 1.0"), QStringLiteral("许可证"), QStringLiteral("Qt 6."), QStringLiteral("libjpeg-turbo"),
+              QStringLiteral("libpng"), QDir::toNativeSeparators(dir + QStringLiteral("dat/set.ini"))})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + text));
     }
 
@@ -477,7 +482,8 @@ private slots:
             QTRY_VERIFY(pane->width() > designed.width() && pane->height() > designed.height());
             QCOMPARE(pane->width() - designed.width(), w->client()->width() - MainWindow::kClientSize.width());
         }
-        QCOMPARE(child<QPushButton>(w, "BtnStart")->y(), child<panes::ResultPane>(w, "RedtMian")->geometry().bottom() + 1 + (448 - 441));
+        QCOMPARE(child<QPushButton>(w, "BtnStart")->y(),
+                 child<panes::ResultPane>(w, "RedtMian")->geometry().bottom() + 1 + (448 - 441));
         QCOMPARE(child<forms::PictureBox>(w, "Image1")->geometry(), diagram);
         QVERIFY(child<QTabWidget>(w, "PageControl1")->geometry().right() < w->client()->width());
 
@@ -572,7 +578,8 @@ private slots:
         QCOMPARE(heading.blockFormat().headingLevel(), 1);
         QCOMPARE(child<QTextBrowser>(help, "Browser")->verticalScrollBar()->value(), 0);
         QVERIFY(shownAt(child<QTextBrowser>(help, "Browser"), heading) >= 0);
-        QVERIFY(shownAt(child<QTextBrowser>(help, "Browser"), heading) < child<QTextBrowser>(help, "Browser")->viewport()->height() / 4);
+        QVERIFY(shownAt(child<QTextBrowser>(help, "Browser"), heading) <
+                child<QTextBrowser>(help, "Browser")->viewport()->height() / 4);
 
         // Scrolled away, a second 软件帮助 brings the same window back as it was.
         child<QTextBrowser>(help, "Browser")->verticalScrollBar()->setValue(400);
@@ -601,10 +608,14 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("section");
         QTest::addColumn<bool>("keyboard");
-        QTest::newRow("first section") << "#intro" << "1. 软件简介" << false;
-        QTest::newRow("sub-section") << "#pdf" << "8.3 打印成 PDF 文件" << false;
-        QTest::newRow("help window") << "#helpwin" << "10. 帮助窗口" << false;
-        QTest::newRow("by keyboard") << "#main" << "2. 主窗口" << true;
+        QTest::newRow("first section") << "#intro"
+                                       << "1. 软件简介" << false;
+        QTest::newRow("sub-section") << "#pdf"
+                                     << "8.3 打印成 PDF 文件" << false;
+        QTest::newRow("help window") << "#helpwin"
+                                     << "10. 帮助窗口" << false;
+        QTest::newRow("by keyboard") << "#main"
+                                     << "2. 主窗口" << true;
     }
     void helpContentsLink()
     {
@@ -855,8 +866,7 @@ private slots:
         ProgramRun one(dirs[0], runtime.path());
         QVERIFY(one.started());
         // The first holds its slot once a lock file is in the runtime folder.
-        QTRY_VERIFY_WITH_TIMEOUT(!QDir(runtime.path()).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty(),
-                                 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(runtime.path()).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty(), 120000);
         {
             ProgramRun two(dirs[1], runtime.path());
             QVERIFY(two.started());
@@ -936,14 +946,15 @@ private slots:
         int openings = 0;
         ModalDriver driver;
         for (int run = 0; run < 2; ++run) {
-            driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
-                      ++openings;
-                      QCOMPARE(Frm1_e, d);
-                      QVERIFY(!d->guidedMode());
-                      QCOMPARE(child<forms::RadioGroup>(d, "Rdo")->currentIndex(), 0);  // fresh: the default option
-                      pick(d, 5);
-                      clickButton(child<QPushButton>(d, "BitBtn1"));
-                  })
+            driver
+                .then<ForeheadDialog>([&](ForeheadDialog *d) {
+                    ++openings;
+                    QCOMPARE(Frm1_e, d);
+                    QVERIFY(!d->guidedMode());
+                    QCOMPARE(child<forms::RadioGroup>(d, "Rdo")->currentIndex(), 0);  // fresh: the default option
+                    pick(d, 5);
+                    clickButton(child<QPushButton>(d, "BitBtn1"));
+                })
                 .acceptMessage(&reading)
                 .then<ForeheadDialog>([](ForeheadDialog *d) { clickButton(child<QPushButton>(d, "BitBtn2")); });
         }

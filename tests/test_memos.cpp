@@ -107,8 +107,7 @@ private slots:
         for (const QString &window : windowNames())
             QVERIFY(withWindow(window, [&](QWidget *w) {
                 for (QAbstractScrollArea *memo : memosOf(w)) {
-                    QTest::addRow("%s.%s", qPrintable(window), qPrintable(memo->objectName()))
-                        << window << memo->objectName();
+                    QTest::addRow("%s.%s", qPrintable(window), qPrintable(memo->objectName())) << window << memo->objectName();
                     ++rows;
                 }
             }));
@@ -134,10 +133,10 @@ private slots:
             QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
             QCOMPARE(box->verticalScrollBar()->value(), 0);
             const qreal height = documentHeight(box);
-            QVERIFY2(height <= box->viewport()->height(),
-                     qPrintable(QStringLiteral("the text takes %1 pixels of a %2-pixel box")
-                                    .arg(height)
-                                    .arg(box->viewport()->height())));
+            QVERIFY2(
+                height <= box->viewport()->height(),
+                qPrintable(
+                    QStringLiteral("the text takes %1 pixels of a %2-pixel box").arg(height).arg(box->viewport()->height())));
         }));
     }
 

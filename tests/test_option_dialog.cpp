@@ -60,9 +60,9 @@ private slots:
         QCOMPARE(Frm1_e->size(), QSize(647, 385));
         QCOMPARE(child<forms::RadioGroup>(Frm1_e, "Rdo")->title(), QStringLiteral("选择符合的额头"));
         QCOMPARE(child<forms::RadioGroup>(Frm1_e, "Rdo")->items(),
-                 QStringList({QStringLiteral("没有符合的"), QStringLiteral("额上有三条狐纹向上"),
-                              QStringLiteral("额上有王字纹"), QStringLiteral("额上有山字纹"),
-                              QStringLiteral("额上横纹杂乱"), QStringLiteral("额上有悬针纹"), QStringLiteral("Ｍ形额")}));
+                 QStringList({QStringLiteral("没有符合的"), QStringLiteral("额上有三条狐纹向上"), QStringLiteral("额上有王字纹"),
+                              QStringLiteral("额上有山字纹"), QStringLiteral("额上横纹杂乱"), QStringLiteral("额上有悬针纹"),
+                              QStringLiteral("Ｍ形额")}));
         QCOMPARE(child<forms::RadioGroup>(Frm1_e, "Rdo")->currentIndex(), 0);
         QVERIFY(child<forms::PictureBox>(Frm1_e, "Image1")->isEmpty());
         QVERIFY(Frm1_e->resultText().empty());
@@ -102,7 +102,8 @@ private slots:
         QFETCH(QString, glyph);
         const auto pixels = [](const QImage &image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
         Frm1_e = new ForeheadDialog;
-        QPushButton *button = glyph == QLatin1String("glyph_ok") ? child<QPushButton>(Frm1_e, "BitBtn1") : child<QPushButton>(Frm1_e, "BitBtn2");
+        QPushButton *button =
+            glyph == QLatin1String("glyph_ok") ? child<QPushButton>(Frm1_e, "BitBtn1") : child<QPushButton>(Frm1_e, "BitBtn2");
         const QImage normal = content::LoadPicture(glyph);
         const QImage disabled = content::LoadPicture(glyph + QStringLiteral("_disabled"));
         const QImage normal2x = content::LoadPicture2x(glyph);
@@ -182,10 +183,11 @@ private slots:
         QString text1, title1, text2, title2;
         bool openAfterFirst = false;
         ModalDriver driver;
-        driver.then<ForeheadDialog>([&](ForeheadDialog *d) {
-                  pick(d, 5);
-                  clickButton(child<QPushButton>(d, "BitBtn1"));
-              })
+        driver
+            .then<ForeheadDialog>([&](ForeheadDialog *d) {
+                pick(d, 5);
+                clickButton(child<QPushButton>(d, "BitBtn1"));
+            })
             .acceptMessage(&text1, &title1)
             .then<ForeheadDialog>([&](ForeheadDialog *d) {
                 openAfterFirst = d->isVisible();

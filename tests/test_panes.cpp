@@ -42,9 +42,8 @@
 
 namespace {
 
-const QString kReport = QStringLiteral(
-    "面相综合分析：\n★面型：国字面：脸型方正。\n★额头：\n\n★面上的痣与墨：眉中藏痣：聪明。\n"
-    "  耳有痣：孝顺。\n  \n{ASCII} \\ 100% € \U0001F600");
+const QString kReport = QStringLiteral("面相综合分析：\n★面型：国字面：脸型方正。\n★额头：\n\n★面上的痣与墨：眉中藏痣：聪明。\n"
+                                       "  耳有痣：孝顺。\n  \n{ASCII} \\ 100% € \U0001F600");
 
 // Root ignores the permission bits of folders. While one of these lives, the calling thread
 // (the GUI thread) has no capability to override them, so a folder without write permission
@@ -201,8 +200,8 @@ QStringList printedBody(const QString &text, const QString &title, QString *prob
                 lines << withoutSpace(l);
         const QRegularExpressionMatch m = foot.match(lines.isEmpty() ? QString() : lines.last());
         const int expected = number % count + 1;
-        if (lines.size() < 2 || lines.first() != withoutSpace(title) || !m.hasMatch() ||
-            m.captured(1).toInt() != expected || (expected > 1 && m.captured(2).toInt() != count)) {
+        if (lines.size() < 2 || lines.first() != withoutSpace(title) || !m.hasMatch() || m.captured(1).toInt() != expected ||
+            (expected > 1 && m.captured(2).toInt() != count)) {
             if (problem->isEmpty())
                 *problem = QStringLiteral("page %1 lacks its title or number: %2").arg(n + 1).arg(lines.join(QLatin1Char('|')));
             continue;
@@ -223,18 +222,20 @@ struct PrintedWord {
 
 QList<PrintedWord> printedWords(const QString &pdf)
 {
-    const QString html = run(tool("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    const QString html = run(
+        tool("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     QList<PrintedWord> words;
     QSizeF page;
     static const QRegularExpression pageTag(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
-    static const QRegularExpression wordTag(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    static const QRegularExpression wordTag(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     for (const QString &line : html.split(QLatin1Char('\n'))) {
         if (const auto m = pageTag.match(line); m.hasMatch())
             page = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
         else if (const auto w = wordTag.match(line); w.hasMatch())
-            words << PrintedWord{page, QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
-                                              QPointF(w.captured(3).toDouble(), w.captured(4).toDouble())),
+            words << PrintedWord{page,
+                                 QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                        QPointF(w.captured(3).toDouble(), w.captured(4).toDouble())),
                                  w.captured(5)};
     }
     return words;
@@ -268,12 +269,22 @@ private slots:
         const QString start = QStringLiteral("面相abc");
         QTest::newRow("copy") << 0 << 2 << "copy" << start << "面相";
         QTest::newRow("copy without selection") << 1 << 0 << "copy" << start << "剪贴板";
-        QTest::newRow("cut") << 0 << 2 << "cut" << "abc" << "面相";
-        QTest::newRow("paste at the caret") << 2 << 0 << "paste" << "面相剪贴板abc" << "剪贴板";
-        QTest::newRow("paste over the selection") << 0 << 2 << "paste" << "剪贴板abc" << "剪贴板";
-        QTest::newRow("delete") << 2 << 1 << "delete" << "面相bc" << "剪贴板";
+        QTest::newRow("cut") << 0 << 2 << "cut"
+                             << "abc"
+                             << "面相";
+        QTest::newRow("paste at the caret") << 2 << 0 << "paste"
+                                            << "面相剪贴板abc"
+                                            << "剪贴板";
+        QTest::newRow("paste over the selection") << 0 << 2 << "paste"
+                                                  << "剪贴板abc"
+                                                  << "剪贴板";
+        QTest::newRow("delete") << 2 << 1 << "delete"
+                                << "面相bc"
+                                << "剪贴板";
         QTest::newRow("delete without selection") << 1 << 0 << "delete" << start << "剪贴板";
-        QTest::newRow("select all, delete") << 1 << 0 << "selectall delete" << "" << "剪贴板";
+        QTest::newRow("select all, delete") << 1 << 0 << "selectall delete"
+                                            << ""
+                                            << "剪贴板";
         QTest::newRow("select all, copy") << 0 << 0 << "selectall copy" << start << start;
         QTest::newRow("undo delete") << 0 << 3 << "delete undo" << start << "剪贴板";
         QTest::newRow("undo cut") << 0 << 3 << "cut undo" << start << "面相a";
@@ -297,13 +308,20 @@ private slots:
         QCOMPARE(pane.selLength(), selLength);
         QGuiApplication::clipboard()->setText(QStringLiteral("剪贴板"));
         for (const QString &c : commands.split(QLatin1Char(' '))) {
-            if (c == QLatin1String("copy")) pane.copy();
-            else if (c == QLatin1String("cut")) pane.cut();
-            else if (c == QLatin1String("paste")) pane.paste();
-            else if (c == QLatin1String("delete")) pane.deleteSelection();
-            else if (c == QLatin1String("selectall")) pane.selectAll();
-            else if (c == QLatin1String("undo")) pane.undo();
-            else QFAIL("unknown command");
+            if (c == QLatin1String("copy"))
+                pane.copy();
+            else if (c == QLatin1String("cut"))
+                pane.cut();
+            else if (c == QLatin1String("paste"))
+                pane.paste();
+            else if (c == QLatin1String("delete"))
+                pane.deleteSelection();
+            else if (c == QLatin1String("selectall"))
+                pane.selectAll();
+            else if (c == QLatin1String("undo"))
+                pane.undo();
+            else
+                QFAIL("unknown command");
         }
         QCOMPARE(pane.toPlainText(), text);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
@@ -321,8 +339,7 @@ private slots:
         red.setForeground(Qt::red);
         red.setFontWeight(QFont::Bold);
         c.mergeCharFormat(red);
-        pane.setDefaultAttributes(pane.font().family(), pane.font().pointSizeF(), Qt::black, false, false,
-                                  false, false);
+        pane.setDefaultAttributes(pane.font().family(), pane.font().pointSizeF(), Qt::black, false, false, false, false);
         const QString before = pane.toHtml();
         pane.setReport(QStringLiteral("第一行\n\n第三行"));
         QCOMPARE(pane.document()->blockCount(), 3);
@@ -425,13 +442,11 @@ private slots:
         QTest::addColumn<QString>("menuName");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("face") << int(panes::PaneKind::Face) << "PopMian"
-                              << QStringList{"MenuItem1", "MenuItemRedo", "MenuItem2", "MenuItem3", "MenuItem4",
-                                             "MenuItem5", "MenuItem6", "MenuItem7", "MenuItem8", "MenuItem9",
-                                             "MenuItem11", "MenuItem10"};
+                              << QStringList{"MenuItem1", "MenuItemRedo", "MenuItem2", "MenuItem3", "MenuItem4",  "MenuItem5",
+                                             "MenuItem6", "MenuItem7",    "MenuItem8", "MenuItem9", "MenuItem11", "MenuItem10"};
         QTest::newRow("palm") << int(panes::PaneKind::Palm) << "PopPalm"
-                              << QStringList{"psendundo", "psendredo", "N2", "psendcopy", "psendpaste", "psendcut",
-                                             "psenddel", "pRdtselall", "N10", "psend_save", "psend_export",
-                                             "psend_prt"};
+                              << QStringList{"psendundo", "psendredo",  "N2",  "psendcopy",  "psendpaste",   "psendcut",
+                                             "psenddel",  "pRdtselall", "N10", "psend_save", "psend_export", "psend_prt"};
     }
     void paneMenu()
     {
@@ -446,14 +461,23 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(menu->objectName(), menuName);
         QCOMPARE(menu->parent(), &owner);
-        const QStringList captions = {QStringLiteral("撤销"),  QStringLiteral("重做"), QString(),
-                                      QStringLiteral("复制"),  QStringLiteral("粘帖"), QStringLiteral("剪切"),
-                                      QStringLiteral("删除"),  QStringLiteral("全选"), QString(),
+        const QStringList captions = {QStringLiteral("撤销"),   QStringLiteral("重做"),          QString(),
+                                      QStringLiteral("复制"),   QStringLiteral("粘帖"),          QStringLiteral("剪切"),
+                                      QStringLiteral("删除"),   QStringLiteral("全选"),          QString(),
                                       QStringLiteral("另存为"), QStringLiteral("导出图文报告…"), QStringLiteral("打印")};
         // The standard shortcut each item shows (none for the separators and the export).
-        const QKeySequence keys[] = {QKeySequence::Undo, QKeySequence::Redo, {}, QKeySequence::Copy,
-                                     QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Delete,
-                                     QKeySequence::SelectAll, {}, QKeySequence::Save, {}, QKeySequence::Print};
+        const QKeySequence keys[] = {QKeySequence::Undo,
+                                     QKeySequence::Redo,
+                                     {},
+                                     QKeySequence::Copy,
+                                     QKeySequence::Paste,
+                                     QKeySequence::Cut,
+                                     QKeySequence::Delete,
+                                     QKeySequence::SelectAll,
+                                     {},
+                                     QKeySequence::Save,
+                                     {},
+                                     QKeySequence::Print};
         const QList<QAction *> items = menu->actions();
         QCOMPARE(items.size(), captions.size());
         for (int i = 0; i < captions.size(); ++i) {
@@ -521,14 +545,22 @@ private slots:
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("rtf, no extension") << 0 << "报告" << "报告.rtf";
-        QTest::newRow("txt, no extension") << 1 << "报告" << "报告.txt";
-        QTest::newRow("rtf, with extension") << 0 << "a.rtf" << "a.rtf";
-        QTest::newRow("rtf, extension in capitals") << 0 << "B.RTF" << "B.RTF";
-        QTest::newRow("txt, with extension") << 1 << "c.txt" << "c.txt";
-        QTest::newRow("txt, extension in capitals") << 1 << "d.Txt" << "d.Txt";
-        QTest::newRow("txt, other extension") << 1 << "e.rtf" << "e.rtf.txt";
-        QTest::newRow("rtf, other extension") << 0 << "f.v1" << "f.v1.rtf";
+        QTest::newRow("rtf, no extension") << 0 << "报告"
+                                           << "报告.rtf";
+        QTest::newRow("txt, no extension") << 1 << "报告"
+                                           << "报告.txt";
+        QTest::newRow("rtf, with extension") << 0 << "a.rtf"
+                                             << "a.rtf";
+        QTest::newRow("rtf, extension in capitals") << 0 << "B.RTF"
+                                                    << "B.RTF";
+        QTest::newRow("txt, with extension") << 1 << "c.txt"
+                                             << "c.txt";
+        QTest::newRow("txt, extension in capitals") << 1 << "d.Txt"
+                                                    << "d.Txt";
+        QTest::newRow("txt, other extension") << 1 << "e.rtf"
+                                              << "e.rtf.txt";
+        QTest::newRow("rtf, other extension") << 0 << "f.v1"
+                                              << "f.v1.rtf";
     }
     void saveWritesTheChosenFile()
     {
@@ -881,10 +913,14 @@ private slots:
     {
         QTest::addColumn<QString>("make");
         QTest::addColumn<QString>("why");
-        QTest::newRow("FIFO") << "fifo" << "不是普通文件";
-        QTest::newRow("link to a device") << "device link" << "不是普通文件";
-        QTest::newRow("link to a FIFO") << "fifo link" << "不是普通文件";
-        QTest::newRow("name too long") << "long name" << "文件名太长";
+        QTest::newRow("FIFO") << "fifo"
+                              << "不是普通文件";
+        QTest::newRow("link to a device") << "device link"
+                                          << "不是普通文件";
+        QTest::newRow("link to a FIFO") << "fifo link"
+                                        << "不是普通文件";
+        QTest::newRow("name too long") << "long name"
+                                       << "文件名太长";
     }
     void refusedTargets()
     {
@@ -1047,8 +1083,8 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.filePath(name);
         writeFile(target, "old");
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                                      QFile::ReadOther | QFile::ExeOther));
         forms::RichEdit pane;
         pane.setReport(kReport);
         forms::SaveChooser dlgsave;
@@ -1117,7 +1153,10 @@ private slots:
         pane.setReport(kReport);
         forms::PrintChooser dlgprint;
         int chooserRuns = 0;
-        forms::PrintChooser::setTestHook([&](QPrinter &) { ++chooserRuns; return true; });
+        forms::PrintChooser::setTestHook([&](QPrinter &) {
+            ++chooserRuns;
+            return true;
+        });
         QWidget owner;
         SeenBox question;
         QWidget *questionOwner = nullptr;
@@ -1150,10 +1189,9 @@ private slots:
         ModalDriver driver;
         bool offersPrinterFileAndCopies = false;
         driver.then<QMessageBox>(answer(QMessageBox::YesRole, nullptr)).then<QPrintDialog>([&](QPrintDialog *d) {
-            offersPrinterFileAndCopies = d->testOption(QAbstractPrintDialog::PrintToFile) &&
-                                         !d->testOption(QAbstractPrintDialog::PrintSelection) &&
-                                         !d->testOption(QAbstractPrintDialog::PrintPageRange) &&
-                                         !d->testOption(QAbstractPrintDialog::PrintCurrentPage);
+            offersPrinterFileAndCopies =
+                d->testOption(QAbstractPrintDialog::PrintToFile) && !d->testOption(QAbstractPrintDialog::PrintSelection) &&
+                !d->testOption(QAbstractPrintDialog::PrintPageRange) && !d->testOption(QAbstractPrintDialog::PrintCurrentPage);
             cancelDialog(d);
         });
         panes::printReport(nullptr, &pane, dlgprint);
@@ -1247,9 +1285,7 @@ private slots:
             for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("-+")).globalMatch(fonts.at(1)))
                 spans << std::pair{int(m.capturedStart()), int(m.capturedLength())};
         QVERIFY(spans.size() >= 6);
-        const auto column = [&spans](const QString &line, int i) {
-            return line.mid(spans[i].first, spans[i].second).trimmed();
-        };
+        const auto column = [&spans](const QString &line, int i) { return line.mid(spans[i].first, spans[i].second).trimmed(); };
         // The pane's face (AR PL UMing CN is named UMingCN in the file), embedded; a subset
         // carries a tag before a "+".
         bool chineseEmbedded = false;
@@ -1281,8 +1317,8 @@ private slots:
         if (tool("pdftotext").isEmpty() || tool("pdfinfo").isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         QTemporaryDir dir;
-        QStringList report = {QStringLiteral("面相综合分析："), QStringLiteral("★面型：国字面：脸型方正。"),
-                              QString(), QStringLiteral("★额头：ASCII {text} 100%")};
+        QStringList report = {QStringLiteral("面相综合分析："), QStringLiteral("★面型：国字面：脸型方正。"), QString(),
+                              QStringLiteral("★额头：ASCII {text} 100%")};
         for (int i = 1; i <= lines; ++i)
             report << QStringLiteral("第%1行：眉中藏痣，聪明。").arg(i);
         forms::RichEdit pane;
@@ -1388,8 +1424,13 @@ private slots:
             QVERIFY2(w.box.left() >= margin && w.box.top() >= margin && w.box.right() <= w.page.width() - margin &&
                          w.box.bottom() <= w.page.height() - margin,
                      qPrintable(QStringLiteral("%1 at %2,%3-%4,%5 on %6x%7")
-                                    .arg(w.text).arg(w.box.left()).arg(w.box.top()).arg(w.box.right())
-                                    .arg(w.box.bottom()).arg(w.page.width()).arg(w.page.height())));
+                                    .arg(w.text)
+                                    .arg(w.box.left())
+                                    .arg(w.box.top())
+                                    .arg(w.box.right())
+                                    .arg(w.box.bottom())
+                                    .arg(w.page.width())
+                                    .arg(w.page.height())));
             smallest = std::min(smallest, w.box.height());
             lowest = std::max(lowest, w.box.bottom());
         }
@@ -1407,8 +1448,9 @@ private slots:
         qsizetype same = 0;
         while (same < printed.size() && same < wanted.size() && printed.at(same) == wanted.at(same))
             ++same;
-        QVERIFY2(printed == wanted, qPrintable(QStringLiteral("printed: …%1…\nwanted:  …%2…")
-                                                   .arg(printed.mid(same - 20, 60), wanted.mid(same - 20, 60))));
+        QVERIFY2(printed == wanted,
+                 qPrintable(
+                     QStringLiteral("printed: …%1…\nwanted:  …%2…").arg(printed.mid(same - 20, 60), wanted.mid(same - 20, 60))));
         QVERIFY(text.count(QLatin1Char('\f')) >= 2);
     }
 

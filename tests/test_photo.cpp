@@ -24,7 +24,10 @@ namespace {
 
 const QString kPortrait = QStringLiteral(QOVARI_TEST_PHOTOS "/astronaut.png");
 
-double distance(const QPointF &a, const QPointF &b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+double distance(const QPointF &a, const QPointF &b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
 
 QPointF positionOf(const face::FaceReading &r, int age, content::Sex sex = content::Sex::Man)
 {
@@ -38,8 +41,8 @@ QPointF positionOf(const face::FaceReading &r, int age, content::Sex sex = conte
 QByteArray exifBlock(int orientation)
 {
     QByteArray b("Exif\0\0", 6);
-    b += QByteArray("II*\0\x08\0\0\0", 8);  // little-endian TIFF, IFD0 at 8
-    b += QByteArray("\x01\0", 2);           // one entry
+    b += QByteArray("II*\0\x08\0\0\0", 8);           // little-endian TIFF, IFD0 at 8
+    b += QByteArray("\x01\0", 2);                    // one entry
     b += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8);  // 0x0112, SHORT, count 1
     b += char(orientation);
     b += QByteArray("\0\0\0", 3);
@@ -215,10 +218,9 @@ void TestPhoto::variants()
     const face::Points &got = r.reading.points();
     const face::Points &was = reference_.reading.points();
     // A mirrored face's points swap sides: dlib's point i lands on its partner's place.
-    static const int partner[68] = {16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0,
-                                    26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 27, 28, 29, 30, 35, 34, 33, 32, 31,
-                                    45, 44, 43, 42, 47, 46, 39, 38, 37, 36, 41, 40,
-                                    54, 53, 52, 51, 50, 49, 48, 59, 58, 57, 56, 55, 64, 63, 62, 61, 60, 67, 66, 65};
+    static const int partner[68] = {16, 15, 14, 13, 12, 11, 10, 9,  8,  7,  6,  5,  4,  3,  2,  1,  0,  26, 25, 24, 23, 22, 21,
+                                    20, 19, 18, 17, 27, 28, 29, 30, 35, 34, 33, 32, 31, 45, 44, 43, 42, 47, 46, 39, 38, 37, 36,
+                                    41, 40, 54, 53, 52, 51, 50, 49, 48, 59, 58, 57, 56, 55, 64, 63, 62, 61, 60, 67, 66, 65};
     double sum = 0;
     for (int i = 0; i < 68; ++i) {
         const int j = kind == "mirrored" ? partner[i] : i;
@@ -265,6 +267,7 @@ void TestPhoto::centreLine()
         QPointF near;
         double within;  // in eye distances
     };
+    // clang-format off
     const Expect expected[] = {
         {28, "印堂", (p[21] + p[22]) / 2, 0.25},
         {41, "山根", (eyeMiddle + p[27]) / 2, 0.2},
@@ -273,6 +276,7 @@ void TestPhoto::centreLine()
         {60, "水星", (p[62] + p[66]) / 2, 0.15},
         {71, "地阁", p[8], 0.2},
     };
+    // clang-format on
     for (const Expect &e : expected) {
         QPointF at;
         QString place;
@@ -282,9 +286,10 @@ void TestPhoto::centreLine()
                 place = pos.place;
             }
         QCOMPARE(place, QString::fromUtf8(e.place));
-        QVERIFY2(distance(at, e.near) < e.within * eyes,
-                 qPrintable(QString("%1 at %2,%3, expected near %4,%5").arg(place).arg(at.x()).arg(at.y())
-                                .arg(e.near.x()).arg(e.near.y())));
+        QVERIFY2(
+            distance(at, e.near) < e.within * eyes,
+            qPrintable(
+                QString("%1 at %2,%3, expected near %4,%5").arg(place).arg(at.x()).arg(at.y()).arg(e.near.x()).arg(e.near.y())));
     }
     // A woman's centre line is the man's; her years at the ears change sides.
     QCOMPARE(positionOf(f, 28, content::Sex::Woman), positionOf(f, 28));

@@ -38,7 +38,10 @@ QPointF positionOf(const face::FaceReading &r, int age)
     return {};
 }
 
-double distance(const QPointF &a, const QPointF &b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+double distance(const QPointF &a, const QPointF &b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
 
 // Strongly red pixels of the picture within `radius` of `centre`.
 int redPixelsNear(const QImage &image, const QPointF &centre, int radius)

@@ -151,8 +151,8 @@ private slots:
         using M = forms::PictureBox::Mode;
         QTest::addColumn<int>("mode");
         QTest::addColumn<QSize>("box");
-        QTest::addColumn<bool>("enlarged");   // larger than the picture's 40 × 20
-        QTest::addColumn<bool>("ownSize");    // drawn at the picture's own size
+        QTest::addColumn<bool>("enlarged");  // larger than the picture's 40 × 20
+        QTest::addColumn<bool>("ownSize");   // drawn at the picture's own size
         QTest::newRow("stretched larger") << int(M::Stretch) << QSize(70, 35) << true << false;
         QTest::newRow("stretched wider only") << int(M::Stretch) << QSize(60, 16) << true << false;
         QTest::newRow("stretched taller only") << int(M::Stretch) << QSize(30, 24) << true << false;
@@ -183,8 +183,7 @@ private slots:
         const bool wantSharp = scale > 1 || enlarged;
         const QImage shown = drawn(pictureBox);
         const QColor middle = shown.pixelColor(shown.width() / 4, shown.height() / 4);
-        QVERIFY2((middle.red() > 200) != wantSharp,
-                 qPrintable(QStringLiteral("scale %1: %2").arg(scale).arg(middle.name())));
+        QVERIFY2((middle.red() > 200) != wantSharp, qPrintable(QStringLiteral("scale %1: %2").arg(scale).arg(middle.name())));
         if (scale == 2 && ownSize) {
             // At its own size on a screen of twice the pixels, the sharp drawing lands pixel
             // for pixel: its one-pixel stripes are still there.
@@ -229,7 +228,8 @@ private slots:
         pictureBox->resize(box);
         window.show();
         int reads = 0;
-        pictureBox->setPicture(solid({40, 20}, Qt::red), std::make_unique<CountingSource>(solid({80, 40}, Qt::blue), &reads, fails));
+        pictureBox->setPicture(solid({40, 20}, Qt::red),
+                               std::make_unique<CountingSource>(solid({80, 40}, Qt::blue), &reads, fails));
         QCOMPARE(reads, 0);
         const bool needed = enlarged || pictureBox->devicePixelRatioF() > 1;
         for (int i = 0; i < 3; ++i) {

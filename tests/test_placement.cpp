@@ -88,10 +88,8 @@ private slots:
         QTest::newRow("on the left screen") << -1280LL << 20LL << 800LL << 600LL << two << QRect(-1280, 20, 800, 600);
         QTest::newRow("across both screens") << -200LL << 100LL << 800LL << 600LL << two << QRect(-200, 100, 800, 600);
         QTest::newRow("left -5") << -5LL << 10LL << 400LL << 400LL << two << QRect(-5, 10, 400, 400);
-        QTest::newRow("mostly off the right edge")
-            << 1200LL << 700LL << 400LL << 300LL << two << QRect(1200, 700, 400, 300);
-        QTest::newRow("low on the taller screen")
-            << -500LL << 900LL << 400LL << 300LL << two << QRect(-500, 900, 400, 300);
+        QTest::newRow("mostly off the right edge") << 1200LL << 700LL << 400LL << 300LL << two << QRect(1200, 700, 400, 300);
+        QTest::newRow("low on the taller screen") << -500LL << 900LL << 400LL << 300LL << two << QRect(-500, 900, 400, 300);
         QTest::newRow("the smallest size") << 0LL << 0LL << 200LL << 100LL << two << QRect(0, 0, 200, 100);
         QTest::newRow("the whole desktop") << -1280LL << 0LL << 2560LL << 1024LL << two << QRect(-1280, 0, 2560, 1024);
 
@@ -109,8 +107,7 @@ private slots:
             << 1250LL << 10LL << 400LL << 300LL << two << QRect(880, 10, 400, 300);
         QTest::newRow("title bar below the primary's bottom")
             << 10LL << 790LL << 400LL << 300LL << two << QRect(10, 500, 400, 300);
-        QTest::newRow("in the gap below the primary")
-            << 500LL << 900LL << 400LL << 300LL << two << QRect(500, 500, 400, 300);
+        QTest::newRow("in the gap below the primary") << 500LL << 900LL << 400LL << 300LL << two << QRect(500, 500, 400, 300);
         QTest::newRow("off every screen, right") << 3000LL << 3000LL << 400LL << 400LL << two << QRect(880, 400, 400, 400);
         QTest::newRow("off every screen, left") << -5000LL << 500LL << 400LL << 400LL << two << QRect(-1280, 500, 400, 400);
         QTest::newRow("INT_MAX position") << max << max << 400LL << 400LL << two << QRect(880, 400, 400, 400);
@@ -165,17 +162,16 @@ private slots:
                                       << QRect(10, 10, 200, 100);
         QTest::newRow("100000 size") << QByteArray("[winpos]\nwidth=100000\nheight=100000\n") << QRect(10, 10, 2560, 1024);
         QTest::newRow("32767 size") << QByteArray("[winpos]\nwidth=32767\nheight=32767\n") << QRect(10, 10, 2560, 1024);
-        QTest::newRow("hexadecimal INT_MAX width") << QByteArray("[winpos]\nwidth=0x7FFFFFFF\n")
-                                                   << QRect(10, 10, 2560, 400);
+        QTest::newRow("hexadecimal INT_MAX width") << QByteArray("[winpos]\nwidth=0x7FFFFFFF\n") << QRect(10, 10, 2560, 400);
         QTest::newRow("-5 size") << QByteArray("[winpos]\nwidth=-5\nheight=-5\n") << QRect(10, 10, 200, 100);
         QTest::newRow("-5 position") << QByteArray("[winpos]\nleft=-5\ntop=-5\n") << QRect(0, 0, 400, 400);
         QTest::newRow("INT_MAX position") << QByteArray("[winpos]\nleft=2147483647\ntop=2147483647\n")
                                           << QRect(880, 400, 400, 400);
         QTest::newRow("INT_MIN position") << QByteArray("[winpos]\nleft=-2147483648\ntop=-2147483648\n")
                                           << QRect(-1280, 0, 400, 400);
-        QTest::newRow("all INT_MAX")
-            << QByteArray("[winpos]\nleft=2147483647\ntop=2147483647\nwidth=2147483647\nheight=2147483647\n")
-            << QRect(0, 0, 2560, 1024);
+        QTest::newRow("all INT_MAX") << QByteArray(
+                                            "[winpos]\nleft=2147483647\ntop=2147483647\nwidth=2147483647\nheight=2147483647\n")
+                                     << QRect(0, 0, 2560, 1024);
         QTest::newRow("off every screen") << QByteArray("[winpos]\nleft=3000\ntop=3000\nwidth=500\nheight=300\n")
                                           << QRect(780, 500, 500, 300);
         QTest::newRow("inside: on the left screen")

@@ -59,8 +59,7 @@ QString randomNonGbCharacter(QRandomGenerator &rng)
 QString randomSupplementaryCharacter(QRandomGenerator &rng)
 {
     static const char32_t emoji[] = {0x1F600, 0x1F44D, 0x1F3EE, 0x1F9E7, 0x20000, 0x2A6D6};
-    const char32_t c = rng.bounded(2) ? emoji[rng.bounded(int(std::size(emoji)))]
-                                      : char32_t(rng.bounded(0x10000, 0x110000));
+    const char32_t c = rng.bounded(2) ? emoji[rng.bounded(int(std::size(emoji)))] : char32_t(rng.bounded(0x10000, 0x110000));
     return QString::fromUcs4(&c, 1);
 }
 
@@ -78,7 +77,10 @@ QString generateText(quint32 seed, const QString &gb)
         const int length = rng.bounded(5) == 0 ? 0 : rng.bounded(1, 120);
         for (int i = 0; i < length; ++i) {
             switch (rng.bounded(10)) {
-            case 0: case 1: case 2: case 3:
+            case 0:
+            case 1:
+            case 2:
+            case 3:
                 if (nextGb < gb.size()) {
                     line += gb.at(nextGb++);
                     break;
@@ -87,7 +89,8 @@ QString generateText(quint32 seed, const QString &gb)
             case 4:
                 line += gb.at(rng.bounded(int(gb.size())));
                 break;
-            case 5: case 6:
+            case 5:
+            case 6:
                 line += ascii.at(rng.bounded(int(ascii.size())));
                 break;
             case 7:
@@ -109,9 +112,8 @@ QString generateText(quint32 seed, const QString &gb)
 void formatRandomly(QTextDocument &doc, quint32 seed)
 {
     QRandomGenerator rng(seed);
-    static const QStringList families = {QStringLiteral("宋体"), QStringLiteral("DejaVu Sans"),
-                                         QStringLiteral("楷体_GB2312"), QStringLiteral("A{b}\\c;d"),
-                                         QString::fromUtf8("字体Ω\xF0\x9D\x94\xB8")};
+    static const QStringList families = {QStringLiteral("宋体"), QStringLiteral("DejaVu Sans"), QStringLiteral("楷体_GB2312"),
+                                         QStringLiteral("A{b}\\c;d"), QString::fromUtf8("字体Ω\xF0\x9D\x94\xB8")};
     static const qreal sizes[] = {7.5, 9, 10.5, 12, 22};
     const int length = doc.characterCount() - 1;
     for (int n = 0; n < 300 && length > 0; ++n) {
@@ -121,13 +123,27 @@ void formatRandomly(QTextDocument &doc, quint32 seed)
         c.setPosition(std::min(length, start + rng.bounded(1, 400)), QTextCursor::KeepAnchor);
         QTextCharFormat f;
         switch (rng.bounded(7)) {
-        case 0: f.setFontFamilies(QStringList{families.at(rng.bounded(int(families.size())))}); break;
-        case 1: f.setFontPointSize(sizes[rng.bounded(int(std::size(sizes)))]); break;
-        case 2: f.setForeground(QColor::fromRgb(rng.bounded(0x1000000))); break;
-        case 3: f.setFontWeight(rng.bounded(2) ? QFont::Bold : QFont::Normal); break;
-        case 4: f.setFontItalic(rng.bounded(2)); break;
-        case 5: f.setFontUnderline(rng.bounded(2)); break;
-        default: f.setFontStrikeOut(rng.bounded(2)); break;
+        case 0:
+            f.setFontFamilies(QStringList{families.at(rng.bounded(int(families.size())))});
+            break;
+        case 1:
+            f.setFontPointSize(sizes[rng.bounded(int(std::size(sizes)))]);
+            break;
+        case 2:
+            f.setForeground(QColor::fromRgb(rng.bounded(0x1000000)));
+            break;
+        case 3:
+            f.setFontWeight(rng.bounded(2) ? QFont::Bold : QFont::Normal);
+            break;
+        case 4:
+            f.setFontItalic(rng.bounded(2));
+            break;
+        case 5:
+            f.setFontUnderline(rng.bounded(2));
+            break;
+        default:
+            f.setFontStrikeOut(rng.bounded(2));
+            break;
         }
         c.mergeCharFormat(f);
     }
@@ -185,8 +201,7 @@ QString soffice()
 }
 
 // Converts `file` with LibreOffice into `dir`; returns the converted file's bytes.
-QByteArray convertWithLibreOffice(const QString &file, const QString &dir, const QString &format,
-                                  const QString &extension)
+QByteArray convertWithLibreOffice(const QString &file, const QString &dir, const QString &format, const QString &extension)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -194,9 +209,8 @@ QByteArray convertWithLibreOffice(const QString &file, const QString &dir, const
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(soffice(), {QStringLiteral("-env:UserInstallation=file://") + dir + QStringLiteral("/profile"),
-                        QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                        QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"),
-                        dir + QStringLiteral("/out"), file});
+                        QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
+                        QStringLiteral("--outdir"), dir + QStringLiteral("/out"), file});
     if (!p.waitForFinished(300000)) {
         p.kill();
         p.waitForFinished();
@@ -211,13 +225,12 @@ QByteArray convertWithLibreOffice(const QString &file, const QString &dir, const
     return out.readAll();
 }
 
-
 // The text attributes that LibreOffice gives each stretch of text (a span) of a flat ODF
 // document: span text -> attribute name -> value, the font names resolved to families.
 QMap<QString, QMap<QString, QString>> spanAttributes(const QByteArray &fodt)
 {
-    QMap<QString, QString> fontFamily;                 // font face -> family
-    QMap<QString, QMap<QString, QString>> styles;      // text style -> attributes
+    QMap<QString, QString> fontFamily;             // font face -> family
+    QMap<QString, QMap<QString, QString>> styles;  // text style -> attributes
     QMap<QString, QMap<QString, QString>> spans;
     QXmlStreamReader xml(fodt);
     QString style, spanStyle, spanText;
@@ -331,8 +344,8 @@ private slots:
         QTest::newRow("GB2312") << QStringLiteral("面") << QByteArray("\\uc2\\u-26782\\'c3\\'e6");
         QTest::newRow("ASCII after") << QStringLiteral("面1") << QByteArray("\\'c3\\'e61");
         QTest::newRow("outside GB2312") << QStringLiteral("€") << QByteArray("\\u8364?");
-        QTest::newRow("switching")
-            << QStringLiteral("面€面") << QByteArray("\\uc2\\u-26782\\'c3\\'e6\\uc1\\u8364?\\uc2\\u-26782\\'c3\\'e6");
+        QTest::newRow("switching") << QStringLiteral("面€面")
+                                   << QByteArray("\\uc2\\u-26782\\'c3\\'e6\\uc1\\u8364?\\uc2\\u-26782\\'c3\\'e6");
         QTest::newRow("below 0x8000") << QStringLiteral("一") << QByteArray("\\uc2\\u19968\\'d2\\'bb");
         QTest::newRow("emoji") << QStringLiteral("\U0001F600") << QByteArray("\\u-10179?\\u-8704?");
         QTest::newRow("escapes") << QStringLiteral("{a\\b}") << QByteArray("\\{a\\\\b\\}");
@@ -411,18 +424,17 @@ private slots:
             QSKIP("LibreOffice is not installed");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString report =
-            QStringLiteral("面相综合分析：\n★面型：国字面：脸型方正，为人刚直。\n★额头：\n"
-                           "★面上的痣与墨：眉中藏痣：聪明。\n  耳有痣：孝顺。\n  \n"
-                           "ASCII {braces} \\backslash\\ 100%\n\n€ 麵 \U0001F600 Ω");
+        const QString report = QStringLiteral("面相综合分析：\n★面型：国字面：脸型方正，为人刚直。\n★额头：\n"
+                                              "★面上的痣与墨：眉中藏痣：聪明。\n  耳有痣：孝顺。\n  \n"
+                                              "ASCII {braces} \\backslash\\ 100%\n\n€ 麵 \U0001F600 Ω");
         forms::RichEdit pane;
         pane.setReport(report);
         formatRandomly(*pane.document(), 7);
         const QString file = dir.filePath(QStringLiteral("report.rtf"));
         pane.saveToFile(file);
 
-        const QByteArray text = convertWithLibreOffice(file, dir.path(), QStringLiteral("txt:Text (encoded):UTF8,LF"),
-                                                       QStringLiteral("txt"));
+        const QByteArray text =
+            convertWithLibreOffice(file, dir.path(), QStringLiteral("txt:Text (encoded):UTF8,LF"), QStringLiteral("txt"));
         QVERIFY(!text.isEmpty());
         QString got = QString::fromUtf8(text);
         if (got.startsWith(QChar(0xFEFF)))
@@ -465,23 +477,31 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("look.rtf"));
         pane.saveToFile(file);
 
-        const auto spans = spanAttributes(
-            convertWithLibreOffice(file, dir.path(), QStringLiteral("fodt"), QStringLiteral("fodt")));
+        const auto spans =
+            spanAttributes(convertWithLibreOffice(file, dir.path(), QStringLiteral("fodt"), QStringLiteral("fodt")));
         struct Expected {
             QString text, font, size, color;
             bool bold, italic, underline, strike;
         };
         const Expected table[] = {
-            {QStringLiteral("面相综合分析："), QStringLiteral("宋体"), QStringLiteral("9pt"), QStringLiteral("#000000"), false, false, false, false},
-            {QStringLiteral("粗体红色"), QStringLiteral("宋体"), QStringLiteral("14pt"), QStringLiteral("#c01020"), true, false, false, false},
-            {QStringLiteral("斜体"), QStringLiteral("宋体"), QStringLiteral("9pt"), QStringLiteral("#000000"), false, true, false, false},
-            {QStringLiteral("下划线"), QStringLiteral("宋体"), QStringLiteral("9pt"), QStringLiteral("#000000"), false, false, true, false},
-            {QStringLiteral("删除线"), QStringLiteral("DejaVu Sans"), QStringLiteral("9pt"), QStringLiteral("#000000"), false, false, false, true},
-            {QStringLiteral(" Latin"), QStringLiteral("宋体"), QStringLiteral("9pt"), QStringLiteral("#000000"), false, false, false, false},
+            {QStringLiteral("面相综合分析："), QStringLiteral("宋体"), QStringLiteral("9pt"), QStringLiteral("#000000"), false,
+             false, false, false},
+            {QStringLiteral("粗体红色"), QStringLiteral("宋体"), QStringLiteral("14pt"), QStringLiteral("#c01020"), true, false,
+             false, false},
+            {QStringLiteral("斜体"), QStringLiteral("宋体"), QStringLiteral("9pt"), QStringLiteral("#000000"), false, true, false,
+             false},
+            {QStringLiteral("下划线"), QStringLiteral("宋体"), QStringLiteral("9pt"), QStringLiteral("#000000"), false, false,
+             true, false},
+            {QStringLiteral("删除线"), QStringLiteral("DejaVu Sans"), QStringLiteral("9pt"), QStringLiteral("#000000"), false,
+             false, false, true},
+            {QStringLiteral(" Latin"), QStringLiteral("宋体"), QStringLiteral("9pt"), QStringLiteral("#000000"), false, false,
+             false, false},
         };
         for (const Expected &e : table) {
-            QVERIFY2(spans.contains(e.text), qPrintable(QStringLiteral("no stretch \"%1\" in %2")
-                                                            .arg(e.text, QStringList(spans.keys()).join(QLatin1Char('|')))));
+            QVERIFY2(
+                spans.contains(e.text),
+                qPrintable(
+                    QStringLiteral("no stretch \"%1\" in %2").arg(e.text, QStringList(spans.keys()).join(QLatin1Char('|')))));
             const QMap<QString, QString> a = spans.value(e.text);
             QCOMPARE(a.value(QStringLiteral("style:font-name")), e.font);
             QCOMPARE(a.value(QStringLiteral("style:font-name-asian")), e.font);
@@ -489,10 +509,13 @@ private slots:
             QCOMPARE(a.value(QStringLiteral("style:font-size-asian")), e.size);
             QCOMPARE(a.value(QStringLiteral("fo:color")), e.color);
             QCOMPARE(a.value(QStringLiteral("fo:font-weight")) == QLatin1String("bold"), e.bold);
-            QCOMPARE(a.value(QStringLiteral("style:font-weight-asian"), QStringLiteral("normal")) == QLatin1String("bold"), e.bold);
+            QCOMPARE(a.value(QStringLiteral("style:font-weight-asian"), QStringLiteral("normal")) == QLatin1String("bold"),
+                     e.bold);
             QCOMPARE(a.value(QStringLiteral("fo:font-style")) == QLatin1String("italic"), e.italic);
-            QCOMPARE(a.value(QStringLiteral("style:text-underline-style"), QStringLiteral("none")) != QLatin1String("none"), e.underline);
-            QCOMPARE(a.value(QStringLiteral("style:text-line-through-style"), QStringLiteral("none")) != QLatin1String("none"), e.strike);
+            QCOMPARE(a.value(QStringLiteral("style:text-underline-style"), QStringLiteral("none")) != QLatin1String("none"),
+                     e.underline);
+            QCOMPARE(a.value(QStringLiteral("style:text-line-through-style"), QStringLiteral("none")) != QLatin1String("none"),
+                     e.strike);
         }
     }
 

@@ -33,23 +33,30 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("reading 101") << content::ReadingText(101).toUnicode() << QStringLiteral(
-            "甲字面五行屬木形:甲字面者，額頭寬闊，頭頂平方，兩顴以下漸漸收窄，腮頰瘦削，下頦尖小，上寬下窄，形如甲字。"
-            "木形之人身材修長，骨直而肉不厚，面色微青，手指細長。其人仁慈正直，好學多思，聰明有才氣，重理想與名譽，"
-            "然意志不夠堅韌，遇挫易生退心，處世清高，不善理財，思慮多而實行少。額為早運，額闊則少年得父母祖蔭，讀書有成，"
-            "早年發達；中年平順；下停尖削則晚運漸衰，田宅奴僕無所依靠，晚景較為孤寂，中年宜廣結善緣、提攜後進，以補晚運。"
-            "此面須得眉清目秀，鼻樑豐隆而準頭有肉，顴骨有勢，地閣雖尖而不露骨，方能補其晚運，成為清貴之相；"
-            "若下頦尖而露骨，眼神浮露，則一生清貧勞碌，有才難伸。宜從事文教、學術、寫作、策劃、設計等用心思之業。");
-        QTest::newRow("reading 205") << content::ReadingText(205).toUnicode() << QStringLiteral(
-            "額上有懸針紋：額之正中一道直紋，自印堂向上直入額中，上不及髮際，主性剛固執，與人難合，易犯官非刑傷，"
-            "中年多破敗，夫妻多刑剋；若紋淺而氣色明潤，反主專心致志、有魄力，宜從事技術或法律之職。");
+        QTest::newRow("reading 101")
+            << content::ReadingText(101).toUnicode()
+            << QStringLiteral(
+                   "甲字面五行屬木形:甲字面者，額頭寬闊，頭頂平方，兩顴以下漸漸收窄，腮頰瘦削，下頦尖小，上寬下窄，形如甲字。"
+                   "木形之人身材修長，骨直而肉不厚，面色微青，手指細長。其人仁慈正直，好學多思，聰明有才氣，重理想與名譽，"
+                   "然意志不夠堅韌，遇挫易生退心，處世清高，不善理財，思慮多而實行少。額為早運，額闊則少年得父母祖蔭，讀書有成，"
+                   "早年發達；中年平順；下停尖削則晚運漸衰，田宅奴僕無所依靠，晚景較為孤寂，中年宜廣結善緣、提攜後進，以補晚運。"
+                   "此面須得眉清目秀，鼻樑豐隆而準頭有肉，顴骨有勢，地閣雖尖而不露骨，方能補其晚運，成為清貴之相；"
+                   "若下頦尖而露骨，眼神浮露，則一生清貧勞碌，有才難伸。宜從事文教、學術、寫作、策劃、設計等用心思之業。");
+        QTest::newRow("reading 205")
+            << content::ReadingText(205).toUnicode()
+            << QStringLiteral(
+                   "額上有懸針紋：額之正中一道直紋，自印堂向上直入額中，上不及髮際，主性剛固執，與人難合，易犯官非刑傷，"
+                   "中年多破敗，夫妻多刑剋；若紋淺而氣色明潤，反主專心致志、有魄力，宜從事技術或法律之職。");
         QTest::newRow("reading 437") << content::ReadingText(437).toUnicode()
-                                     << QStringLiteral("懸針紋：印堂兩眉之間一道短直紋如懸針，主性剛孤獨，刑剋妻兒，二十八歲前後尤須謹慎。");
+                                     << QStringLiteral(
+                                            "懸針紋：印堂兩眉之間一道短直紋如懸針，主性剛孤獨，刑剋妻兒，二十八歲前後尤須謹慎。");
         const content::AnnualPosition *year = content::AnnualPositionOf(28);
         QVERIFY(year);
-        QTest::newRow("annual entry 28") << year->reading(content::Sex::Man).toUnicode() << QStringLiteral(
-            "二十八歲（虛歲） 印堂\n上停\n印堂在兩眉之間，為命宮所在，一身運勢之樞紐。平闊光明，可容二指，主心胸開朗，"
-            "所願易成，多有喜慶；窄狹或有懸針紋、惡痣，主心多憂慮，是年事多阻滯。");
+        QTest::newRow("annual entry 28")
+            << year->reading(content::Sex::Man).toUnicode()
+            << QStringLiteral(
+                   "二十八歲（虛歲） 印堂\n上停\n印堂在兩眉之間，為命宮所在，一身運勢之樞紐。平闊光明，可容二指，主心胸開朗，"
+                   "所願易成，多有喜慶；窄狹或有懸針紋、惡痣，主心多憂慮，是年事多阻滯。");
     }
     void readingsInTaiwan()
     {
@@ -92,6 +99,7 @@ private slots:
         }
         for (const QString &line : differs)
             qInfo("%s", qUtf8Printable(line));
+        // clang-format off
         const QStringList expected = {
             QStringLiteral("面皮 zh_TW: OpenCC 麵皮, table 面皮"),
             QStringLiteral("面皮 zh_HK: OpenCC 麪皮, table 面皮"),
@@ -106,6 +114,7 @@ private slots:
             QStringLiteral("调度 zh_TW: OpenCC 排程, table 調度"),
             QStringLiteral("权限 zh_TW: OpenCC 許可權, table 權限"),
         };
+        // clang-format on
         QCOMPARE(differs, expected);
     }
 

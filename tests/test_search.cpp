@@ -152,13 +152,11 @@ private slots:
         using text::TextSpan;
         const QString t = QStringLiteral("印堂在两眉之间，印堂平阔");
         QCOMPARE(text::findAllWords(t, {QStringLiteral("印堂")}), (QList<TextSpan>{{0, 2}, {8, 2}}));
-        QCOMPARE(text::findAllWords(t, {QStringLiteral("平阔"), QStringLiteral("两眉")}),
-                 (QList<TextSpan>{{3, 2}, {10, 2}}));
+        QCOMPARE(text::findAllWords(t, {QStringLiteral("平阔"), QStringLiteral("两眉")}), (QList<TextSpan>{{3, 2}, {10, 2}}));
         QVERIFY(text::findAllWords(t, {QStringLiteral("印堂"), QStringLiteral("悬针")}).isEmpty());
         QVERIFY(text::findAllWords(t, {}).isEmpty());
         // "堂在" and "印堂" overlap: one stretch.
-        QCOMPARE(text::findAllWords(t, {QStringLiteral("堂在"), QStringLiteral("印堂")}),
-                 (QList<TextSpan>{{0, 3}, {8, 2}}));
+        QCOMPARE(text::findAllWords(t, {QStringLiteral("堂在"), QStringLiteral("印堂")}), (QList<TextSpan>{{0, 3}, {8, 2}}));
     }
 
     // The words around the first match, cut with "…", the marks moved along.
@@ -212,7 +210,8 @@ private slots:
         QTest::newRow("full-width Ｍ") << QStringLiteral("Ｍ形") << QList<int>{206} << QList<int>{};
         QTest::newRow("half-width m") << QStringLiteral("m形") << QList<int>{206} << QList<int>{};
         QTest::newRow("悬针 in Traditional") << QStringLiteral("懸針") << QList<int>{121, 205, 437} << QList<int>{436};
-        QTest::newRow("Traditional and Simplified mixed") << QStringLiteral("印堂 懸针") << QList<int>{121, 205, 437} << QList<int>{436};
+        QTest::newRow("Traditional and Simplified mixed")
+            << QStringLiteral("印堂 懸针") << QList<int>{121, 205, 437} << QList<int>{436};
         QTest::newRow("AND of two words") << QStringLiteral("印堂 悬针") << QList<int>{121, 205, 437} << QList<int>{436};
         QTest::newRow("a label only the dialog has") << QStringLiteral("眉毛上方") << QList<int>{401} << QList<int>{};
         QTest::newRow("a palm line no dialog offers") << QStringLiteral("金星线") << QList<int>{381} << QList<int>{};
@@ -317,8 +316,8 @@ private slots:
         QCOMPARE(rows.first(), QStringLiteral("解释（3）"));
         QVERIFY(rows.at(1).startsWith(QStringLiteral("额上有悬针纹，上停-额：")));
         QCOMPARE(s.window->hits().size(), size_t(rows.size() - std::count_if(rows.begin(), rows.end(), [](const QString &r) {
-                                                    return r.endsWith(QStringLiteral("）")) && r.contains(QStringLiteral("（"));
-                                                })));
+                                                     return r.endsWith(QStringLiteral("）")) && r.contains(QStringLiteral("（"));
+                                                 })));
         s.field->clear();
         QVERIFY(s.rows().isEmpty());
     }
@@ -467,8 +466,7 @@ private slots:
         s.field->clear();
         s.type(QStringLiteral("命宫 悬针"));
         QString reading;
-        driver.acceptMessage(&reading)
-            .then<PalaceChart>([](PalaceChart *chart) { chart->close(); });
+        driver.acceptMessage(&reading).then<PalaceChart>([](PalaceChart *chart) { chart->close(); });
         s.window->openHit(0);
         QVERIFY2(driver.done(), driver.report());
         QVERIFY(reading.startsWith(QStringLiteral("命宫")));

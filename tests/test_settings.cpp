@@ -81,8 +81,8 @@ private slots:
             QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                      QStringList{QStringLiteral("set.ini")});
         }
-        QCOMPARE(QDir(dir.filePath(QStringLiteral("dat"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                                    QDir::Hidden | QDir::System),
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("dat")))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
                  QStringList{QStringLiteral("set.ini")});
     }
 };

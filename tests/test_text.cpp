@@ -88,7 +88,10 @@ private slots:
     // Bytes that are not GB2312 still show, as replacement characters.
     void invalidBytesShowAsReplacement()
     {
-        const QString u = text::GbText::fromBytes(std::string("a\xA1\x01" "b\xFF", 5)).toUnicode();
+        const QString u = text::GbText::fromBytes(std::string("a\xA1\x01"
+                                                              "b\xFF",
+                                                              5))
+                              .toUnicode();
         QVERIFY(u.startsWith(QLatin1Char('a')));
         QVERIFY(u.contains(QChar(0xFFFD)));
         QVERIFY(u.contains(QLatin1Char('b')));

@@ -30,8 +30,8 @@ QPointF viewCentre(QScrollArea *area, qreal factor)
 void ctrlWheel(QWidget *over, int steps)
 {
     const QPoint at = over->rect().center();
-    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
-                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(over, &wheel);
 }
 
@@ -172,7 +172,8 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         pick(&dialog, 5);
-        for (forms::PictureBox *box : {child<forms::PictureBox>(&dialog, "Image87"), child<forms::PictureBox>(&dialog, "Image1")}) {
+        for (forms::PictureBox *box :
+             {child<forms::PictureBox>(&dialog, "Image87"), child<forms::PictureBox>(&dialog, "Image1")}) {
             ModalDriver driver;
             QSize shown;
             QString title;
@@ -193,9 +194,8 @@ private slots:
 
         // A double-click on the picture alone closes it.
         ModalDriver driver;
-        driver.then<forms::PictureViewer>([](forms::PictureViewer *viewer) {
-            QTest::mouseDClick(viewer->picture(), Qt::LeftButton);
-        });
+        driver.then<forms::PictureViewer>(
+            [](forms::PictureViewer *viewer) { QTest::mouseDClick(viewer->picture(), Qt::LeftButton); });
         child<forms::PictureBox>(&dialog, "Image87")->showAlone();
         QVERIFY2(driver.done(), driver.report());
         QVERIFY(!QApplication::activeModalWidget());

@@ -20,9 +20,8 @@ QString aboutText(const QString &appDir)
 {
     const QStringList lines = {
         base::appTitle(),
-        QStringLiteral("版本 %1").arg(QCoreApplication::applicationVersion().isEmpty()
-                                          ? QStringLiteral("1.0")
-                                          : QCoreApplication::applicationVersion()),
+        QStringLiteral("版本 %1").arg(QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("1.0")
+                                                                                       : QCoreApplication::applicationVersion()),
         QStringLiteral("中国传统面相与手相的参考工具。"),
         QString(),
         QStringLiteral("许可证：尚未选定，详见随程序发布的 copyright 文件。"),

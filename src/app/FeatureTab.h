@@ -35,14 +35,14 @@ public:
         const char *chooserCaption;  // "面相部位", blue, left of the chooser
         QRect chooserCaptionAt;
         QRect chooserAt;
-        QRect lookUpAt;              // "鉴别": the single feature lookup
+        QRect lookUpAt;  // "鉴别": the single feature lookup
         panes::PaneKind pane;
-        const char *startCaption;    // the guided reading's button, with its glyph
+        const char *startCaption;  // the guided reading's button, with its glyph
         const char *startGlyph;
         const char *reportTitle;
         const std::vector<readings::FeatureRow> &(*features)();
-        const char *names[5];        // object names: diagram, chooser caption, chooser, lookup, start button
-        const char *tabOrder[4];     // the order in which Tab walks the controls, by object name
+        const char *names[5];     // object names: diagram, chooser caption, chooser, lookup, start button
+        const char *tabOrder[4];  // the order in which Tab walks the controls, by object name
     };
 
     static const Definition kFace;

@@ -44,8 +44,7 @@ class HelpBrowser : public QTextBrowser {
 public:
     HelpBrowser(const QString &pagePath, QWidget *parent)
         : QTextBrowser(parent), folder_(QFileInfo(pagePath).absoluteDir().canonicalPath())
-    {
-    }
+    {}
 
     // The URL made absolute against the page shown.
     QUrl resolved(const QUrl &url) const
@@ -218,9 +217,8 @@ HelpWindow::HelpWindow(const QString &path, QWidget *parent) : QDialog(parent, Q
         setWindowTitle(title.isEmpty() ? QStringLiteral("软件帮助") : title);
     });
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
-    connect(browser_, qOverload<const QUrl &>(&QTextBrowser::highlighted), this, [this](const QUrl &url) {
-        linkStatus_->setText(url.isEmpty() ? QString() : url.toDisplayString());
-    });
+    connect(browser_, qOverload<const QUrl &>(&QTextBrowser::highlighted), this,
+            [this](const QUrl &url) { linkStatus_->setText(url.isEmpty() ? QString() : url.toDisplayString()); });
     connect(find_, &QToolButton::clicked, this, &HelpWindow::showFindBar);
     connect(browserButton_, &QToolButton::clicked, this, &HelpWindow::openInBrowser);
     connect(findEdit_, &QLineEdit::returnPressed, this, [this] { findNext(); });
@@ -329,10 +327,8 @@ bool HelpWindow::findNext(bool backward)
 void HelpWindow::openInBrowser()
 {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path_)))
-        forms::messageBox(this,
-                          QStringLiteral("无法在浏览器中打开帮助页。\n帮助页文件：%1")
-                              .arg(path_),
-                          windowTitle(), forms::MsgIcon::Information, forms::MsgButtons::Ok);
+        forms::messageBox(this, QStringLiteral("无法在浏览器中打开帮助页。\n帮助页文件：%1").arg(path_), windowTitle(),
+                          forms::MsgIcon::Information, forms::MsgButtons::Ok);
 }
 
 void HelpWindow::goBack()
@@ -363,8 +359,8 @@ bool isWide(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) ||
-           (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6) ||
-           (u >= 0x2018 && u <= 0x201F) || u == 0x2014 || u == 0x2026;  // quotes, dash, ellipsis
+           (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6) || (u >= 0x2018 && u <= 0x201F) || u == 0x2014 ||
+           u == 0x2026;  // quotes, dash, ellipsis
 }
 
 // A colour of the page for the palette: a grey (body text, a subtitle) becomes the palette's
@@ -410,7 +406,8 @@ void HelpWindow::adaptPage()
     QStringList families;
     for (QTextBlock b = doc->begin(); b.isValid() && families.isEmpty(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (!it.fragment().charFormat().fontFixedPitch() && !it.fragment().charFormat().fontFamilies().toStringList().isEmpty()) {
+            if (!it.fragment().charFormat().fontFixedPitch() &&
+                !it.fragment().charFormat().fontFamilies().toStringList().isEmpty()) {
                 families = it.fragment().charFormat().fontFamilies().toStringList();
                 break;
             }

@@ -93,14 +93,12 @@ MainWindow::MainWindow(QWidget *parent) : forms::MainForm(parent)
     setClientSize(kClientSize.width(), kClientSize.height());
     move(177, 108);
 
-    pages_ = forms::place(new QTabWidget(client()), "PageControl1", kTabsAt.x(), kTabsAt.y(), kTabsAt.width(),
-                          kTabsAt.height());
+    pages_ = forms::place(new QTabWidget(client()), "PageControl1", kTabsAt.x(), kTabsAt.y(), kTabsAt.width(), kTabsAt.height());
     saveChooser_ = new forms::SaveChooser(this);
     printChooser_ = new forms::PrintChooser(this);
     for (const FeatureTab::Definition *definition : {&FeatureTab::kFace, &FeatureTab::kPalm}) {
         auto *tab = new FeatureTab(*definition, *saveChooser_, *printChooser_);
-        pages_->addTab(tab, content::LoadIcon(QString::fromLatin1(definition->icon)),
-                       QString::fromUtf8(definition->caption));
+        pages_->addTab(tab, content::LoadIcon(QString::fromLatin1(definition->icon)), QString::fromUtf8(definition->caption));
         if (definition == &FeatureTab::kFace) {
             buildLinks(tab);
             faceTab_ = tab;
@@ -167,7 +165,8 @@ void MainWindow::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     // Opened once the drop has finished, so the source of the drag is not kept waiting.
     const QString path = urls.first().toLocalFile();
-    QMetaObject::invokeMethod(this, [this, path] { openPhoto(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { openPhoto(path); }, Qt::QueuedConnection);
 }
 
 void MainWindow::aboutToShowFirst()
@@ -184,8 +183,8 @@ void MainWindow::buildLinks(FeatureTab *faceTab)
 {
     QWidget *previous = faceTab->resultPane();
     for (const Link &link : kLinks) {
-        auto *label = forms::place(new forms::LinkLabel(faceTab, QString::fromUtf8(link.caption), 14), link.name,
-                                   336, link.top, 56, 14);
+        auto *label =
+            forms::place(new forms::LinkLabel(faceTab, QString::fromUtf8(link.caption), 14), link.name, 336, link.top, 56, 14);
         // The links lie on the face diagram's paper, whatever the window's colour.
         forms::setTextColorOn(label, Qt::blue, QColor(243, 234, 212));
         connect(label, &forms::LinkLabel::clicked, this, forms::guarded(link.open));

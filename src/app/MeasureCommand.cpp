@@ -71,8 +71,7 @@ std::optional<int> runMeasureCommand(int argc, char **argv)
     reading.faces = std::move(faces);
     if (reading.faces.empty()) {
         model.wait();
-        std::fwrite(face::measureJson(reading, sex).constData(), 1, size_t(face::measureJson(reading, sex).size()),
-                    stdout);
+        std::fwrite(face::measureJson(reading, sex).constData(), 1, size_t(face::measureJson(reading, sex).size()), stdout);
         say(QStringLiteral("照片上没有找到人脸：%1").arg(path));
         return kMeasureNoFace;
     }

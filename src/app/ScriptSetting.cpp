@@ -79,12 +79,11 @@ QMenu *addScriptMenu(QMenuBar *bar, QAction *before)
     // The converters open while the user looks at the choices.
     QObject::connect(menu, &QMenu::aboutToShow, menu, [] { text::prepare({text::Script::Taiwan, text::Script::HongKong}); });
     // The check follows the display, however it was switched.
-    QObject::connect(forms::ScriptNotifier::instance(), &forms::ScriptNotifier::scriptChanged, menu,
-                     [menu](text::Script script) {
-                         for (const Choice &choice : kChoices)
-                             if (auto *a = menu->findChild<QAction *>(QString::fromLatin1(choice.name)))
-                                 a->setChecked(choice.script == script);
-                     });
+    QObject::connect(forms::ScriptNotifier::instance(), &forms::ScriptNotifier::scriptChanged, menu, [menu](text::Script script) {
+        for (const Choice &choice : kChoices)
+            if (auto *a = menu->findChild<QAction *>(QString::fromLatin1(choice.name)))
+                a->setChecked(choice.script == script);
+    });
     return menu;
 }
 

@@ -394,8 +394,7 @@ bool SearchWindow::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         }
-        if (watched == results_ && plain && key->key() == Qt::Key_Up &&
-            results_->currentIndex().row() == model_->rowOfHit(0)) {
+        if (watched == results_ && plain && key->key() == Qt::Key_Up && results_->currentIndex().row() == model_->rowOfHit(0)) {
             field_->setFocus(Qt::BacktabFocusReason);
             return true;
         }

@@ -20,7 +20,7 @@ int main(int argc, char **argv)
         return *code;
     forms::Application app(argc, argv);
     forms::Application::setTitle(base::appTitle());
-    app::setIdentity();  // after the title, which also names the application
+    app::setIdentity();         // after the title, which also names the application
     app::startDisplayScript();  // the settings file's folder follows the identity
     // SIGTERM (a logout, `kill`) quits as the menu does: the placement is kept.
     app::quitOnTerminationSignals();

@@ -120,8 +120,7 @@ SaveTarget InspectSaveTarget(const QString &path)
         if (S_ISLNK(st.st_mode)) {
             const QString folder = folderOf(current);
             if (plantedByAnother(st, folder))
-                return refused(QStringLiteral("“%1”是其他用户放在公共文件夹中的链接，不能经由它保存")
-                                   .arg(nameOf(current)));
+                return refused(QStringLiteral("“%1”是其他用户放在公共文件夹中的链接，不能经由它保存").arg(nameOf(current)));
             const QString target = QFile::symLinkTarget(current);
             if (target.isEmpty())
                 return refused(QStringLiteral("无法读取链接“%1”").arg(nameOf(current)));
@@ -152,8 +151,7 @@ WriteResult WriteFileAtomically(const QString &path, const QByteArray &data, Lin
     int fd = -1;
     QByteArray temp;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = encoded(folder) + "/.qovari-" +
-               QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        temp = encoded(folder) + "/.qovari-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
         if (fd < 0 && errno != EEXIST)
             return {false, whyNotCreated(finalPath, errno)};
@@ -171,8 +169,7 @@ WriteResult WriteFileAtomically(const QString &path, const QByteArray &data, Lin
 
     // A replaced file keeps its permissions.
     struct stat old;
-    if (target.kind != SaveTarget::Kind::Absent && ::stat(encoded(finalPath).constData(), &old) == 0 &&
-        S_ISREG(old.st_mode))
+    if (target.kind != SaveTarget::Kind::Absent && ::stat(encoded(finalPath).constData(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
 
     if (!writeAll(fd, data))

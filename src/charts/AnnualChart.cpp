@@ -215,8 +215,8 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Dialog(owner)
     content->setFixedSize(kContentSize);
 
     explanation_ = addMemo(content, "Memo1", kExplanationRect, forms::Memo::ScrollBars::Vertical);
-    chart_ = forms::place(new forms::PictureBox(content, forms::PictureBox::Mode::Stretch), "Image1", kChartRect.x(), kChartRect.y(),
-                           kChartRect.width(), kChartRect.height());
+    chart_ = forms::place(new forms::PictureBox(content, forms::PictureBox::Mode::Stretch), "Image1", kChartRect.x(),
+                          kChartRect.y(), kChartRect.width(), kChartRect.height());
     chart_->setPicture(content::LoadPicture(QStringLiteral("TFrmLiuNian.Image1")),
                        forms::namedPicture2x(QStringLiteral("TFrmLiuNian.Image1")));
     chart_->setAccessibleName(QStringLiteral("流年运气图"));
@@ -244,8 +244,8 @@ AnnualChart::AnnualChart(QWidget *owner) : forms::Dialog(owner)
 
 void AnnualChart::buildFinder(QWidget *content)
 {
-    finder_ = forms::place(new QGroupBox(QStringLiteral("查流年"), content), "GroupBox1", kFinderRect.x(),
-                             kFinderRect.y(), kFinderRect.width(), kFinderRect.height());
+    finder_ = forms::place(new QGroupBox(QStringLiteral("查流年"), content), "GroupBox1", kFinderRect.x(), kFinderRect.y(),
+                           kFinderRect.width(), kFinderRect.height());
     finder_->setAutoFillBackground(true);  // it may stand over the verse
 
     auto *ageLabel = forms::place(new QLabel(QStringLiteral("虚岁"), finder_), "Label1", 8, 24, 26, 18);
@@ -324,10 +324,10 @@ void AnnualChart::bringIntoView(const QRect &target)
     const QSize extent = scroller_->viewport()->size();
     QScrollBar *v = scroller_->verticalScrollBar();
     QScrollBar *h = scroller_->horizontalScrollBar();
-    v->setValue(scrollToShow(v->value(), extent.height(), target.top(), target.bottom() + 1,
-                             {{finder.top(), finder.bottom() + 1}}));
-    h->setValue(scrollToShow(h->value(), extent.width(), target.left(), target.right() + 1,
-                             {{finder.left(), finder.right() + 1}}));
+    v->setValue(
+        scrollToShow(v->value(), extent.height(), target.top(), target.bottom() + 1, {{finder.top(), finder.bottom() + 1}}));
+    h->setValue(
+        scrollToShow(h->value(), extent.width(), target.left(), target.right() + 1, {{finder.left(), finder.right() + 1}}));
     placeFinder();
 }
 
@@ -354,9 +354,7 @@ void AnnualChart::fitContent()
 {
     // The design's boxes at the present zoom.
     const qreal zoom = zoom_->factor();
-    auto zoomed = [zoom](const QRect &r) {
-        return QRectF(QPointF(r.topLeft()) * zoom, QSizeF(r.size()) * zoom).toRect();
-    };
+    auto zoomed = [zoom](const QRect &r) { return QRectF(QPointF(r.topLeft()) * zoom, QSizeF(r.size()) * zoom).toRect(); };
     const QRect chart = zoomed(kChartRect);
     const QSize contentSize = zoomed(QRect(QPoint(), kContentSize)).size();
     const QSize room = scroller_->viewport()->size();

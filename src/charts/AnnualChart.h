@@ -47,7 +47,7 @@ private:
     void placeName();
 
     forms::PictureBox *picture_;
-    QLabel *name_;  // a sibling over the picture, so that hiding the ring alone leaves it
+    QLabel *name_;         // a sibling over the picture, so that hiding the ring alone leaves it
     int namePixels_ = 12;  // the name's font height at 100 %
     QPointF spot_;
     bool ringed_ = false;
@@ -100,12 +100,12 @@ private:
     forms::Memo *verse_ = nullptr;
     ChartRing *ring_ = nullptr;  // over the chart
     // The finder.
-    QGroupBox *finder_ = nullptr;        // 查流年
-    QSpinBox *age_ = nullptr;            // the age, 1 to 100; empty at opening
-    QRadioButton *man_ = nullptr;        // 男
-    QRadioButton *woman_ = nullptr;      // 女
-    forms::Memo *placeText_ = nullptr;   // the place, its zone and what it governs
-    QScrollArea *scroller_ = nullptr;    // the scrolled client area that holds the controls
+    QGroupBox *finder_ = nullptr;       // 查流年
+    QSpinBox *age_ = nullptr;           // the age, 1 to 100; empty at opening
+    QRadioButton *man_ = nullptr;       // 男
+    QRadioButton *woman_ = nullptr;     // 女
+    forms::Memo *placeText_ = nullptr;  // the place, its zone and what it governs
+    QScrollArea *scroller_ = nullptr;   // the scrolled client area that holds the controls
     forms::FrameFitter *fitter_ = nullptr;
     forms::ContentZoom *zoom_ = nullptr;
     bool placed_ = false;

@@ -23,6 +23,7 @@ struct Palace {
     QPoint captionAt;
 };
 
+// clang-format off
 const Palace kPalaces[12] = {
     {{16, 40}, "命宫", {48, 24}},
     {{128, 40}, "财帛宫", {168, 24}},
@@ -37,6 +38,7 @@ const Palace kPalaces[12] = {
     {{440, 304}, "福德宫", {472, 288}},
     {{552, 304}, "父母宫", {584, 288}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -81,9 +83,8 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Dialog(owner)
         const Palace &palace = kPalaces[n - 1];
         const QString caption = QString::fromUtf8(palace.caption);
         const QByteArray name = "Label" + QByteArray::number(n + 1);
-        forms::place(new forms::Label(this, caption), name.constData(),
-                                                     palace.captionAt.x(), palace.captionAt.y(),
-                                                     12 * int(caption.size()), 12);
+        forms::place(new forms::Label(this, caption), name.constData(), palace.captionAt.x(), palace.captionAt.y(),
+                     12 * int(caption.size()), 12);
     }
     // Tab and the arrow keys walk the small diagrams in palace order, from 命宫 on.
     setTabOrderList(palaceImages);

@@ -36,11 +36,16 @@ const char *anchorName(face::Anchor a)
 {
     switch (a) {
     case face::Anchor::LeftEye:
-    case face::Anchor::RightEye: return "眼";
-    case face::Anchor::NoseTip: return "鼻";
-    case face::Anchor::Mouth: return "口";
-    case face::Anchor::Chin: return "颏";
-    case face::Anchor::Hairline: return "发际";
+    case face::Anchor::RightEye:
+        return "眼";
+    case face::Anchor::NoseTip:
+        return "鼻";
+    case face::Anchor::Mouth:
+        return "口";
+    case face::Anchor::Chin:
+        return "颏";
+    case face::Anchor::Hairline:
+        return "发际";
     }
     return "";
 }
@@ -327,7 +332,10 @@ PhotoWindow::~PhotoWindow()
         worker_->wait();
 }
 
-QString PhotoWindow::status() const { return status_->text(); }
+QString PhotoWindow::status() const
+{
+    return status_->text();
+}
 
 void PhotoWindow::setStatus(const QString &text)
 {
@@ -387,8 +395,10 @@ void PhotoWindow::showOutcome(const std::shared_ptr<Outcome> &outcome)
     faceChooser_->setVisible(faces > 1);
     const QString name = QFileInfo(reading_->photo.path).fileName();
     if (!outcome->noModel.isEmpty())
-        setStatus(QStringLiteral("%1\n没有面部特征点模型，无法在照片上找出部位。请安装软件包 %2（例如 sudo apt install %2），其余功能不受影响。")
-                      .arg(outcome->noModel, QString::fromLatin1(face::kModelPackage)));
+        setStatus(
+            QStringLiteral(
+                "%1\n没有面部特征点模型，无法在照片上找出部位。请安装软件包 %2（例如 sudo apt install %2），其余功能不受影响。")
+                .arg(outcome->noModel, QString::fromLatin1(face::kModelPackage)));
     else if (faces == 0)
         setStatus(QStringLiteral("照片上没有找到人脸：%1\n请换一张正面、光线均匀、脸部清楚的照片。").arg(name));
     else
@@ -474,7 +484,10 @@ void PhotoWindow::dropEvent(QDropEvent *event)
     }
 }
 
-QString photoFilter() { return QStringLiteral("照片 (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;所有文件 (*)"); }
+QString photoFilter()
+{
+    return QStringLiteral("照片 (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG);;所有文件 (*)");
+}
 
 bool isPhotoFile(const QString &path)
 {

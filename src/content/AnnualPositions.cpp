@@ -153,7 +153,8 @@ std::vector<AnnualPosition> joinAnnualPositions(const QByteArray &ages, const QB
         }
         if (ai->second.place != si->second.place) {
             complain(problems, QStringLiteral("age %1: the place is %2 in the ages file but %3 on the chart")
-                                   .arg(age).arg(ai->second.place, si->second.place));
+                                   .arg(age)
+                                   .arg(ai->second.place, si->second.place));
             continue;
         }
         rows.push_back({age, ai->second.place, ai->second.zone, si->second.man, si->second.woman, ai->second.text});

@@ -50,8 +50,7 @@ const AnnualPosition *AnnualPositionOf(int age);
 
 // Joins the two files' contents and checks them; each problem is added to `problems` and its
 // row left out. Rows come in age order; an age that neither file has is no problem here.
-std::vector<AnnualPosition> joinAnnualPositions(const QByteArray &ages, const QByteArray &spots,
-                                                QStringList *problems);
+std::vector<AnnualPosition> joinAnnualPositions(const QByteArray &ages, const QByteArray &spots, QStringList *problems);
 
 // An age in Chinese numerals, 1 to 100: 一, 十一, 二十八, 一百.
 QString chineseNumber(int n);

@@ -39,8 +39,8 @@ void onMessage(j_common_ptr cinfo, int level)
 // Runs libjpeg under setjmp. Only plain data lives in this frame, so the long jump back
 // skips no destructor; `out` and `size` belong to the caller. With `out` null it reads the
 // header alone and gives the picture's size.
-bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, QSize *pictureSize,
-                QImage::Format asked, char *message)
+bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, QSize *pictureSize, QImage::Format asked,
+                char *message)
 {
     const bool rgb888 = asked == QImage::Format_RGB888;
     jpeg_decompress_struct cinfo;
@@ -57,10 +57,9 @@ bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, QSi
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, bytes, size);
     jpeg_read_header(&cinfo, TRUE);
-    if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > kMaxSide ||
-        cinfo.image_height > kMaxSide) {
-        std::snprintf(message, JMSG_LENGTH_MAX, "picture size %ux%u out of range",
-                      unsigned(cinfo.image_width), unsigned(cinfo.image_height));
+    if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > kMaxSide || cinfo.image_height > kMaxSide) {
+        std::snprintf(message, JMSG_LENGTH_MAX, "picture size %ux%u out of range", unsigned(cinfo.image_width),
+                      unsigned(cinfo.image_height));
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -79,8 +78,7 @@ bool decodeInto(const unsigned char *bytes, unsigned long size, QImage *out, QSi
     cinfo.out_color_space = rgb888 ? JCS_RGB : JCS_EXT_XRGB;
 #endif
     jpeg_start_decompress(&cinfo);
-    *out = QImage(int(cinfo.output_width), int(cinfo.output_height),
-                  rgb888 ? QImage::Format_RGB888 : QImage::Format_RGB32);
+    *out = QImage(int(cinfo.output_width), int(cinfo.output_height), rgb888 ? QImage::Format_RGB888 : QImage::Format_RGB32);
     if (out->isNull()) {
         std::snprintf(message, JMSG_LENGTH_MAX, "out of memory");
         jpeg_destroy_decompress(&cinfo);
@@ -102,11 +100,10 @@ namespace {
 void decode(const QByteArray &data, QImage *image, QSize *size, QImage::Format format)
 {
     char message[JMSG_LENGTH_MAX] = {};
-    if (data.isEmpty() ||
-        !decodeInto(reinterpret_cast<const unsigned char *>(data.constData()),
-                    static_cast<unsigned long>(data.size()), image, size, format, message))
+    if (data.isEmpty() || !decodeInto(reinterpret_cast<const unsigned char *>(data.constData()),
+                                      static_cast<unsigned long>(data.size()), image, size, format, message))
         throw base::Error(QStringLiteral("JPEG图像错误：%1")
-                               .arg(data.isEmpty() ? QStringLiteral("empty data") : QString::fromLocal8Bit(message)));
+                              .arg(data.isEmpty() ? QStringLiteral("empty data") : QString::fromLocal8Bit(message)));
 }
 
 }  // namespace

@@ -133,8 +133,7 @@ QIcon LoadGlyph(const QString &name)
     if (normal.isNull())
         return QIcon();
     const QString disabled = name + QStringLiteral("_disabled");
-    return GlyphIcon(drawings(normal, name),
-                     HasPicture(disabled) ? drawings(LoadPicture(disabled), disabled) : QList<QImage>());
+    return GlyphIcon(drawings(normal, name), HasPicture(disabled) ? drawings(LoadPicture(disabled), disabled) : QList<QImage>());
 }
 
 }  // namespace content

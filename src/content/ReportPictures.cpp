@@ -74,15 +74,13 @@ QImage lineChart(const std::vector<int> &ticked, const QStringList &names)
     const int tileW = first.width(), pictureH = first.height();
     const int labelH = qRound(22 * scale), gap = qRound(8 * scale);
     const int columns = 4, rows = (kFacialLines + columns - 1) / columns;
-    QImage sheet(columns * tileW + (columns - 1) * gap, rows * (pictureH + labelH) + (rows - 1) * gap,
-                 QImage::Format_RGB32);
+    QImage sheet(columns * tileW + (columns - 1) * gap, rows * (pictureH + labelH) + (rows - 1) * gap, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < kFacialLines; ++i) {
         const bool isTicked = std::find(ticked.begin(), ticked.end(), i) != ticked.end();
-        const QRect tile((i % columns) * (tileW + gap), (i / columns) * (pictureH + labelH + gap), tileW,
-                         pictureH + labelH);
+        const QRect tile((i % columns) * (tileW + gap), (i / columns) * (pictureH + labelH + gap), tileW, pictureH + labelH);
         const QImage picture = sharpIllustration(QStringLiteral("FO_%1").arg(i + 1));
         p.setOpacity(isTicked ? 1.0 : 0.3);
         if (!picture.isNull())

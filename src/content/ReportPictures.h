@@ -36,7 +36,7 @@ struct ChosenForm {
 // one. A null image when the choice has no picture.
 struct ReportPicture {
     QImage image;
-    QString caption;      // under the picture, e.g. "示意图：柳叶眉"
+    QString caption;         // under the picture, e.g. "示意图：柳叶眉"
     qreal naturalWidth = 0;  // the picture's width at its natural (1x) size, in pixels
 };
 ReportPicture reportPicture(const ChosenForm &choice);

@@ -20,11 +20,10 @@ forms::Memo *FeatureDialog::addMemo(const char *name, const QRect &rect, bool re
     return memo;
 }
 
-forms::PictureBox *FeatureDialog::addPicture(const char *name, const QRect &rect, const QString &picture,
-                                             const QString &title)
+forms::PictureBox *FeatureDialog::addPicture(const char *name, const QRect &rect, const QString &picture, const QString &title)
 {
-    auto *box = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Stretch), name, rect.x(),
-                             rect.y(), rect.width(), rect.height());
+    auto *box = forms::place(new forms::PictureBox(this, forms::PictureBox::Mode::Stretch), name, rect.x(), rect.y(),
+                             rect.width(), rect.height());
     box->setPicture(content::LoadPicture(picture), forms::namedPicture2x(picture));
     box->setAccessibleName(title);
     return box;
@@ -44,8 +43,8 @@ forms::Label *FeatureDialog::addPictureCaption(const QRect &rect)
 
 QPushButton *FeatureDialog::addOkButton(const QRect &rect)
 {
-    auto *button = forms::place(new forms::GlyphButton(this, QStringLiteral("确定")), "BitBtn1", rect.x(), rect.y(),
-                                rect.width(), rect.height());
+    auto *button = forms::place(new forms::GlyphButton(this, QStringLiteral("确定")), "BitBtn1", rect.x(), rect.y(), rect.width(),
+                                rect.height());
     button->setGlyph(content::LoadGlyph(QStringLiteral("glyph_ok")));
     connect(button, &QPushButton::clicked, this, forms::guarded([this] { acceptSelection(); }));
     return button;
@@ -53,8 +52,8 @@ QPushButton *FeatureDialog::addOkButton(const QRect &rect)
 
 QPushButton *FeatureDialog::addCancelButton(const QRect &rect)
 {
-    auto *button = forms::place(new forms::GlyphButton(this, QStringLiteral("取消")), "BitBtn2", rect.x(), rect.y(),
-                                rect.width(), rect.height());
+    auto *button = forms::place(new forms::GlyphButton(this, QStringLiteral("取消")), "BitBtn2", rect.x(), rect.y(), rect.width(),
+                                rect.height());
     button->setGlyph(content::LoadGlyph(QStringLiteral("glyph_cancel")));
     connect(button, &QPushButton::clicked, this, &QDialog::reject);
     return button;
@@ -77,8 +76,7 @@ void FeatureDialog::setOwnFont(QWidget *control, int pixelSize, const QColor &co
 
 void FeatureDialog::showReading(const text::GbText &text)
 {
-    forms::messageBox(this, text.toUnicode(), QStringLiteral("解释"), forms::MsgIcon::Information,
-                      forms::MsgButtons::Ok);
+    forms::messageBox(this, text.toUnicode(), QStringLiteral("解释"), forms::MsgIcon::Information, forms::MsgButtons::Ok);
 }
 
 content::ChosenForm tickedChoice(const forms::CheckList &list, content::ChoiceChart chart)

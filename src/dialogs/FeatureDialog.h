@@ -39,8 +39,7 @@ protected:
     // calls it after the window: "<caption> 说明".
     forms::Memo *addMemo(const char *name, const QRect &rect, bool readOnly, bool verticalScrollBar);
     // A fixed picture of the window, stretched to its box, with what a screen reader calls it.
-    forms::PictureBox *addPicture(const char *name, const QRect &rect, const QString &picture,
-                                  const QString &title);
+    forms::PictureBox *addPicture(const char *name, const QRect &rect, const QString &picture, const QString &title);
     // A blue caption in 宋体 of the given height, e.g. above a picture or a list.
     forms::Label *addCaption(const char *name, const QRect &rect, const QString &caption, int pixelSize);
     // The "示意图" caption above the illustration, blue, 14 pixels.

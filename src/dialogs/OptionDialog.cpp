@@ -17,14 +17,12 @@ OptionDialog::OptionDialog(const OptionDef &def, QWidget *owner) : FeatureDialog
 
     illustration_ = forms::place(new forms::PictureBox(this, def.imageMode), "Image1", def.image.x(), def.image.y(),
                                  def.image.width(), def.image.height());
-    options_ = forms::place(new forms::RadioGroup(this), "Rdo", def.rdo.x(), def.rdo.y(), def.rdo.width(),
-                            def.rdo.height());
+    options_ = forms::place(new forms::RadioGroup(this), "Rdo", def.rdo.x(), def.rdo.y(), def.rdo.width(), def.rdo.height());
     options_->setTitle(def.groupCaption);
     options_->setColumns(def.columns);
     options_->setItems(def.options);
     options_->setCurrentIndex(def.defaultOption);
-    connect(options_, &forms::RadioGroup::currentIndexChanged, this,
-            forms::guarded([this] { showSelectedIllustration(); }));
+    connect(options_, &forms::RadioGroup::currentIndexChanged, this, forms::guarded([this] { showSelectedIllustration(); }));
     addPictureCaption(def.label);
     okButton_ = addOkButton(def.ok);
     cancelButton_ = addCancelButton(def.cancel);

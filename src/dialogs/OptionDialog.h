@@ -12,11 +12,11 @@
 namespace dialogs {
 
 struct OptionDef {
-    QString className;      // also the window's object name and the key of its memo texts
+    QString className;  // also the window's object name and the key of its memo texts
     QString caption;
     QSize client;
     QString groupCaption;
-    QStringList options;    // option 0 "没有符合的" first
+    QStringList options;  // option 0 "没有符合的" first
     int columns = 1;
     int defaultOption = 0;
     int base = 0;           // option k reads base + k

@@ -35,7 +35,10 @@ QPointF mean(const Points &p, int first, int last)
     return s / (last - first + 1);
 }
 
-double dist(const QPointF &a, const QPointF &b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+double dist(const QPointF &a, const QPointF &b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
 
 // The face's own frame: x from the photo's left eye to its right eye, y square to it
 // downwards, both in photo pixels, the origin between the eyes.
@@ -79,7 +82,10 @@ double browArch(const QPointF &tail, const QPointF &a, const QPointF &b, const Q
     return most / len;
 }
 
-QString fixed(double v) { return QString::number(v, 'f', 2); }
+QString fixed(double v)
+{
+    return QString::number(v, 'f', 2);
+}
 
 }  // namespace
 
@@ -106,8 +112,8 @@ bool parseTemplate(const QByteArray &text, FaceTemplate *out, std::vector<Palace
                 }
             }
         } else if (f.size() == 6 && f[0] == "ring" && rings) {
-            rings->push_back({QString::fromUtf8(f[1]), QPointF(f[2].toDouble(), f[3].toDouble()),
-                              QSizeF(f[4].toDouble(), f[5].toDouble())});
+            rings->push_back(
+                {QString::fromUtf8(f[1]), QPointF(f[2].toDouble(), f[3].toDouble()), QSizeF(f[4].toDouble(), f[5].toDouble())});
         }
     }
     return hair && std::all_of(seen.begin(), seen.end(), [](bool b) { return b; });
@@ -158,12 +164,18 @@ void FaceReading::updateWarps()
 QPointF FaceReading::anchor(Anchor a) const
 {
     switch (a) {
-    case Anchor::LeftEye: return mean(points_, 36, 41);
-    case Anchor::RightEye: return mean(points_, 42, 47);
-    case Anchor::NoseTip: return points_[30];
-    case Anchor::Mouth: return (points_[62] + points_[66]) / 2;
-    case Anchor::Chin: return points_[8];
-    case Anchor::Hairline: return hairline_;
+    case Anchor::LeftEye:
+        return mean(points_, 36, 41);
+    case Anchor::RightEye:
+        return mean(points_, 42, 47);
+    case Anchor::NoseTip:
+        return points_[30];
+    case Anchor::Mouth:
+        return (points_[62] + points_[66]) / 2;
+    case Anchor::Chin:
+        return points_[8];
+    case Anchor::Hairline:
+        return hairline_;
     }
     return {};
 }
@@ -176,20 +188,28 @@ void FaceReading::moveAnchor(Anchor a, const QPointF &to)
             points_[size_t(i)] += d * weight;
     };
     switch (a) {
-    case Anchor::LeftEye: shift(36, 41); break;
-    case Anchor::RightEye: shift(42, 47); break;
+    case Anchor::LeftEye:
+        shift(36, 41);
+        break;
+    case Anchor::RightEye:
+        shift(42, 47);
+        break;
     case Anchor::NoseTip:
         // The tip and the base move whole; the ridge bends from the top between the eyes.
         shift(30, 35);
         points_[28] += d / 3;
         points_[29] += d * 2 / 3;
         break;
-    case Anchor::Mouth: shift(48, 67); break;
+    case Anchor::Mouth:
+        shift(48, 67);
+        break;
     case Anchor::Chin:
         for (int i = 3; i <= 13; ++i)
             shift(i, i, std::max(0.0, 1.0 - std::abs(i - 8) / 5.0));
         break;
-    case Anchor::Hairline: hairline_ = to; break;
+    case Anchor::Hairline:
+        hairline_ = to;
+        break;
     }
     updateWarps();
 }
@@ -237,7 +257,10 @@ std::vector<PalaceShape> FaceReading::palaces() const
     return out;
 }
 
-double FaceReading::eyeDistance() const { return dist(mean(points_, 36, 41), mean(points_, 42, 47)); }
+double FaceReading::eyeDistance() const
+{
+    return dist(mean(points_, 36, 41), mean(points_, 42, 47));
+}
 
 std::vector<Measure> FaceReading::measures() const
 {
@@ -315,8 +338,7 @@ std::vector<Suggestion> FaceReading::suggestions() const
         return 0.0;
     };
     std::vector<Suggestion> out;
-    auto propose = [&](const char *window, int option, const QString &label, const char *measure,
-                       const QString &rule) {
+    auto propose = [&](const char *window, int option, const QString &label, const char *measure, const QString &rule) {
         const double v = m(measure);
         out.push_back({QString::fromLatin1(window), option, label, QString::fromLatin1(measure), v,
                        label + QStringLiteral("：") + rule.arg(fixed(v))});
@@ -363,7 +385,8 @@ std::vector<Suggestion> FaceReading::suggestions() const
     if (m("mouthCornerLift") > 0.05)
         propose("TFrm3_kou", 2, QStringLiteral("仰月口"), "mouthCornerLift", QStringLiteral("口角高于口中，高出口宽的 %1 倍"));
     else if (m("mouthCornerLift") < -0.05)
-        propose("TFrm3_kou", 3, QStringLiteral("覆舟口"), "mouthCornerLift", QStringLiteral("口角低于口中（口角上提为口宽的 %1 倍）"));
+        propose("TFrm3_kou", 3, QStringLiteral("覆舟口"), "mouthCornerLift",
+                QStringLiteral("口角低于口中（口角上提为口宽的 %1 倍）"));
 
     // Philtrum: its length (its depth the photo does not show).
     if (m("philtrumToLowerZone") > 0.34)

@@ -72,7 +72,7 @@ struct Suggestion {
     QString label;   // the option as the dialog shows it
     QString measure;
     double value = 0;
-    QString rule;    // e.g. "眉短：眉长为眼长的 0.82 倍，不及目"
+    QString rule;  // e.g. "眉短：眉长为眼长的 0.82 倍，不及目"
 };
 
 class FaceReading {

@@ -39,11 +39,11 @@ class ShapeModel {
 public:
     int parts = 0, cascades = 0, trees = 0, splits = 0, pixels = 0;
     dlib::matrix<float, 0, 1> initial;
-    std::vector<std::vector<unsigned long>> anchors;              // [cascade][pixel]
-    std::vector<std::vector<dlib::vector<float, 2>>> offsets;     // [cascade][pixel]
-    const quint16 *splitPixels = nullptr;  // [cascade][tree][split][2]
-    const float *thresholds = nullptr;     // [cascade][tree][split]
-    const float *leaves = nullptr;         // [cascade][tree][leaf][2 * parts]
+    std::vector<std::vector<unsigned long>> anchors;           // [cascade][pixel]
+    std::vector<std::vector<dlib::vector<float, 2>>> offsets;  // [cascade][pixel]
+    const quint16 *splitPixels = nullptr;                      // [cascade][tree][split][2]
+    const float *thresholds = nullptr;                         // [cascade][tree][split]
+    const float *leaves = nullptr;                             // [cascade][tree][leaf][2 * parts]
 
     // The storage behind the pointers: the mapped cache file, or arrays of its own.
     std::unique_ptr<QFile> mapped;
@@ -62,7 +62,10 @@ struct CacheHeader {
 };
 constexpr char kMagic[8] = {'Q', 'O', 'V', 'F', 'A', 'C', 'E', '1'};
 
-qint64 aligned(qint64 n) { return (n + 63) & ~qint64(63); }
+qint64 aligned(qint64 n)
+{
+    return (n + 63) & ~qint64(63);
+}
 
 struct Layout {
     qint64 initial, anchors, offsets, splitPixels, thresholds, leaves, end;
@@ -84,9 +87,8 @@ Layout layoutOf(const CacheHeader &h)
 
 bool plausible(const CacheHeader &h)
 {
-    return h.parts > 0 && h.parts <= 1000 && h.cascades > 0 && h.cascades <= 100 && h.trees > 0 &&
-           h.trees <= 10000 && h.splits > 0 && h.splits <= 1023 && ((h.splits + 1) & h.splits) == 0 &&
-           h.pixels > 0 && h.pixels <= 65535;
+    return h.parts > 0 && h.parts <= 1000 && h.cascades > 0 && h.cascades <= 100 && h.trees > 0 && h.trees <= 10000 &&
+           h.splits > 0 && h.splits <= 1023 && ((h.splits + 1) & h.splits) == 0 && h.pixels > 0 && h.pixels <= 65535;
 }
 
 // The model from a cache that matches the source; null when there is none or it does not.
@@ -273,11 +275,9 @@ dlib::array2d<unsigned char> toDlib(const QImage &grey)
 // model's cache, named for dlib's version.
 dlib::frontal_face_detector makeDetector()
 {
-    const QString cache = QFileInfo(modelCachePath()).absolutePath() +
-                          QStringLiteral("/face-detector-%1.%2.%3.dat")
-                              .arg(DLIB_MAJOR_VERSION)
-                              .arg(DLIB_MINOR_VERSION)
-                              .arg(DLIB_PATCH_VERSION);
+    const QString cache =
+        QFileInfo(modelCachePath()).absolutePath() +
+        QStringLiteral("/face-detector-%1.%2.%3.dat").arg(DLIB_MAJOR_VERSION).arg(DLIB_MINOR_VERSION).arg(DLIB_PATCH_VERSION);
     const std::string file = QFile::encodeName(cache).toStdString();
     dlib::frontal_face_detector detector;
     if (QFileInfo::exists(cache)) {
@@ -285,8 +285,7 @@ dlib::frontal_face_detector makeDetector()
             dlib::deserialize(file) >> detector;
             if (detector.num_detectors() > 0)
                 return detector;
-        } catch (const std::exception &) {
-        }
+        } catch (const std::exception &) {}
     }
     detector = dlib::get_frontal_face_detector();
     if (QDir().mkpath(QFileInfo(cache).absolutePath())) {
@@ -325,8 +324,8 @@ std::shared_ptr<const ShapeModel> loadModel(const QString &path, const QString &
 {
     const QFileInfo info(path);
     if (!info.isFile())
-        throw ModelError(QStringLiteral("找不到面部特征点模型（请安装软件包 %1）：%2")
-                             .arg(QString::fromLatin1(kModelPackage), path));
+        throw ModelError(
+            QStringLiteral("找不到面部特征点模型（请安装软件包 %1）：%2").arg(QString::fromLatin1(kModelPackage), path));
     if (auto cached = readCache(cachePath, info)) {
         if (source)
             *source = ModelSource::Cache;
@@ -360,8 +359,8 @@ std::vector<QRect> detectFaces(const QImage &grey)
     static std::mutex mutex;
     static dlib::frontal_face_detector detector = makeDetector();
     std::lock_guard lock(mutex);
-    const QImage half = grey.scaled(std::max(1, grey.width() / 2), std::max(1, grey.height() / 2),
-                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const QImage half = grey.scaled(std::max(1, grey.width() / 2), std::max(1, grey.height() / 2), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation)
                             .convertToFormat(QImage::Format_Grayscale8);
     dlib::array2d<unsigned char> img = toDlib(half);
     dlib::pyramid_up(img);
@@ -385,8 +384,7 @@ Points fitPoints(const ShapeModel &m, const QImage &grey, const QRect &box)
     std::vector<float> values;
     const int dims = 2 * m.parts;
     for (int c = 0; c < m.cascades; ++c) {
-        dlib::impl::extract_feature_pixel_values(img, rect, shape, m.initial, m.anchors[size_t(c)],
-                                                 m.offsets[size_t(c)], values);
+        dlib::impl::extract_feature_pixel_values(img, rect, shape, m.initial, m.anchors[size_t(c)], m.offsets[size_t(c)], values);
         for (int t = 0; t < m.trees; ++t) {
             const qint64 tree = qint64(c) * m.trees + t;
             const quint16 *pix = m.splitPixels + tree * m.splits * 2;

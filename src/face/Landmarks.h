@@ -42,8 +42,7 @@ enum class ModelSource { Cache, File };
 // source's size and time, else from the source, writing the cache afterwards (an empty
 // `cachePath` neither reads nor writes one). Throws ModelError when the source is missing or
 // not a model.
-std::shared_ptr<const ShapeModel> loadModel(const QString &path, const QString &cachePath,
-                                            ModelSource *source = nullptr);
+std::shared_ptr<const ShapeModel> loadModel(const QString &path, const QString &cachePath, ModelSource *source = nullptr);
 
 // The program's one model, loaded by the first call (which may take seconds: call it away
 // from the window's thread) and shared afterwards. Throws ModelError as loadModel does; a

@@ -151,8 +151,7 @@ enum class Outcome { Read, Damaged, TooLarge, OutOfMemory };
 
 // Runs libjpeg under setjmp; only plain data lives in this frame, so the long jump skips no
 // destructor. The shrinker, the EXIF block and the size belong to the caller.
-Outcome readJpeg(const uchar *bytes, unsigned long size, Shrinker *sink, QByteArray *exif, QSize *full,
-                 char *message)
+Outcome readJpeg(const uchar *bytes, unsigned long size, Shrinker *sink, QByteArray *exif, QSize *full, char *message)
 {
     jpeg_decompress_struct cinfo;
     JpegErrors err;
@@ -246,7 +245,8 @@ struct PngErrors {
     std::longjmp(err->jump, 1);
 }
 
-void pngWarning(png_structp, png_const_charp) {}
+void pngWarning(png_structp, png_const_charp)
+{}
 
 // Interlaced photos are read whole before they are averaged, up to this many pixels.
 constexpr quint64 kMaxInterlacedPixels = 64ull * 1024 * 1024;
@@ -341,14 +341,22 @@ quint32 tiffNumber(const uchar *p, int bytes, bool bigEndian)
 QImage upright(const QImage &image, int orientation)
 {
     switch (orientation) {
-    case 2: return image.mirrored(true, false);
-    case 3: return image.mirrored(true, true);
-    case 4: return image.mirrored(false, true);
-    case 5: return image.transformed(QTransform().rotate(90)).mirrored(true, false);
-    case 6: return image.transformed(QTransform().rotate(90));
-    case 7: return image.transformed(QTransform().rotate(90)).mirrored(false, true);
-    case 8: return image.transformed(QTransform().rotate(270));
-    default: return image;
+    case 2:
+        return image.mirrored(true, false);
+    case 3:
+        return image.mirrored(true, true);
+    case 4:
+        return image.mirrored(false, true);
+    case 5:
+        return image.transformed(QTransform().rotate(90)).mirrored(true, false);
+    case 6:
+        return image.transformed(QTransform().rotate(90));
+    case 7:
+        return image.transformed(QTransform().rotate(90)).mirrored(false, true);
+    case 8:
+        return image.transformed(QTransform().rotate(270));
+    default:
+        return image;
     }
 }
 

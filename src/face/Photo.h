@@ -16,8 +16,7 @@ namespace face {
 class PhotoError : public std::runtime_error {
 public:
     enum class Kind { Unreadable, NotImage, Damaged };
-    PhotoError(Kind kind, const QString &message)
-        : std::runtime_error(message.toStdString()), kind_(kind) {}
+    PhotoError(Kind kind, const QString &message) : std::runtime_error(message.toStdString()), kind_(kind) {}
     Kind kind() const { return kind_; }
     QString message() const { return QString::fromUtf8(what()); }
 
@@ -44,7 +43,10 @@ Photo loadPhoto(const QString &path);
 
 // The grey value the face is read on: the same weights for a colour photo as for a grey one
 // made from it with these weights, so that both read alike.
-inline int greyOf(int r, int g, int b) { return (r * 11 + g * 16 + b * 5) / 32; }
+inline int greyOf(int r, int g, int b)
+{
+    return (r * 11 + g * 16 + b * 5) / 32;
+}
 
 // The EXIF orientation (1 to 8) in an APP1 EXIF block's contents ("Exif\0\0" and the TIFF
 // data) or in a PNG eXIf chunk (the TIFF data alone); 1 when it holds none.

@@ -12,7 +12,10 @@ namespace face {
 
 namespace {
 
-QJsonValue number(double v) { return std::round(v * 1000) / 1000; }
+QJsonValue number(double v)
+{
+    return std::round(v * 1000) / 1000;
+}
 
 // The colours of the overlays: clear on skin and on most backgrounds.
 const QColor kZoneColour(0, 170, 255);
@@ -34,8 +37,7 @@ void outlinedText(QPainter &p, const QPointF &at, const QString &text, const QCo
     path.addText(x, at.y() + (fm.ascent() - fm.descent()) / 2, p.font(), text);
     p.save();
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 0, 200), std::max(2.0, p.font().pixelSize() / 5.0), Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(QPen(QColor(0, 0, 0, 200), std::max(2.0, p.font().pixelSize() / 5.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -79,9 +81,9 @@ QByteArray measureJson(const PhotoReading &r, content::Sex sex)
         o[QStringLiteral("landmarks")] = landmarks;
         QJsonObject positions;
         for (const PhotoPosition &p : f.positions(sex))
-            positions[QString::number(p.age)] =
-                QJsonObject{{QStringLiteral("place"), p.place}, {QStringLiteral("x"), number(p.at.x())},
-                            {QStringLiteral("y"), number(p.at.y())}};
+            positions[QString::number(p.age)] = QJsonObject{{QStringLiteral("place"), p.place},
+                                                            {QStringLiteral("x"), number(p.at.x())},
+                                                            {QStringLiteral("y"), number(p.at.y())}};
         o[QStringLiteral("positions")] = positions;
         QJsonObject measures;
         for (const Measure &m : f.measures())
@@ -100,8 +102,7 @@ QByteArray measureJson(const PhotoReading &r, content::Sex sex)
     return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
 }
 
-void paintOverlays(QPainter &p, const FaceReading &f, const QTransform &toDevice, int overlays, content::Sex sex,
-                   int ringedAge)
+void paintOverlays(QPainter &p, const FaceReading &f, const QTransform &toDevice, int overlays, content::Sex sex, int ringedAge)
 {
     if (!f.isValid())
         return;

@@ -32,10 +32,10 @@ QByteArray measureJson(const PhotoReading &r, content::Sex sex);
 
 // What renderPhoto draws over the photo.
 enum Overlay {
-    ThreeZoneLines = 0x1,   // the four lines with the zones' heights and ratios
-    PalaceRings = 0x2,      // the twelve palaces' rings, named
-    AnnualNumbers = 0x4,    // the 100 positions, numbered
-    FacePoints = 0x8,       // the 68 points, small
+    ThreeZoneLines = 0x1,  // the four lines with the zones' heights and ratios
+    PalaceRings = 0x2,     // the twelve palaces' rings, named
+    AnnualNumbers = 0x4,   // the 100 positions, numbered
+    FacePoints = 0x8,      // the 68 points, small
 };
 
 // The upright photo (its working copy, or scaled to `width` pixels wide when width > 0) with
@@ -53,7 +53,7 @@ namespace face {
 
 // Draws the overlays of the reading with a painter whose device shows the photo through
 // `photoToDevice` (photo pixels to the device's).
-void paintOverlays(QPainter &p, const FaceReading &reading, const QTransform &photoToDevice, int overlays,
-                   content::Sex sex, int ringedAge);
+void paintOverlays(QPainter &p, const FaceReading &reading, const QTransform &photoToDevice, int overlays, content::Sex sex,
+                   int ringedAge);
 
 }  // namespace face

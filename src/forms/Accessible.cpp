@@ -22,7 +22,8 @@ template <typename W>
 void clickLater(W *widget)
 {
     QMetaObject::invokeMethod(
-        widget, [w = QPointer<W>(widget)] {
+        widget,
+        [w = QPointer<W>(widget)] {
             if (w)
                 w->click();
         },
@@ -224,10 +225,7 @@ public:
 
     PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
 
-    QAccessible::Role role() const override
-    {
-        return box()->isClickable() ? QAccessible::Button : QAccessible::Graphic;
-    }
+    QAccessible::Role role() const override { return box()->isClickable() ? QAccessible::Button : QAccessible::Graphic; }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {

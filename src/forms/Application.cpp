@@ -64,9 +64,12 @@ QPointer<QTranslator> &qtTranslator()
 QLocale localeOf(text::Script script)
 {
     switch (script) {
-    case text::Script::Taiwan: return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
-    case text::Script::HongKong: return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::HongKong);
-    case text::Script::Simplified: break;
+    case text::Script::Taiwan:
+        return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
+    case text::Script::HongKong:
+        return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::HongKong);
+    case text::Script::Simplified:
+        break;
     }
     return QLocale(QLocale::Chinese, QLocale::China);
 }
@@ -161,16 +164,15 @@ void Application::showException(std::exception_ptr error)
 
 void Application::showException(const QString &message)
 {
-    messageBox(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                 : QApplication::activeWindow(),
-               message, title(), MsgIcon::Error, MsgButtons::Ok);
+    messageBox(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow(), message,
+               title(), MsgIcon::Error, MsgButtons::Ok);
 }
 
 void installFonts()
 {
     // Song/Ming faces in order of preference; the first one installed stands in for 宋体.
-    static const char *const candidates[] = {"AR PL UMing CN", "AR PL UMing TW", "AR PL SungtiL GB",
-                                             "Noto Serif CJK SC", "WenQuanYi Zen Hei"};
+    static const char *const candidates[] = {"AR PL UMing CN", "AR PL UMing TW", "AR PL SungtiL GB", "Noto Serif CJK SC",
+                                             "WenQuanYi Zen Hei"};
     const QStringList families = QFontDatabase::families();
     QStringList substitutes;
     for (const char *c : candidates)

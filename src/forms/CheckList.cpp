@@ -15,8 +15,8 @@
 namespace forms {
 
 namespace {
-constexpr int kBoxLeft = 2;   // box's left edge within a line
-constexpr int kTextGap = 4;   // between the box and the text
+constexpr int kBoxLeft = 2;  // box's left edge within a line
+constexpr int kTextGap = 4;  // between the box and the text
 
 // Tells a screen reader about something that happened to one line of the list.
 void announce(CheckList *list, int line, QAccessible::Event type)
@@ -179,7 +179,8 @@ void CheckList::focusInEvent(QFocusEvent *event)
     // line is announced after that, so that the reader lands on it.
     if (QAccessible::isActive() && index_ >= 0)
         QMetaObject::invokeMethod(
-            this, [this] {
+            this,
+            [this] {
                 if (hasFocus())
                     announce(this, index_, QAccessible::Focus);
             },
@@ -205,8 +206,7 @@ void CheckList::paintEvent(QPaintEvent *event)
         QStyleOptionButton check;
         check.initFrom(this);
         check.rect = box;
-        check.state = (check.state & ~QStyle::State_HasFocus) |
-                      (isChecked(i) ? QStyle::State_On : QStyle::State_Off);
+        check.state = (check.state & ~QStyle::State_HasFocus) | (isChecked(i) ? QStyle::State_On : QStyle::State_Off);
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, &p, this);
 
         const QRect text(box.right() + kTextGap, line.top(), line.right() - box.right() - kTextGap, line.height());

@@ -34,8 +34,7 @@ public:
             const QFileInfo file(files.first());
             const QString folder = file.absolutePath();
             if (!file.isDir() && !QFileInfo(folder).isDir()) {
-                messageBox(this,
-                           QStringLiteral("文件夹“%1”不存在。\n请检查路径是否正确。").arg(QDir::toNativeSeparators(folder)),
+                messageBox(this, QStringLiteral("文件夹“%1”不存在。\n请检查路径是否正确。").arg(QDir::toNativeSeparators(folder)),
                            windowTitle(), MsgIcon::Information, MsgButtons::Ok);
                 return;
             }

@@ -113,8 +113,8 @@ QColor readableColor(const QColor &wanted, const QColor &background, const QColo
         return wanted;
     QColor target = towards;
     if (!target.isValid() || contrastRatio(target, background) < ratio)
-        target = contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background) ? QColor(Qt::black)
-                                                                                             : QColor(Qt::white);
+        target =
+            contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
     // The smallest step towards the target that reaches the ratio (bisection on the mix).
     qreal low = 0, high = 1;
     for (int i = 0; i < 20; ++i) {

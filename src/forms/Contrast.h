@@ -21,8 +21,7 @@ qreal contrastRatio(const QColor &a, const QColor &b);
 // `wanted` when it reaches `ratio` against `background`; otherwise `wanted` mixed towards
 // `towards` (or, when that is not readable either, towards black or white, whichever
 // contrasts more with the background) in the smallest step that reaches the ratio.
-QColor readableColor(const QColor &wanted, const QColor &background, const QColor &towards,
-                     qreal ratio = kMinContrast);
+QColor readableColor(const QColor &wanted, const QColor &background, const QColor &towards, qreal ratio = kMinContrast);
 
 // Draws the widget's text in `wanted` made readable: WindowText against the palette's Window
 // and Text against its Base. Applied again whenever the application's palette changes (a

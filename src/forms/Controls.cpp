@@ -30,7 +30,8 @@ void runHandler(const std::function<void()> &handler)
 
 // ---- RadioGroup ---------------------------------------------------------------------
 
-RadioGroup::RadioGroup(QWidget *parent) : QGroupBox(parent) {}
+RadioGroup::RadioGroup(QWidget *parent) : QGroupBox(parent)
+{}
 
 void RadioGroup::setItems(const QStringList &items)
 {
@@ -123,8 +124,7 @@ void RadioGroup::arrange()
     const int topMargin = inside.top() + kVerticalGap + (space % perColumn) / 2;
     for (int i = 0; i < count; ++i)
         buttons_[size_t(i)]->setGeometry((i / perColumn) * buttonWidth + kButtonIndent,
-                                         (i % perColumn) * buttonHeight + topMargin,
-                                         buttonWidth, buttonHeight);
+                                         (i % perColumn) * buttonHeight + topMargin, buttonWidth, buttonHeight);
 }
 
 // ---- PictureBox ---------------------------------------------------------------------
@@ -264,8 +264,7 @@ const QImage &PictureBox::sharpPicture() const
 const QImage &PictureBox::imageFor(qreal devicePixelRatio) const
 {
     const QSize natural = pictureSize();
-    const bool enlarged = mode_ == Mode::Stretch ? width() > natural.width() || height() > natural.height()
-                                                 : zoom_ > 1;
+    const bool enlarged = mode_ == Mode::Stretch ? width() > natural.width() || height() > natural.height() : zoom_ > 1;
     if (devicePixelRatio <= 1 && !enlarged)
         return picture();
     return sharpPicture().isNull() ? picture() : sharp_;
@@ -354,8 +353,7 @@ void PictureBox::keyPressEvent(QKeyEvent *event)
         QList<PictureBox *> ring;
         for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
             auto *box = qobject_cast<PictureBox *>(w);
-            if (box && box->parentWidget() == parentWidget() && box->isClickable() && box->isVisible() &&
-                box->isEnabled())
+            if (box && box->parentWidget() == parentWidget() && box->isClickable() && box->isVisible() && box->isEnabled())
                 ring << box;
         }
         if (!ring.isEmpty()) {

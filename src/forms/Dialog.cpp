@@ -13,8 +13,7 @@ namespace forms {
 bool pressFocusedButton(QWidget *window, QKeyEvent *event)
 {
     const int key = event->key();
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
-        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     auto *button = qobject_cast<QPushButton *>(window->focusWidget());
     if (!button || !button->isVisible() || !button->isEnabled())
@@ -33,8 +32,8 @@ Dialog::Dialog(QWidget *owner) : QDialog(owner)
 void Dialog::setBorder(Border border)
 {
     border_ = border;
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (border == Border::Sizeable)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);

@@ -27,8 +27,8 @@ class Dialog : public QDialog {
     Q_OBJECT
 public:
     enum class Border {
-        Dialog,     // fixed size, close box only
-        Sizeable,   // resizable frame with close and minimise boxes
+        Dialog,    // fixed size, close box only
+        Sizeable,  // resizable frame with close and minimise boxes
     };
 
     explicit Dialog(QWidget *owner = nullptr);

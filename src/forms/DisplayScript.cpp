@@ -37,14 +37,20 @@ namespace forms {
 namespace {
 
 // The text-like properties of widgets; "text" of an editable line box is the user's.
-const char *const kWidgetTexts[] = {"text",    "title",     "placeholderText", "windowTitle",          "toolTip",
+const char *const kWidgetTexts[] = {"text",      "title",     "placeholderText", "windowTitle",          "toolTip",
                                     "statusTip", "whatsThis", "accessibleName",  "accessibleDescription"};
 // Of actions: the tool tip and icon text follow the text unless set apart.
 const char *const kActionTexts[] = {"text", "statusTip", "whatsThis"};
 
 // Dynamic properties that keep a converted text's source and what was shown.
-QByteArray sourceKey(const char *name) { return QByteArray("qovariSource.") + name; }
-QByteArray shownKey(const char *name) { return QByteArray("qovariShown.") + name; }
+QByteArray sourceKey(const char *name)
+{
+    return QByteArray("qovariSource.") + name;
+}
+QByteArray shownKey(const char *name)
+{
+    return QByteArray("qovariShown.") + name;
+}
 
 bool keepsScript(const QObject *o)
 {
@@ -283,13 +289,16 @@ void convertWidget(QWidget *w, Occasion occasion)
         convertProperty(w, name);
     }
     if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isEditable())
-        convertList(combo, "items", combo->count(), [combo](int i) { return combo->itemText(i); },
-                    [combo](int i, const QString &t) { combo->setItemText(i, t); });
+        convertList(
+            combo, "items", combo->count(), [combo](int i) { return combo->itemText(i); },
+            [combo](int i, const QString &t) { combo->setItemText(i, t); });
     if (auto *tabs = qobject_cast<QTabBar *>(w)) {
-        convertList(tabs, "tabs", tabs->count(), [tabs](int i) { return tabs->tabText(i); },
-                    [tabs](int i, const QString &t) { tabs->setTabText(i, t); });
-        convertList(tabs, "tabTips", tabs->count(), [tabs](int i) { return tabs->tabToolTip(i); },
-                    [tabs](int i, const QString &t) { tabs->setTabToolTip(i, t); });
+        convertList(
+            tabs, "tabs", tabs->count(), [tabs](int i) { return tabs->tabText(i); },
+            [tabs](int i, const QString &t) { tabs->setTabText(i, t); });
+        convertList(
+            tabs, "tabTips", tabs->count(), [tabs](int i) { return tabs->tabToolTip(i); },
+            [tabs](int i, const QString &t) { tabs->setTabToolTip(i, t); });
     }
     bool readOnly = false;
     if (QTextDocument *doc = documentOf(w, &readOnly); doc && (readOnly || occasion != Occasion::Painted)) {
@@ -335,8 +344,8 @@ public:
                 auto *w = static_cast<QWidget *>(o);
                 // A text box's text is painted by its viewport.
                 QWidget *box = w->parentWidget();
-                if (e->type() == QEvent::Paint && box && (qobject_cast<QTextEdit *>(box) || qobject_cast<QPlainTextEdit *>(box)) &&
-                    !inQtDialog(box))
+                if (e->type() == QEvent::Paint && box &&
+                    (qobject_cast<QTextEdit *>(box) || qobject_cast<QPlainTextEdit *>(box)) && !inQtDialog(box))
                     convertWidget(box, Occasion::Painted);
                 if (!inQtDialog(w))
                     convertWidget(w, e->type() == QEvent::Show ? Occasion::Shown : Occasion::Painted);

@@ -50,8 +50,7 @@ bool isKey(const QByteArray &line, QString *key, QString *value)
 
 // Sets one key in the lines: replaces its first line in the section, or adds it after the
 // section's last line, or adds the section at the end.
-void setKey(QByteArrayList &lines, const QString &section, const QString &key, const QByteArray &entry,
-            const QByteArray &lineEnd)
+void setKey(QByteArrayList &lines, const QString &section, const QString &key, const QByteArray &entry, const QByteArray &lineEnd)
 {
     QString name, k, v;
     qsizetype sectionLine = -1, lastInSection = -1, keyLine = -1;
@@ -90,8 +89,7 @@ bool IniFile::parseInteger(const QString &text, int *value)
     if (text.size() > 2 && (text.startsWith(QLatin1String("0x")) || text.startsWith(QLatin1String("0X")))) {
         const qlonglong wide = text.mid(2).toLongLong(&ok, 16);
         // Eight hexadecimal digits cover the whole 32-bit range, as written by others.
-        ok = ok && text.size() <= 10 && !text.mid(2).startsWith(QLatin1Char('-')) &&
-             !text.mid(2).startsWith(QLatin1Char('+'));
+        ok = ok && text.size() <= 10 && !text.mid(2).startsWith(QLatin1Char('-')) && !text.mid(2).startsWith(QLatin1Char('+'));
         v = int(static_cast<unsigned int>(wide));
     } else {
         v = text.toInt(&ok, 10);

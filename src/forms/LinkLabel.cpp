@@ -35,8 +35,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 void LinkLabel::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
-        !(event->modifiers() & ~Qt::KeypadModifier)) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !(event->modifiers() & ~Qt::KeypadModifier)) {
         if (!event->isAutoRepeat())
             click();
         return;

@@ -8,8 +8,7 @@
 
 namespace forms {
 
-MainForm::MainForm(QWidget *parent)
-    : QMainWindow(parent), client_(new QWidget(this)), fitter_(new FrameFitter(this))
+MainForm::MainForm(QWidget *parent) : QMainWindow(parent), client_(new QWidget(this)), fitter_(new FrameFitter(this))
 {
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);
@@ -41,9 +40,15 @@ MainForm::State MainForm::state() const
 void MainForm::setState(State state)
 {
     switch (state) {
-    case State::Normal: setWindowState(Qt::WindowNoState); break;
-    case State::Minimised: setWindowState(Qt::WindowMinimized); break;
-    case State::Maximised: setWindowState(Qt::WindowMaximized); break;
+    case State::Normal:
+        setWindowState(Qt::WindowNoState);
+        break;
+    case State::Minimised:
+        setWindowState(Qt::WindowMinimized);
+        break;
+    case State::Maximised:
+        setWindowState(Qt::WindowMaximized);
+        break;
     }
 }
 

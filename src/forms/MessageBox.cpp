@@ -34,8 +34,7 @@ void keepTitleVisible(QMessageBox &box)
 
 }  // namespace
 
-MsgAnswer messageBox(QWidget *owner, const QString &text, const QString &title, MsgIcon icon,
-                     MsgButtons buttons)
+MsgAnswer messageBox(QWidget *owner, const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons)
 {
     QMessageBox box(owner);
     box.setObjectName(QStringLiteral("MessageBox"));
@@ -43,9 +42,15 @@ MsgAnswer messageBox(QWidget *owner, const QString &text, const QString &title, 
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgIcon::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
     }
     keepTitleVisible(box);
     // The box takes the focus as soon as it shows, also where the window manager would leave

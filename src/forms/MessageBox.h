@@ -14,7 +14,6 @@ enum class MsgAnswer { Ok, Yes, No };
 
 // Shows the box modally over its owner (centred on the screen without one) and returns the
 // button that closed it; the close box counts as OK, or as No in a Yes/No box.
-MsgAnswer messageBox(QWidget *owner, const QString &text, const QString &title, MsgIcon icon,
-                     MsgButtons buttons);
+MsgAnswer messageBox(QWidget *owner, const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons);
 
 }  // namespace forms

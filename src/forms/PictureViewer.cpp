@@ -10,8 +10,7 @@
 
 namespace forms {
 
-PictureViewer::PictureViewer(const QImage &picture, const QImage &sharp, const QString &title, QWidget *owner)
-    : QDialog(owner)
+PictureViewer::PictureViewer(const QImage &picture, const QImage &sharp, const QString &title, QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("PictureViewer"));
     setWindowTitle(title.isEmpty() ? QStringLiteral("图片") : title);

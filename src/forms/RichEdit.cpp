@@ -45,8 +45,7 @@ RichEdit::RichEdit(QWidget *parent) : QTextEdit(parent)
     // The selection keeps its colours when the pane loses the focus.
     QPalette p = palette();
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
-               p.color(QPalette::Active, QPalette::HighlightedText));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
 
     // Text in the palette's colour on screen; black on paper and in a saved file.
@@ -62,8 +61,8 @@ void RichEdit::deleteSelection()
     setTextCursor(c);
 }
 
-void RichEdit::setDefaultAttributes(const QString &fontFamily, qreal pointSize, const QColor &color,
-                                    bool bold, bool italic, bool underline, bool strikeOut)
+void RichEdit::setDefaultAttributes(const QString &fontFamily, qreal pointSize, const QColor &color, bool bold, bool italic,
+                                    bool underline, bool strikeOut)
 {
     QTextCharFormat f;
     f.setFontFamilies(QStringList{fontFamily});

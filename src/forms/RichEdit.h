@@ -31,8 +31,8 @@ public:
     // The attributes that text set by setReport() and newly typed text take. An invalid
     // `color` is the pane's own: the palette's text colour on screen, black when printed or
     // saved (the pane starts so).
-    void setDefaultAttributes(const QString &fontFamily, qreal pointSize, const QColor &color,
-                              bool bold, bool italic, bool underline, bool strikeOut);
+    void setDefaultAttributes(const QString &fontFamily, qreal pointSize, const QColor &color, bool bold, bool italic,
+                              bool underline, bool strikeOut);
 
     // Clears the pane and sets its whole text in the default attributes: each line of
     // `text` (separated by "\n") becomes one paragraph, and no earlier formatting is left.

@@ -25,10 +25,7 @@ public:
         return scoped;
     }
 
-    ScopedWindow(ScopedWindow &&other) noexcept
-        : window_(std::move(other.window_)), clear_(std::exchange(other.clear_, {}))
-    {
-    }
+    ScopedWindow(ScopedWindow &&other) noexcept : window_(std::move(other.window_)), clear_(std::exchange(other.clear_, {})) {}
     ScopedWindow &operator=(ScopedWindow &&) = delete;
     ~ScopedWindow() { reset(); }
 

@@ -186,13 +186,12 @@ void insertPhotoSheet(QTextCursor &c, const PhotoSheet &sheet, int number)
     table.setBorder(0);
     table.setCellPadding(2 * kDotsPerMm);
     table.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    table.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, (kPhotoWidthMm + 4) * kDotsPerMm),
-                                     QTextLength(QTextLength::VariableLength, 0)});
+    table.setColumnWidthConstraints(
+        {QTextLength(QTextLength::FixedLength, (kPhotoWidthMm + 4) * kDotsPerMm), QTextLength(QTextLength::VariableLength, 0)});
     QTextTable *t = c.insertTable(1, 2, table);
 
     QTextCursor left = t->cellAt(0, 0).firstCursorPosition();
-    const PlacedPicture photo =
-        place(markedPhoto(sheet), fromUtf8("照片：三停线与流年部位"), kPhotoWidthMm, kPhotoWidthMm);
+    const PlacedPicture photo = place(markedPhoto(sheet), fromUtf8("照片：三停线与流年部位"), kPhotoWidthMm, kPhotoWidthMm);
     // At the top of the first page the sheet always fits: it is left out of the pagination.
     left.setBlockFormat(centred());
     insertPicture(left, photo, number);
@@ -350,8 +349,7 @@ QByteArray html(const ReportSource &source)
     const std::unique_ptr<QTextDocument> doc = composeReport(source);
     QString page = doc->toHtml();
     page.replace(QStringLiteral("</head>"),
-                 QStringLiteral("<style type=\"text/css\">@page { margin: %1mm; }</style>\n</head>")
-                     .arg(kPageMarginMm));
+                 QStringLiteral("<style type=\"text/css\">@page { margin: %1mm; }</style>\n</head>").arg(kPageMarginMm));
     for (int n = 1;; ++n) {
         const QString name = kPictureName.arg(n);
         const QVariant resource = doc->resource(QTextDocument::ImageResource, QUrl(name));
@@ -446,15 +444,12 @@ std::unique_ptr<QTextDocument> composeReport(const ReportSource &source)
             continue;
         spots.push_back({at, int(i), std::move(picture)});
     }
-    std::stable_sort(spots.begin(), spots.end(),
-                     [](const Spot &a, const Spot &b) { return a.position < b.position; });
+    std::stable_sort(spots.begin(), spots.end(), [](const Spot &a, const Spot &b) { return a.position < b.position; });
     // Numbered in the document's order, inserted from the end so that no position moves.
     for (int k = int(spots.size()) - 1; k >= 0; --k) {
         const Spot &s = spots[size_t(k)];
         c.setPosition(s.position);
-        insertPictureWithCaption(c,
-                                 place(s.picture.image, s.picture.caption, s.picture.naturalWidth * kMmPerPixel,
-                                       bodyWidthMm),
+        insertPictureWithCaption(c, place(s.picture.image, s.picture.caption, s.picture.naturalWidth * kMmPerPixel, bodyWidthMm),
                                  pictures + k + 1);
     }
 

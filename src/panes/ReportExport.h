@@ -57,13 +57,13 @@ struct ReportSource {
     QString title;  // "面相鉴别报告" or "手相鉴别报告"
     QDate date;
     ReportDetails details;
-    const QTextDocument *text = nullptr;       // the pane's content as it stands
-    std::vector<content::ChosenForm> chosen;   // the last guided reading's choices, by heading
+    const QTextDocument *text = nullptr;      // the pane's content as it stands
+    std::vector<content::ChosenForm> chosen;  // the last guided reading's choices, by heading
     std::optional<PhotoSheet> photo;
 };
 
 // The layout of a printed report.
-inline constexpr qreal kPageMarginMm = 20;  // on every side of an A4 page
+inline constexpr qreal kPageMarginMm = 20;   // on every side of an A4 page
 inline constexpr qreal kBodyPointSize = 12;  // the pane's 9-point text comes out at this size
 
 // The report as a document, laid out in pixels at 96 per inch (a millimetre is 96 / 25.4 of

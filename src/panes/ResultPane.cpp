@@ -52,14 +52,12 @@ const MenuItem kMenu[] = {
     {nullptr, "MenuItem8", "N10", nullptr, nullptr},
     {"另存为", "MenuItem9", "psend_save", &ResultPane::saveAs, "menu_save", QKeySequence::Save, Qt::WindowShortcut},
     {"导出图文报告…", "MenuItem11", "psend_export", &ResultPane::exportWithPictures, nullptr, {}, Qt::WidgetShortcut},
-    {"打印", "MenuItem10", "psend_prt", &ResultPane::printReport, "menu_print", QKeySequence::Print,
-     Qt::WindowShortcut},
+    {"打印", "MenuItem10", "psend_prt", &ResultPane::printReport, "menu_print", QKeySequence::Print, Qt::WindowShortcut},
 };
 
 }  // namespace
 
-ResultPane::ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveChooser,
-                       forms::PrintChooser &printChooser)
+ResultPane::ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveChooser, forms::PrintChooser &printChooser)
     : forms::RichEdit(parent), kind_(kind), saveChooser_(saveChooser), printChooser_(printChooser)
 {
     const bool face = kind == PaneKind::Face;
@@ -79,7 +77,8 @@ ResultPane::ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveC
             addAction(action);
         }
         if (const auto command = item.command)
-            connect(action, &QAction::triggered, this, [this, command] { forms::runHandler([this, command] { (this->*command)(); }); });
+            connect(action, &QAction::triggered, this,
+                    [this, command] { forms::runHandler([this, command] { (this->*command)(); }); });
         items_.append(action);
     }
 }
@@ -236,8 +235,7 @@ void exportReportFile(QWidget *owner, ReportSource source, forms::SaveChooser &d
         owner, dlgsave,
         {exportText(QStringLiteral("PDF格式 (*.pdf)")), exportText(QStringLiteral("ODT格式 (*.odt)")),
          exportText(QStringLiteral("HTML格式 (*.html)"))},
-        {QStringLiteral(".pdf"), QStringLiteral(".odt"), QStringLiteral(".html")},
-        exportText(QStringLiteral("导出图文报告")));
+        {QStringLiteral(".pdf"), QStringLiteral(".odt"), QStringLiteral(".html")}, exportText(QStringLiteral("导出图文报告")));
     if (!chosen)
         return;
     const ExportFormat formats[] = {ExportFormat::Pdf, ExportFormat::Odt, ExportFormat::Html};
@@ -255,8 +253,8 @@ void exportReportFile(QWidget *owner, ReportSource source, forms::SaveChooser &d
 
 void printReport(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlgprint)
 {
-    if (forms::messageBox(owner, QStringLiteral("准备开始打印吗?"), QStringLiteral("打印"),
-                          forms::MsgIcon::Information, forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)
+    if (forms::messageBox(owner, QStringLiteral("准备开始打印吗?"), QStringLiteral("打印"), forms::MsgIcon::Information,
+                          forms::MsgButtons::YesNo) != forms::MsgAnswer::Yes)
         return;
     bool failed = false;
     try {
@@ -274,8 +272,8 @@ void printReport(QWidget *owner, forms::RichEdit *pane, forms::PrintChooser &dlg
         failed = true;
     }
     if (failed)
-        forms::messageBox(owner, QStringLiteral("打印错误，请检查打印设备！"), QStringLiteral("打印错误"),
-                          forms::MsgIcon::Error, forms::MsgButtons::Ok);
+        forms::messageBox(owner, QStringLiteral("打印错误，请检查打印设备！"), QStringLiteral("打印错误"), forms::MsgIcon::Error,
+                          forms::MsgButtons::Ok);
 }
 
 }  // namespace panes

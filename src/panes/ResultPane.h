@@ -33,8 +33,7 @@ public:
     // The face pane is "RedtMian" with the menu "PopMian", the palm pane "RedtPalm" with
     // "PopPalm"; the menu items carry the object names of their kind of pane. The menu is
     // made on the first right click (or the first popupMenu()), as a child of `parent`.
-    ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveChooser,
-               forms::PrintChooser &printChooser);
+    ResultPane(QWidget *parent, PaneKind kind, forms::SaveChooser &saveChooser, forms::PrintChooser &printChooser);
 
     // "另存为" and "打印" on this pane (see saveReport and printReport).
     void saveAs();

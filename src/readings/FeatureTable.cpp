@@ -91,6 +91,7 @@ const std::vector<FeatureRow> &faceFeatures()
 
 const std::vector<FeatureRow> &palmFeatures()
 {
+    // clang-format off
     static const std::vector<FeatureRow> rows = {
         row<HandShapeDialog, Frmh_head>("手型", "手型"),
         row<FingernailDialog, Frmh_zhijia>("指甲", "指甲"),
@@ -101,6 +102,7 @@ const std::vector<FeatureRow> &palmFeatures()
         row<SunLineDialog, Frmh_sun>("太阳线", "太阳线"),
         row<MarriageLineDialog, Frmh_hunyin>("婚姻线", "婚姻线"),
     };
+    // clang-format on
     return rows;
 }
 

@@ -8,8 +8,7 @@ namespace readings {
 
 using dialogs::FeatureDialog;
 
-text::GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
-                     const std::vector<text::GbText> &results)
+text::GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows, const std::vector<text::GbText> &results)
 {
     const text::GbText lineFeed = text::GbText::fromBytes("\n");
     text::GbText report = text::GbText::fromUnicode(title) + lineFeed;

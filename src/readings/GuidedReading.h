@@ -18,8 +18,7 @@ namespace readings {
 
 // The report: the title line, then for each row "★" + heading + "：" + its dialog's
 // ResultText, every piece ending in a line feed.
-text::GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows,
-                     const std::vector<text::GbText> &results);
+text::GbText composeReport(const QString &title, const std::vector<FeatureRow> &rows, const std::vector<text::GbText> &results);
 
 // What the dialogs of one run left, one element per row in order: each dialog's resultText(),
 // and its choice under the row's heading (for the pictures of an exported report).
@@ -31,8 +30,7 @@ struct GuidedAnswers {
 // Runs the dialogs of `rows` in guided mode and returns what they left. A dialog that
 // cannot be constructed ends the run with its error. An option dialog that a photo's
 // proposals name opens with them marked and the first selected.
-GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows,
-                               const std::vector<face::Suggestion> &proposals = {});
+GuidedAnswers runGuidedDialogs(const std::vector<FeatureRow> &rows, const std::vector<face::Suggestion> &proposals = {});
 
 // Replaces the pane's whole content with the report, in black, without style, in the
 // pane's own font and size, with the caret at the start. The replacement is one step of the
@@ -42,8 +40,7 @@ void writeReport(forms::RichEdit *pane, const text::GbText &report);
 // The whole guided reading of one tab (with a photo's proposals, for the face); returns each
 // dialog's choice under its heading.
 std::vector<content::ChosenForm> runGuidedReading(const QString &title, const std::vector<FeatureRow> &rows,
-                                                  forms::RichEdit *pane,
-                                                  const std::vector<face::Suggestion> &proposals = {});
+                                                  forms::RichEdit *pane, const std::vector<face::Suggestion> &proposals = {});
 
 // The single feature lookup: opens the dialog of row `index` in browse mode; an index
 // outside the table does nothing.

@@ -58,8 +58,7 @@ SearchEntry reading(const QString &where, const QString &label, int id, const Fe
 
 // The memo texts of a window, from its built-in files (Memo1, Memo2, ...), one entry each:
 // Memo1 is its description, a further memo goes by its first line, its title.
-void addDescriptions(std::vector<SearchEntry> &out, const QString &window, const QString &where,
-                     const FeatureRow *feature)
+void addDescriptions(std::vector<SearchEntry> &out, const QString &window, const QString &where, const FeatureRow *feature)
 {
     const QStringList files =
         QDir(QStringLiteral(":/forms")).entryList({window + QStringLiteral(".Memo*.txt")}, QDir::Files, QDir::Name);
@@ -127,10 +126,8 @@ void addAnnual(std::vector<SearchEntry> &out)
         SearchEntry e;
         e.kind = SearchKind::Annual;
         e.where = QStringLiteral("面相流年图");
-        e.label = QStringLiteral("%1岁（%2岁） %3 · %4")
-                      .arg(content::chineseNumber(row.age))
-                      .arg(row.age)
-                      .arg(row.place, row.zone);
+        e.label =
+            QStringLiteral("%1岁（%2岁） %3 · %4").arg(content::chineseNumber(row.age)).arg(row.age).arg(row.place, row.zone);
         e.text = row.text.toUnicode().trimmed();
         e.age = row.age;
         e.window = kAnnualWindow;
@@ -177,8 +174,8 @@ QString joinWrappedLines(const QStringList &lines)
     for (const QString &raw : lines) {
         const QString line = raw.trimmed();
         if (!first) {
-            const bool runsOn = !previous.isEmpty() && !line.isEmpty() && !endsSentence(previous) &&
-                                !raw.startsWith(QChar(0x3000));
+            const bool runsOn =
+                !previous.isEmpty() && !line.isEmpty() && !endsSentence(previous) && !raw.startsWith(QChar(0x3000));
             if (!runsOn)
                 joined += QLatin1Char('\n');
         }
@@ -220,8 +217,7 @@ std::vector<SearchHit> SearchIndex::search(QStringView query) const
         hit.entry = &e;
         hit.whereSpans = spansIn(spans, 0, whereLength);
         hit.labelSpans = spansIn(spans, labelAt, int(e.label.size()));
-        hit.excerpt = text::excerptAround(e.text, spansIn(spans, textAt, int(e.text.size())), kExcerptBefore,
-                                          kExcerptWidth);
+        hit.excerpt = text::excerptAround(e.text, spansIn(spans, textAt, int(e.text.size())), kExcerptBefore, kExcerptWidth);
         hits.push_back(std::move(hit));
     }
     return hits;

@@ -15,8 +15,8 @@ struct IconvCloser {
 
 // Runs one whole conversion. On an invalid or unconvertible sequence it either stops and
 // reports the offset (strict) or writes `replacement` and skips one input byte.
-bool convert(const char *to, const char *from, const std::string &in, std::string &out,
-             std::size_t *badOffset, const std::string *replacement)
+bool convert(const char *to, const char *from, const std::string &in, std::string &out, std::size_t *badOffset,
+             const std::string *replacement)
 {
     iconv_t raw = iconv_open(to, from);
     if (raw == reinterpret_cast<iconv_t>(-1))
@@ -31,8 +31,7 @@ bool convert(const char *to, const char *from, const std::string &in, std::strin
     while (true) {
         char *dst = buffer;
         std::size_t dstLeft = sizeof buffer;
-        const std::size_t r = srcLeft ? iconv(raw, &src, &srcLeft, &dst, &dstLeft)
-                                      : iconv(raw, nullptr, nullptr, &dst, &dstLeft);
+        const std::size_t r = srcLeft ? iconv(raw, &src, &srcLeft, &dst, &dstLeft) : iconv(raw, nullptr, nullptr, &dst, &dstLeft);
         out.append(buffer, std::size_t(dst - buffer));
         if (r != std::size_t(-1)) {
             if (srcLeft == 0)

@@ -14,7 +14,12 @@ class GbText {
 public:
     GbText() = default;
     // Wraps bytes that are already GB2312.
-    static GbText fromBytes(std::string bytes) { GbText t; t.bytes_ = std::move(bytes); return t; }
+    static GbText fromBytes(std::string bytes)
+    {
+        GbText t;
+        t.bytes_ = std::move(bytes);
+        return t;
+    }
     // Converts Unicode text; throws base::Error naming the first character that GB2312 lacks
     // (a lone UTF-16 surrogate or a tag character among them, named by its code).
     static GbText fromUnicode(const QString &text);
@@ -30,8 +35,16 @@ public:
     bool empty() const { return bytes_.empty(); }
     std::size_t size() const { return bytes_.size(); }
 
-    GbText &operator+=(const GbText &other) { bytes_ += other.bytes_; return *this; }
-    friend GbText operator+(GbText a, const GbText &b) { a += b; return a; }
+    GbText &operator+=(const GbText &other)
+    {
+        bytes_ += other.bytes_;
+        return *this;
+    }
+    friend GbText operator+(GbText a, const GbText &b)
+    {
+        a += b;
+        return a;
+    }
     friend bool operator==(const GbText &a, const GbText &b) = default;
 
 private:

@@ -108,8 +108,11 @@ struct RunFormat {
 class Writer {
 public:
     Writer(const QTextDocument &document, Script script, const QColor &automatic)
-        : document_(document), codePage_(codePage(script)), language_(rtfLanguage(script)),
-          traditional_(isTraditional(script)), automatic_(automatic)
+        : document_(document),
+          codePage_(codePage(script)),
+          language_(rtfLanguage(script)),
+          traditional_(isTraditional(script)),
+          automatic_(automatic)
     {
         fonts_ << base::defaultFontFamily();
         body_.reserve(document.characterCount() * 4 + 256);
@@ -158,8 +161,8 @@ public:
         }
         out += "}\r\n{\\colortbl ;";
         for (const QColor &c : colors_)
-            out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) +
-                   "\\blue" + QByteArray::number(c.blue()) + ";";
+            out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
+                   QByteArray::number(c.blue()) + ";";
         out += "}\r\n";
         out += body_;
         return out;

@@ -28,7 +28,6 @@ namespace text {
 // Text without a colour of its own is written in `automatic` when that is valid (a pane
 // shows such text in its palette's colour, which the file cannot know), else as RTF's
 // automatic colour.
-QByteArray WriteRtf(const QTextDocument &document, Script script = Script::Simplified,
-                    const QColor &automatic = QColor());
+QByteArray WriteRtf(const QTextDocument &document, Script script = Script::Simplified, const QColor &automatic = QColor());
 
 }  // namespace text

@@ -304,9 +304,12 @@ Script scriptForLocale(const QString &localeName)
 QString scriptKey(Script s)
 {
     switch (s) {
-    case Script::Taiwan: return QStringLiteral("zh_TW");
-    case Script::HongKong: return QStringLiteral("zh_HK");
-    case Script::Simplified: break;
+    case Script::Taiwan:
+        return QStringLiteral("zh_TW");
+    case Script::HongKong:
+        return QStringLiteral("zh_HK");
+    case Script::Simplified:
+        break;
     }
     return QStringLiteral("zh_CN");
 }
@@ -322,9 +325,12 @@ Script scriptFromKey(const QString &key, Script fallback)
 QString scriptLabel(Script s)
 {
     switch (s) {
-    case Script::Taiwan: return QStringLiteral("繁體中文（台灣）");
-    case Script::HongKong: return QStringLiteral("繁體中文（香港）");
-    case Script::Simplified: break;
+    case Script::Taiwan:
+        return QStringLiteral("繁體中文（台灣）");
+    case Script::HongKong:
+        return QStringLiteral("繁體中文（香港）");
+    case Script::Simplified:
+        break;
     }
     return QStringLiteral("简体中文");
 }
@@ -337,9 +343,12 @@ int codePage(Script s)
 int rtfLanguage(Script s)
 {
     switch (s) {
-    case Script::Taiwan: return 1028;
-    case Script::HongKong: return 3076;
-    case Script::Simplified: break;
+    case Script::Taiwan:
+        return 1028;
+    case Script::HongKong:
+        return 3076;
+    case Script::Simplified:
+        break;
     }
     return 2052;
 }

@@ -19,7 +19,10 @@ enum class Script { Simplified, Taiwan, HongKong };
 // The script of the display; Simplified until set.
 Script script();
 void setScript(Script script);
-inline bool isTraditional(Script s) { return s != Script::Simplified; }
+inline bool isTraditional(Script s)
+{
+    return s != Script::Simplified;
+}
 
 // THE conversion of the display: `simplified` in the display's script.
 QString toDisplay(const QString &simplified);

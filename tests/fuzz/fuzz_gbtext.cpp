@@ -34,8 +34,7 @@ void encodeAndBack(const QString &text)
         const text::GbText gb = text::GbText::fromUnicode(text);
         FUZZ_CHECK(!hasLoneSurrogate(text));
         FUZZ_CHECK(gb.toUnicode() == text);
-    } catch (const base::Error &) {
-    }
+    } catch (const base::Error &) {}
 }
 
 }  // namespace
@@ -74,7 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const text::GbText gb = text::GbText::fromUtf8(bytes);
         const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
         FUZZ_CHECK(gb.toUnicode() == text);
-    } catch (const base::Error &) {
-    }
+    } catch (const base::Error &) {}
     return 0;
 }

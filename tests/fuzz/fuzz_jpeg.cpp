@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(!image.isNull());
         FUZZ_CHECK(image.width() > 0 && image.width() <= 8192 && image.height() > 0 && image.height() <= 8192);
         FUZZ_CHECK(image.format() == QImage::Format_RGB32);
-    } catch (const base::Error &) {
-    }
+    } catch (const base::Error &) {}
     return 0;
 }

@@ -47,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(image.width() > 0 && image.height() > 0);
         if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
             FUZZ_CHECK(image.width() <= 8192 && image.height() <= 8192);
-    } catch (const base::Error &) {
-    }
+    } catch (const base::Error &) {}
     return 0;
 }

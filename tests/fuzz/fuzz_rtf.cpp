@@ -38,8 +38,11 @@ private:
 
 const QStringList &families()
 {
-    static const QStringList list = {QStringLiteral("宋体"), QStringLiteral("DejaVu Sans"), QStringLiteral("楷体_GB2312"),
-                                     QStringLiteral("A{b}\\c;d"), QString::fromUtf8("字体Ω\xF0\x9D\x94\xB8"),
+    static const QStringList list = {QStringLiteral("宋体"),
+                                     QStringLiteral("DejaVu Sans"),
+                                     QStringLiteral("楷体_GB2312"),
+                                     QStringLiteral("A{b}\\c;d"),
+                                     QString::fromUtf8("字体Ω\xF0\x9D\x94\xB8"),
                                      QStringLiteral("x;")};
     return list;
 }
@@ -60,22 +63,33 @@ QString someText(Input &in)
     for (int i = 0; i < length && !in.empty(); ++i) {
         const std::uint8_t kind = in.byte();
         switch (kind % 8) {
-        case 0: case 1: text += QChar(char16_t(0x20 + in.byte() % 0x5F)); break;  // ASCII, RTF's specials too
-        case 2: text += QStringLiteral("  "); break;                              // runs of spaces
-        case 3: text += QChar(char16_t(0x4E00 + in.word() % 0x5200)); break;      // CJK, in GB2312 or not
-        case 4: {                                                                  // anything of the basic plane
+        case 0:
+        case 1:
+            text += QChar(char16_t(0x20 + in.byte() % 0x5F));
+            break;  // ASCII, RTF's specials too
+        case 2:
+            text += QStringLiteral("  ");
+            break;  // runs of spaces
+        case 3:
+            text += QChar(char16_t(0x4E00 + in.word() % 0x5200));
+            break;  // CJK, in GB2312 or not
+        case 4: {   // anything of the basic plane
             const char16_t u = in.word();
             if (u != QChar::ObjectReplacementCharacter && u != QChar::ParagraphSeparator && u != '\n' && u != '\r')
                 text += QChar(u);
             break;
         }
-        case 5: {                                                                  // beyond it
+        case 5: {  // beyond it
             const char32_t c = 0x10000 + in.dword() % 0x100000;
             text += QString::fromUcs4(&c, 1);
             break;
         }
-        case 6: text += kind & 8 ? QStringLiteral("\t") : QString(QChar(QChar::LineSeparator)); break;
-        default: text += QStringLiteral("面相{\\}"); break;
+        case 6:
+            text += kind & 8 ? QStringLiteral("\t") : QString(QChar(QChar::LineSeparator));
+            break;
+        default:
+            text += QStringLiteral("面相{\\}");
+            break;
         }
     }
     return text;

@@ -69,8 +69,9 @@ void save(QWidget *w, const QString &name)
         settle.start();
         while (settle.elapsed() < 500)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        w->screen()->grabWindow(0, w->frameGeometry().x(), w->frameGeometry().y(), w->frameGeometry().width(),
-                                w->frameGeometry().height())
+        w->screen()
+            ->grabWindow(0, w->frameGeometry().x(), w->frameGeometry().y(), w->frameGeometry().width(),
+                         w->frameGeometry().height())
             .save(file, "PNG");
     }
     std::printf("%s\n", qPrintable(file));
@@ -120,7 +121,8 @@ int main(int argc, char **argv)
         return 0;
     }
     if (!dir || !usable) {
-        std::fprintf(stderr, "usage: shots [--scale FACTOR] [--script zh_TW|zh_HK|zh_CN] [--dark] OUTDIR | shots --conversions FILE\n");
+        std::fprintf(stderr,
+                     "usage: shots [--scale FACTOR] [--script zh_TW|zh_HK|zh_CN] [--dark] OUTDIR | shots --conversions FILE\n");
         return 2;
     }
     int appArgc = 1;
@@ -137,9 +139,10 @@ int main(int argc, char **argv)
     auto main = std::make_unique<MainWindow>();
     main->show();  // restores its placement; then shown at its designed size
     main->setClientSize(MainWindow::kClientSize.width(), MainWindow::kClientSize.height());
-    main->findChild<panes::ResultPane *>(QStringLiteral("RedtMian"))->setReport(QStringLiteral(
-        "面相综合分析：\n★面型：国字面：脸型方正，为人刚毅，有领导才能。\n★额头：额上有王字纹：主贵，有威望。\n"
-        "★眉：眉长而秀色润：兄弟和睦，聪明有才。\n★眼：眼大有神：精力充沛，做事果断。"));
+    main->findChild<panes::ResultPane *>(QStringLiteral("RedtMian"))
+        ->setReport(QStringLiteral(
+            "面相综合分析：\n★面型：国字面：脸型方正，为人刚毅，有领导才能。\n★额头：额上有王字纹：主贵，有威望。\n"
+            "★眉：眉长而秀色润：兄弟和睦，聪明有才。\n★眼：眼大有神：精力充沛，做事果断。"));
     save(main.get(), QStringLiteral("TFrmMain_face"));
     main->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     save(main.get(), QStringLiteral("TFrmMain_palm"));
@@ -164,9 +167,14 @@ int main(int argc, char **argv)
     AnnualChart liunian;
     save(&liunian, QStringLiteral("TFrmLiuNian"));
     // The finder at a few ages, for both sexes.
-    const struct { int age; bool woman; const char *name; } finds[] = {
-        {28, false, "TFrmLiuNian_28_man"}, {46, false, "TFrmLiuNian_46_man"}, {46, true, "TFrmLiuNian_46_woman"},
-        {99, true, "TFrmLiuNian_99_woman"}};
+    const struct {
+        int age;
+        bool woman;
+        const char *name;
+    } finds[] = {{28, false, "TFrmLiuNian_28_man"},
+                 {46, false, "TFrmLiuNian_46_man"},
+                 {46, true, "TFrmLiuNian_46_woman"},
+                 {99, true, "TFrmLiuNian_99_woman"}};
     for (const auto &f : finds) {
         liunian.findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->setValue(f.age);
         liunian.findChild<QRadioButton *>(QString::fromLatin1(f.woman ? "RadioButton2" : "RadioButton1"))->setChecked(true);
@@ -179,7 +187,8 @@ int main(int argc, char **argv)
     auto *chart = liunian.findChild<forms::PictureBox *>(QStringLiteral("Image1"));
     {
         auto *area = liunian.findChild<QScrollArea *>(QStringLiteral("ScrollBox"));
-        const QPoint ring = chart->geometry().topLeft() + liunian.findChild<ChartRing *>(QStringLiteral("Ring"))->centre().toPoint();
+        const QPoint ring =
+            chart->geometry().topLeft() + liunian.findChild<ChartRing *>(QStringLiteral("Ring"))->centre().toPoint();
         const QSize view = area->viewport()->size();
         area->horizontalScrollBar()->setValue(ring.x() - view.width() / 2);
         area->verticalScrollBar()->setValue(ring.y() - view.height() / 2);
@@ -198,9 +207,12 @@ int main(int argc, char **argv)
 
     // The search window with a few queries, the help page's sections among the texts.
     const readings::SearchIndex &index = app::programSearchIndex(QStringLiteral(QOVARI_HELP_PAGE));
-    const struct { const char *query, *name; } searches[] = {
-        {"悬针", "SearchWindow_xuanzhen"}, {"印堂 二十八", "SearchWindow_yintang_28"},
-        {"ＰＤＦ", "SearchWindow_pdf"}, {"乾坤挪移", "SearchWindow_nothing"}};
+    const struct {
+        const char *query, *name;
+    } searches[] = {{"悬针", "SearchWindow_xuanzhen"},
+                    {"印堂 二十八", "SearchWindow_yintang_28"},
+                    {"ＰＤＦ", "SearchWindow_pdf"},
+                    {"乾坤挪移", "SearchWindow_nothing"}};
     for (const auto &s : searches) {
         app::SearchWindow search(index);
         search.findChild<QLineEdit *>(QStringLiteral("SearchEdit"))->setText(QString::fromUtf8(s.query));

@@ -31,8 +31,7 @@ const OptionDef &CheekboneDialog::Definition()
 CheekboneDialog::CheekboneDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
     auto *description = addMemo("Memo1", {184, 8, 345, 105}, false, true);
-    addPicture("Imagea", {8, 16, 169, 89}, QStringLiteral("TFrm2_quan.Imagea"),
-                        QStringLiteral("颧骨部位图"));
+    addPicture("Imagea", {8, 16, 169, 89}, QStringLiteral("TFrm2_quan.Imagea"), QStringLiteral("颧骨部位图"));
     setTabOrderList({description, optionGroup(), okButton(), cancelButton()});
 }
 

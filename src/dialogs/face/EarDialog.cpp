@@ -29,8 +29,7 @@ const OptionDef &EarDialog::Definition()
 
 EarDialog::EarDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    addPicture("Imagea", {8, 8, 161, 233}, QStringLiteral("TFrm1_er.Imagea"),
-                        QStringLiteral("耳朵各部位图"));
+    addPicture("Imagea", {8, 8, 161, 233}, QStringLiteral("TFrm1_er.Imagea"), QStringLiteral("耳朵各部位图"));
     auto *description = addMemo("Memo1", {176, 8, 417, 233}, true, true);
     setTabOrderList({description, okButton(), cancelButton(), optionGroup()});
 }

@@ -13,12 +13,11 @@ QString FacialLineDialog::windowName()
 
 const QStringList &FacialLineDialog::checkLines()
 {
-    static const QStringList lines = {QStringLiteral("横三纹"), QStringLiteral("折曲纹"), QStringLiteral("仰月纹"),
-                                     QStringLiteral("川字纹"), QStringLiteral("交叉纹"), QStringLiteral("天柱纹"),
-                                     QStringLiteral("悬针纹"), QStringLiteral("粗纹"), QStringLiteral("横纹"),
-                                     QStringLiteral("八字纹"), QStringLiteral("交叉纹"), QStringLiteral("横纹插入眉"),
-                                     QStringLiteral("横纹插颧"), QStringLiteral("井纹"), QStringLiteral("罗网纹"),
-                                     QStringLiteral("双法令")};
+    static const QStringList lines = {
+        QStringLiteral("横三纹"),   QStringLiteral("折曲纹"), QStringLiteral("仰月纹"), QStringLiteral("川字纹"),
+        QStringLiteral("交叉纹"),   QStringLiteral("天柱纹"), QStringLiteral("悬针纹"), QStringLiteral("粗纹"),
+        QStringLiteral("横纹"),     QStringLiteral("八字纹"), QStringLiteral("交叉纹"), QStringLiteral("横纹插入眉"),
+        QStringLiteral("横纹插颧"), QStringLiteral("井纹"),   QStringLiteral("罗网纹"), QStringLiteral("双法令")};
     return lines;
 }
 
@@ -51,7 +50,8 @@ void FacialLineDialog::showHighlightedIllustration()
     content::LoadIllustration(bitmap, name);
     illustration_->setPicture(bitmap, forms::sharpIllustration(name));
     const int line = lines_->currentIndex();
-    illustration_->setAccessibleName(line >= 0 ? QStringLiteral("示意图：") + lines_->lines().at(line) : QStringLiteral("示意图"));
+    illustration_->setAccessibleName(line >= 0 ? QStringLiteral("示意图：") + lines_->lines().at(line)
+                                               : QStringLiteral("示意图"));
 }
 
 // Browse mode shows the box even with nothing ticked, and the dialog stays open.

@@ -31,8 +31,7 @@ const OptionDef &ForeheadDialog::Definition()
 ForeheadDialog::ForeheadDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
     auto *description = addMemo("Memo1", {8, 1, 633, 56}, false, false);
-    addPicture("Image87", {8, 64, 281, 145}, QStringLiteral("TFrm1_e.Image87"),
-            QStringLiteral("额头流年部位图"));
+    addPicture("Image87", {8, 64, 281, 145}, QStringLiteral("TFrm1_e.Image87"), QStringLiteral("额头流年部位图"));
     auto *details = addMemo("Memo2", {296, 64, 345, 145}, true, true);
     details->setAccessibleName(windowTitle() + QStringLiteral(" 流年部位"));
     setTabOrderList({description, details, optionGroup(), okButton(), cancelButton()});

@@ -29,8 +29,7 @@ const OptionDef &MouthDialog::Definition()
 
 MouthDialog::MouthDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    addPicture("Imagea", {8, 8, 137, 97}, QStringLiteral("TFrm3_kou.Imagea"),
-                        QStringLiteral("口唇图"));
+    addPicture("Imagea", {8, 8, 137, 97}, QStringLiteral("TFrm3_kou.Imagea"), QStringLiteral("口唇图"));
     auto *description = addMemo("Memo1", {152, 8, 297, 113}, true, true);
     setTabOrderList({description, okButton(), cancelButton(), optionGroup()});
 }

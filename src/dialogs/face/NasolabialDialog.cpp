@@ -30,8 +30,7 @@ const OptionDef &NasolabialDialog::Definition()
 NasolabialDialog::NasolabialDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
     auto *description = addMemo("Memo1", {184, 8, 209, 121}, false, false);
-    addPicture("Imagea", {8, 8, 169, 121}, QStringLiteral("TFrm3_fa.Imagea"),
-                        QStringLiteral("法令纹部位图"));
+    addPicture("Imagea", {8, 8, 169, 121}, QStringLiteral("TFrm3_fa.Imagea"), QStringLiteral("法令纹部位图"));
     setTabOrderList({description, okButton(), cancelButton(), optionGroup()});
 }
 

@@ -11,9 +11,9 @@ const OptionDef &NoseDialog::Definition()
         .caption = QStringLiteral("中停-鼻"),
         .client = {564, 402},
         .groupCaption = QStringLiteral("选择一种鼻型"),
-        .options = {kNoneFits, QStringLiteral("鹿"), QStringLiteral("不正"), QStringLiteral("三湾"),
-                    QStringLiteral("凸梁"), QStringLiteral("头尖"), QStringLiteral("尖"), QStringLiteral("勾"),
-                    QStringLiteral("凹"), QStringLiteral("参差"), QStringLiteral("孔仰露"), QStringLiteral("有节")},
+        .options = {kNoneFits, QStringLiteral("鹿"), QStringLiteral("不正"), QStringLiteral("三湾"), QStringLiteral("凸梁"),
+                    QStringLiteral("头尖"), QStringLiteral("尖"), QStringLiteral("勾"), QStringLiteral("凹"),
+                    QStringLiteral("参差"), QStringLiteral("孔仰露"), QStringLiteral("有节")},
         .columns = 2,
         .defaultOption = 0,
         .base = 210,
@@ -31,8 +31,7 @@ const OptionDef &NoseDialog::Definition()
 NoseDialog::NoseDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
     auto *description = addMemo("Memo1", {208, 0, 353, 233}, true, true);
-    addPicture("Imagea", {8, 8, 193, 225}, QStringLiteral("TFrm2_bi.Imagea"),
-                        QStringLiteral("鼻子部位图"));
+    addPicture("Imagea", {8, 8, 193, 225}, QStringLiteral("TFrm2_bi.Imagea"), QStringLiteral("鼻子部位图"));
     setTabOrderList({description, okButton(), cancelButton(), optionGroup()});
 }
 

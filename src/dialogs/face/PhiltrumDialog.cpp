@@ -31,8 +31,7 @@ const OptionDef &PhiltrumDialog::Definition()
 
 PhiltrumDialog::PhiltrumDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
-    addPicture("Imagea", {8, 8, 121, 113}, QStringLiteral("TFrm3_ren.Imagea"),
-                        QStringLiteral("人中部位图"));
+    addPicture("Imagea", {8, 8, 121, 113}, QStringLiteral("TFrm3_ren.Imagea"), QStringLiteral("人中部位图"));
     auto *description = addMemo("Memo1", {136, 8, 393, 113}, false, false);
     setTabOrderList({description, cancelButton(), okButton(), optionGroup()});
 }
