@@ -21,43 +21,19 @@ T *placeAt(T *control, const char *name, const QRect &at)
 
 }  // namespace
 
-const FeatureTab::Definition FeatureTab::kFace = {"TabSheet1",
-                                                  "面相识别",
-                                                  "tab_face",
-                                                  "TFrmMain.Image1",
-                                                  "面相部位图",
-                                                  forms::PictureBox::Mode::Stretch,
-                                                  {0, 3, 401, 478},
-                                                  "面相部位",
-                                                  {421, 16, 52, 16},
-                                                  {472, 12, 97, 20},
-                                                  {574, 9, 57, 25},
-                                                  panes::PaneKind::Face,
-                                                  "面相鉴别",
-                                                  "glyph_face_start",
-                                                  "面相综合分析：",
-                                                  readings::faceFeatures,
-                                                  {"Image1", "StaticText1", "CboSel", "BtoSel", "BtnStart"},
-                                                  {"BtoSel", "CboSel", "BtnStart", "RedtMian"}};
+// clang-format off
+const FeatureTab::Definition FeatureTab::kFace = {
+    "TabSheet1", "面相识别", "tab_face", "TFrmMain.Image1", "面相部位图", forms::PictureBox::Mode::Stretch,
+    {0, 3, 401, 478}, "面相部位", {421, 16, 52, 16}, {472, 12, 97, 20}, {574, 9, 57, 25},
+    panes::PaneKind::Face, "面相鉴别", "glyph_face_start", "面相综合分析：", readings::faceFeatures,
+    {"Image1", "StaticText1", "CboSel", "BtoSel", "BtnStart"}, {"BtoSel", "CboSel", "BtnStart", "RedtMian"}};
 
-const FeatureTab::Definition FeatureTab::kPalm = {"TabSheet2",
-                                                  "手相识别",
-                                                  "tab_palm",
-                                                  "TFrmMain.Image2",
-                                                  "图解手相术",
-                                                  forms::PictureBox::Mode::Clip,
-                                                  {0, 0, 401, 481},
-                                                  "手相部位",
-                                                  {416, 16, 52, 16},
-                                                  {467, 11, 89, 20},
-                                                  {560, 9, 57, 25},
-                                                  panes::PaneKind::Palm,
-                                                  "手相鉴别",
-                                                  "glyph_palm_start",
-                                                  "手相综合分析：",
-                                                  readings::palmFeatures,
-                                                  {"Image2", "StaticText2", "CbohSel", "BtohSel", "BtnhStart"},
-                                                  {"CbohSel", "BtohSel", "RedtPalm", "BtnhStart"}};
+const FeatureTab::Definition FeatureTab::kPalm = {
+    "TabSheet2", "手相识别", "tab_palm", "TFrmMain.Image2", "图解手相术", forms::PictureBox::Mode::Clip,
+    {0, 0, 401, 481}, "手相部位", {416, 16, 52, 16}, {467, 11, 89, 20}, {560, 9, 57, 25},
+    panes::PaneKind::Palm, "手相鉴别", "glyph_palm_start", "手相综合分析：", readings::palmFeatures,
+    {"Image2", "StaticText2", "CbohSel", "BtohSel", "BtnhStart"}, {"CbohSel", "BtohSel", "RedtPalm", "BtnhStart"}};
+// clang-format on
 
 FeatureTab::FeatureTab(const Definition &t, forms::SaveChooser &saveChooser, forms::PrintChooser &printChooser) : def_(t)
 {
