@@ -455,9 +455,9 @@ private slots:
         child<QAction>(w, "HmnuAbout")->trigger();
         QVERIFY(driver.done());
         QCOMPARE(title, QStringLiteral("关于 Qovari"));
-        for (const QString &part :
-             {QStringLiteral("版本 1.0"), QStringLiteral("许可证"), QStringLiteral("Qt 6."), QStringLiteral("libjpeg-turbo"),
-              QStringLiteral("libpng"), QDir::toNativeSeparators(dir + QStringLiteral("dat/set.ini"))})
+        for (const QString &part : {QStringLiteral("版本 1.0"), QStringLiteral("许可证"), QStringLiteral("Qt 6."),
+                                    QStringLiteral("libjpeg-turbo"), QStringLiteral("libpng"), QStringLiteral("dlib 19."),
+                                    QStringLiteral("OpenCC"), QDir::toNativeSeparators(dir + QStringLiteral("dat/set.ini"))})
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + text));
     }
 

@@ -3,6 +3,7 @@
 #include "app/DataPaths.h"
 #include "base/Constants.h"
 #include "content/Pictures.h"
+#include "face/Landmarks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +34,8 @@ QString aboutText(const QString &appDir)
             .arg(LIBJPEG_TURBO_VERSION_NUMBER / 1000 % 1000)
             .arg(LIBJPEG_TURBO_VERSION_NUMBER % 1000),
         QStringLiteral("　libpng %1（图标与图片）").arg(QString::fromLatin1(png_get_libpng_ver(nullptr))),
+        QStringLiteral("　dlib %1（照片中的人脸与 68 个特征点，编入程序）").arg(face::dlibVersion()),
+        QStringLiteral("　OpenCC（繁体中文的显示）"),
         QStringLiteral("　文鼎 PL 细上海宋（AR PL UMing，宋体字形）"),
         QString(),
         QStringLiteral("窗口位置保存在：%1").arg(QDir::toNativeSeparators(settingsFile(appDir))),

@@ -312,6 +312,11 @@ QString modelPath()
     return set.isEmpty() ? QStringLiteral("/usr/share/dlib/shape_predictor_68_face_landmarks.dat") : set;
 }
 
+QString dlibVersion()
+{
+    return QStringLiteral("%1.%2.%3").arg(DLIB_MAJOR_VERSION).arg(DLIB_MINOR_VERSION).arg(DLIB_PATCH_VERSION);
+}
+
 QString modelCachePath()
 {
     QString base = qEnvironmentVariable("XDG_CACHE_HOME");

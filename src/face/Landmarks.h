@@ -26,6 +26,8 @@ inline constexpr char kModelPackage[] = "libdlib-data";
 QString modelPath();
 // The compact cache: $XDG_CACHE_HOME/qovari/ (or ~/.cache/qovari/).
 QString modelCachePath();
+// The version of dlib built into the program ("19.24.0"): it is linked statically.
+QString dlibVersion();
 
 class ModelError : public std::runtime_error {
 public:
