@@ -222,10 +222,21 @@ private slots:
         QVERIFY(help);
         PalaceChart palaces;
         palaces.show();
-        QApplication::setPalette(testpalettes::dark());
+        // The new palette reaches open windows through the event loop.
+        const auto switchTo = [&](const QPalette &palette) {
+            QApplication::setPalette(palette);
+            for (QWidget *w : std::initializer_list<QWidget *>{&main, help, &palaces})
+                QTRY_COMPARE(w->palette().color(QPalette::Window), palette.color(QPalette::Window));
+        };
+        switchTo(testpalettes::dark());
         QStringList low = lowContrast(&main) + lowContrast(help) + lowContrast(&palaces);
         QVERIFY2(low.isEmpty(), qPrintable(low.join(QLatin1Char('\n'))));
-        QApplication::setPalette(testpalettes::light());
+        // The design's blue captions are the palette's link colour, here readable as it is.
+        QCOMPARE(child<QLabel>(&main, "StaticText1")->palette().color(QPalette::WindowText),
+                 testpalettes::dark().color(QPalette::Link));
+        QCOMPARE(child<QLabel>(&palaces, "Label1")->palette().color(QPalette::WindowText),
+                 testpalettes::dark().color(QPalette::Link));
+        switchTo(testpalettes::light());
         low = lowContrast(&main) + lowContrast(help) + lowContrast(&palaces);
         QVERIFY2(low.isEmpty(), qPrintable(low.join(QLatin1Char('\n'))));
         main.close();

@@ -45,7 +45,7 @@ FeatureTab::FeatureTab(const Definition &t, forms::SaveChooser &saveChooser, for
     diagram->setPictureSource(forms::namedPicture(picture), forms::namedPicture2x(picture));
     diagram->setAccessibleName(QString::fromUtf8(t.diagramTitle));
     auto *caption = placeAt(new forms::Label(this, QString::fromUtf8(t.chooserCaption)), t.names[1], t.chooserCaptionAt);
-    caption->setColor(Qt::blue);
+    caption->setColorRole(QPalette::Link);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     chooser_ = placeAt(new QComboBox(this), t.names[2], t.chooserAt);
     chooser_->setEditable(false);

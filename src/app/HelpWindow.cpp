@@ -378,7 +378,8 @@ QColor pageColour(const QColor &own, const QColor &background, const QColor &tex
 void HelpWindow::adaptPage()
 {
     QTextDocument *doc = browser_->document();
-    const QPalette pal = browser_->palette();
+    // The window's palette: on a theme switch the window has its new one before its page does.
+    const QPalette pal = palette();
     const QColor base = pal.color(QPalette::Base), text = pal.color(QPalette::Text);
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);

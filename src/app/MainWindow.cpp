@@ -185,8 +185,9 @@ void MainWindow::buildLinks(FeatureTab *faceTab)
     for (const Link &link : kLinks) {
         auto *label =
             forms::place(new forms::LinkLabel(faceTab, QString::fromUtf8(link.caption), 14), link.name, 336, link.top, 56, 14);
-        // The links lie on the face diagram's paper, whatever the window's colour.
-        forms::setTextColorOn(label, Qt::blue, QColor(243, 234, 212));
+        // The links lie on the face diagram's paper, whatever the window's colour: the
+        // palette's link colour, made readable on that paper.
+        forms::setTextRoleOn(label, QPalette::Link, QColor(243, 234, 212));
         connect(label, &forms::LinkLabel::clicked, this, forms::guarded(link.open));
         QWidget::setTabOrder(previous, label);
         previous = label;

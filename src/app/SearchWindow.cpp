@@ -32,15 +32,15 @@ namespace {
 enum Role { PartsRole = Qt::UserRole + 1, RowTypeRole, HitRole };
 enum class RowType { Group, Hit, Nothing };
 
-// The text with its matches marked, as HTML.
+// The text with its matches marked, as HTML; the marks take their colours where the row is
+// drawn (class "hit").
 QString marked(const QString &text, const QList<text::TextSpan> &spans)
 {
     QString html;
     int at = 0;
     for (const text::TextSpan &s : spans) {
         html += text.mid(at, s.start - at).toHtmlEscaped();
-        html += QStringLiteral("<span style=\"background-color:#ffd54f;color:#000000\">") +
-                text.mid(s.start, s.length).toHtmlEscaped() + QStringLiteral("</span>");
+        html += QStringLiteral("<span class=\"hit\">") + text.mid(s.start, s.length).toHtmlEscaped() + QStringLiteral("</span>");
         at = s.end();
     }
     return html + text.mid(at).toHtmlEscaped();
@@ -176,6 +176,12 @@ public:
         QTextDocument doc;
         doc.setDefaultFont(option.font);
         doc.setDocumentMargin(0);
+        // The matches in the palette's selection colours; in the selected row, which has
+        // those already, in the list's own.
+        const QColor markBack = pal.color(selected ? QPalette::Base : QPalette::Highlight);
+        const QColor markText = pal.color(selected ? QPalette::Text : QPalette::HighlightedText);
+        doc.setDefaultStyleSheet(
+            QStringLiteral(".hit { background-color: %1; color: %2; }").arg(markBack.name(), markText.name()));
         doc.setHtml(QStringLiteral("<div style=\"color:%1\"><b>%2</b>&nbsp;&nbsp;<span style=\"color:%3\">%4</span></div>"
                                    "<div style=\"color:%1\">%5</div>")
                         .arg(ink.name(), parts.value(0), faint.name(), parts.value(1), parts.value(2)));

@@ -77,7 +77,7 @@ PalaceChart::PalaceChart(QWidget *owner) : forms::Dialog(owner)
     title->setBorderStyle(forms::StaticText::BorderStyle::Single);
 
     auto *hint = forms::place(new forms::Label(this, QStringLiteral("提示:单击各图可看到解释")), "Label1", 16, 8, 138, 12);
-    hint->setColor(Qt::blue);
+    hint->setColorRole(QPalette::Link);
 
     for (int n = 1; n <= 12; ++n) {
         const Palace &palace = kPalaces[n - 1];

@@ -32,7 +32,8 @@ forms::PictureBox *FeatureDialog::addPicture(const char *name, const QRect &rect
 forms::Label *FeatureDialog::addCaption(const char *name, const QRect &rect, const QString &caption, int pixelSize)
 {
     auto *label = forms::place(new forms::Label(this, caption), name, rect.x(), rect.y(), rect.width(), rect.height());
-    setOwnFont(label, pixelSize, Qt::blue);
+    setOwnFont(label, pixelSize);
+    forms::setTextRole(label, QPalette::Link);
     return label;
 }
 
@@ -68,10 +69,9 @@ void FeatureDialog::finishWith(const text::GbText &reading, bool showIt)
         showReading(reading);
 }
 
-void FeatureDialog::setOwnFont(QWidget *control, int pixelSize, const QColor &color)
+void FeatureDialog::setOwnFont(QWidget *control, int pixelSize)
 {
     control->setFont(forms::songFont(pixelSize));
-    forms::setTextColor(control, color);
 }
 
 void FeatureDialog::showReading(const text::GbText &text)

@@ -47,9 +47,8 @@ protected:
     // OK ("确定") and Cancel ("取消"). OK runs `acceptSelection`; Cancel rejects the dialog.
     QPushButton *addOkButton(const QRect &rect);
     QPushButton *addCancelButton(const QRect &rect);
-    // Gives a control a font of its own (宋体 at the given height) and a text colour, made
-    // readable on the palette (an invalid colour: the palette's own).
-    static void setOwnFont(QWidget *control, int pixelSize, const QColor &color);
+    // Gives a control a font of its own (宋体 at the given height).
+    static void setOwnFont(QWidget *control, int pixelSize);
     // Shows a reading in the box titled "解释".
     void showReading(const text::GbText &text);
     // What OK does: takes the reading of the selection (see finishWith).

@@ -46,9 +46,11 @@ public:
         widget->installEventFilter(this);
         apply();
     }
-    void setWanted(const QColor &wanted, const QColor &backdrop)
+    // A role of QPalette::NoRole means `wanted` itself.
+    void setWanted(const QColor &wanted, QPalette::ColorRole role, const QColor &backdrop)
     {
         wanted_ = wanted;
+        role_ = role;
         backdrop_ = backdrop;
         widget_->setProperty("backdrop", backdrop.isValid() ? QVariant(backdrop) : QVariant());
         apply();
@@ -74,11 +76,12 @@ private:
         QPalette pal = widget_->palette();
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             QColor windowText = around.color(group, QPalette::WindowText), text = around.color(group, QPalette::Text);
-            if (wanted_.isValid() && group != QPalette::Disabled && backdrop_.isValid()) {
-                windowText = readableColor(wanted_, backdrop_, Qt::black);
-            } else if (wanted_.isValid() && group != QPalette::Disabled) {
-                windowText = readableColor(wanted_, pal.color(group, QPalette::Window), windowText);
-                text = readableColor(wanted_, pal.color(group, QPalette::Base), text);
+            const QColor wanted = role_ == QPalette::NoRole ? wanted_ : around.color(group, role_);
+            if (wanted.isValid() && group != QPalette::Disabled && backdrop_.isValid()) {
+                windowText = readableColor(wanted, backdrop_, Qt::black);
+            } else if (wanted.isValid() && group != QPalette::Disabled) {
+                windowText = readableColor(wanted, pal.color(group, QPalette::Window), windowText);
+                text = readableColor(wanted, pal.color(group, QPalette::Base), text);
             }
             pal.setColor(group, QPalette::WindowText, windowText);
             pal.setColor(group, QPalette::Text, text);
@@ -89,6 +92,7 @@ private:
 
     QWidget *widget_;
     QColor wanted_;
+    QPalette::ColorRole role_ = QPalette::NoRole;
     QColor backdrop_;
     bool applying_ = false;
 };
@@ -132,12 +136,31 @@ void setTextColor(QWidget *widget, const QColor &wanted)
     setTextColorOn(widget, wanted, QColor());
 }
 
-void setTextColorOn(QWidget *widget, const QColor &wanted, const QColor &backdrop)
+namespace {
+
+void keepTextColour(QWidget *widget, const QColor &wanted, QPalette::ColorRole role, const QColor &backdrop)
 {
     auto *kept = widget->findChild<TextColour *>(QStringLiteral("forms_TextColour"), Qt::FindDirectChildrenOnly);
     if (!kept)
         kept = new TextColour(widget, QColor());
-    kept->setWanted(wanted, backdrop);
+    kept->setWanted(wanted, role, backdrop);
+}
+
+}  // namespace
+
+void setTextColorOn(QWidget *widget, const QColor &wanted, const QColor &backdrop)
+{
+    keepTextColour(widget, wanted, QPalette::NoRole, backdrop);
+}
+
+void setTextRole(QWidget *widget, QPalette::ColorRole role)
+{
+    keepTextColour(widget, QColor(), role, QColor());
+}
+
+void setTextRoleOn(QWidget *widget, QPalette::ColorRole role, const QColor &backdrop)
+{
+    keepTextColour(widget, QColor(), role, backdrop);
 }
 
 }  // namespace forms

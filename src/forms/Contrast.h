@@ -32,4 +32,9 @@ void setTextColor(QWidget *widget, const QColor &wanted);
 // the picture's colour under it, whatever the palette (kept as the property "backdrop").
 void setTextColorOn(QWidget *widget, const QColor &wanted, const QColor &backdrop);
 
+// The same with the colour of a palette role (QPalette::Link for the design's blue captions
+// and links), read again whenever the palette changes.
+void setTextRole(QWidget *widget, QPalette::ColorRole role);
+void setTextRoleOn(QWidget *widget, QPalette::ColorRole role, const QColor &backdrop);
+
 }  // namespace forms

@@ -421,9 +421,9 @@ Label::Label(QWidget *parent, const QString &caption) : QLabel(caption, parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void Label::setColor(const QColor &color)
+void Label::setColorRole(QPalette::ColorRole role)
 {
-    setTextColor(this, color);
+    setTextRole(this, role);
 }
 
 void Label::changeEvent(QEvent *event)

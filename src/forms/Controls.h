@@ -178,8 +178,9 @@ class Label : public QLabel {
     Q_OBJECT
 public:
     Label(QWidget *parent, const QString &caption);
-    // The text's colour, made readable on the palette (see Contrast.h).
-    void setColor(const QColor &color);
+    // The text in the colour of a palette role (QPalette::Link for the design's blue
+    // captions), made readable on the palette (see Contrast.h).
+    void setColorRole(QPalette::ColorRole role);
 
 protected:
     void changeEvent(QEvent *event) override;

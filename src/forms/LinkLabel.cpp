@@ -15,7 +15,7 @@ LinkLabel::LinkLabel(QWidget *parent, const QString &caption, int pixelSize) : L
     QFont f = songFont(pixelSize);
     f.setUnderline(true);
     setFont(f);
-    setColor(Qt::blue);
+    setColorRole(QPalette::Link);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);  // by the keyboard; a click opens without taking the focus
 }

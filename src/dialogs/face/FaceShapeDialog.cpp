@@ -31,7 +31,7 @@ const OptionDef &FaceShapeDialog::Definition()
 FaceShapeDialog::FaceShapeDialog(QWidget *owner) : OptionDialog(Definition(), owner)
 {
     auto *description = addMemo("Memo1", {8, 32, 161, 193}, true, false);
-    setOwnFont(description, 13, QColor());  // the palette's text on its base
+    setOwnFont(description, 13);  // in the palette's text on its base
     setTabOrderList({description, okButton(), cancelButton(), optionGroup()});
 }
 
