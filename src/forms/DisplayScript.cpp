@@ -160,35 +160,6 @@ public:
     }
 };
 
-// Every fragment of text of `doc` converted in place, in its own format.
-void convertFragments(QTextDocument *doc, text::Script script)
-{
-    struct Piece {
-        int position, length;
-        QString text;
-        QTextCharFormat format;
-    };
-    std::vector<Piece> pieces;
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
-                continue;
-            const QString source = fragment.text();
-            const QString converted = text::convert(source, script);
-            if (converted != source)
-                pieces.push_back({fragment.position(), fragment.length(), converted, fragment.charFormat()});
-        }
-    QTextCursor c(doc);
-    c.beginEditBlock();
-    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
-        c.setPosition(it->position);
-        c.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
-        c.insertText(it->text, it->format);
-    }
-    c.endEditBlock();
-}
-
 // Replaces the document's content with another's, outside its undo history.
 void replaceContent(QTextDocument *doc, const QTextDocument &with)
 {
@@ -229,7 +200,7 @@ void convertDocument(QTextDocument *doc)
     }
     QTextDocument *shown = source->clone();
     shown->setUndoRedoEnabled(false);
-    convertFragments(shown, script);
+    convertTextRuns(shown, [script](const QString &run) { return text::convert(run, script); });
     replaceContent(doc, *shown);
     delete shown;
     doc->setProperty("qovariSource.document", QVariant::fromValue<QObject *>(source));
@@ -366,6 +337,34 @@ public:
 QPointer<Filter> filter;
 
 }  // namespace
+
+void convertTextRuns(QTextDocument *doc, const std::function<QString(const QString &)> &convert)
+{
+    struct Piece {
+        int position, length;
+        QString text;
+        QTextCharFormat format;
+    };
+    std::vector<Piece> pieces;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
+                continue;
+            const QString source = fragment.text();
+            const QString converted = convert(source);
+            if (converted != source)
+                pieces.push_back({fragment.position(), fragment.length(), converted, fragment.charFormat()});
+        }
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+        c.setPosition(it->position);
+        c.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
+        c.insertText(it->text, it->format);
+    }
+    c.endEditBlock();
+}
 
 ScriptNotifier *ScriptNotifier::instance()
 {

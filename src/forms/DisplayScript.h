@@ -20,6 +20,9 @@
 
 #include <QObject>
 
+#include <functional>
+
+class QTextDocument;
 class QWidget;
 
 namespace forms {
@@ -32,6 +35,10 @@ void setDisplayScript(text::Script script);
 
 // Brings one widget (and everything below it) to the display's script now.
 void convertWidgetTree(QWidget *root);
+
+// Every run of text of `doc` (each fragment of one format; pictures left alone) replaced in
+// place by convert(run), in its own format and in one step of the document's history.
+void convertTextRuns(QTextDocument *doc, const std::function<QString(const QString &)> &convert);
 
 // Tells the things that draw their own texts or pictures (picture boxes, charts) that the
 // script changed.

@@ -1,8 +1,8 @@
 #include "RichEdit.h"
 
-#include "base/Constants.h"
-
+#include "DisplayScript.h"
 #include "base/AtomicFile.h"
+#include "base/Constants.h"
 #include "base/Error.h"
 #include "text/RtfWriter.h"
 
@@ -128,31 +128,7 @@ void RichEdit::followScript()
         return;
     }
     // Edited since: each run of text goes over as it stands, in one step of the history.
-    struct Piece {
-        int position, length;
-        QString text;
-        QTextCharFormat format;
-    };
-    std::vector<Piece> pieces;
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
-                continue;
-            const QString shown = fragment.text();
-            const QString simplified = text::toSimplified(shown, from);
-            const QString converted = text::convert(simplified, script);
-            if (converted != shown)
-                pieces.push_back({fragment.position(), fragment.length(), converted, fragment.charFormat()});
-        }
-    QTextCursor c(doc);
-    c.beginEditBlock();
-    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
-        c.setPosition(it->position);
-        c.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
-        c.insertText(it->text, it->format);
-    }
-    c.endEditBlock();
+    convertTextRuns(doc, [from, script](const QString &shown) { return text::convert(text::toSimplified(shown, from), script); });
 }
 
 int RichEdit::selStart() const
