@@ -6,7 +6,10 @@
 #include "content/Illustrations.h"
 #include "dialogs/OptionDialog.h"
 
+#include <QAbstractButton>
 #include <QRadioButton>
+
+#include <functional>
 
 // Clicks option k of the dialog's radio group with the mouse (on its round indicator).
 inline void pick(OptionDialog *dialog, int k)
@@ -20,6 +23,19 @@ inline void pick(OptionDialog *dialog, int k)
 inline void clickButton(QAbstractButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// What to do in one dialog of a guided reading, and the two plain answers.
+using Action = std::function<void(FeatureDialog *)>;
+
+inline void ok(FeatureDialog *d)
+{
+    clickButton(d->findChild<QAbstractButton *>(QStringLiteral("BitBtn1")));
+}
+
+inline void cancel(FeatureDialog *d)
+{
+    clickButton(d->findChild<QAbstractButton *>(QStringLiteral("BitBtn2")));
 }
 
 // A key pressed where the keyboard focus is.

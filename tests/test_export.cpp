@@ -31,18 +31,6 @@
 
 namespace {
 
-using Action = std::function<void(FeatureDialog *)>;
-
-void ok(FeatureDialog *d)
-{
-    clickButton(d->findChild<QAbstractButton *>(QStringLiteral("BitBtn1")));
-}
-
-void cancel(FeatureDialog *d)
-{
-    clickButton(d->findChild<QAbstractButton *>(QStringLiteral("BitBtn2")));
-}
-
 // Chooses the `nth` option (from 0) of those that have a picture, then OK.
 Action pictured(int nth)
 {

@@ -29,19 +29,6 @@ const QStringList kFaceHeadings = {"面相综合分析：", "★面型：", "★
 const QStringList kPalmHeadings = {"手相综合分析：", "★手型：",   "★指甲：",   "★生命线：", "★智慧线：",
                                    "★感情线：",      "★命运线：", "★太阳线：", "★婚姻线："};
 
-// What to do in one dialog of a run.
-using Action = std::function<void(FeatureDialog *)>;
-
-void cancel(FeatureDialog *d)
-{
-    clickButton(d->findChild<QAbstractButton *>(QStringLiteral("BitBtn2")));
-}
-
-void ok(FeatureDialog *d)
-{
-    clickButton(d->findChild<QAbstractButton *>(QStringLiteral("BitBtn1")));
-}
-
 Action chooseAndOk(int option)
 {
     return [option](FeatureDialog *d) {
