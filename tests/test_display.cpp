@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(main.windowTitle(), QStringLiteral("Qovari面相手相V1.0"));
         QCOMPARE(main.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->tabText(0), QStringLiteral("面相識別"));
         QCOMPARE(main.findChild<QMenu *>(QStringLiteral("Hmnu"))->title(), QStringLiteral("幫助(&H)"));
-        if (QFile::exists(QStringLiteral(":/hant/pictures/TFrmMain.Image1.jpg")))
+        if (QFile::exists(QStringLiteral(":/hant/pictures/TFrmMain.Image1.png")))
             QVERIFY(main.findChild<forms::PictureBox *>(QStringLiteral("Image1"))->picture() != diagram);
 
         cn->trigger();

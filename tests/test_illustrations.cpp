@@ -193,10 +193,18 @@ private slots:
         QCOMPARE(ours, qt);
     }
 
-    // Cut and corrupted PNGs either decode or raise base::Error with a message; none crashes.
+    // Cut and corrupted PNGs, in colour and on a palette, either decode or raise base::Error
+    // with a message; none crashes.
+    void pngDecoderSurvivesDamage_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("colour") << QStringLiteral(":/pictures/app_icon.png");
+        QTest::newRow("palette") << QStringLiteral(":/pictures/TFrmMain.Image1.png");
+    }
     void pngDecoderSurvivesDamage()
     {
-        const QByteArray good = resource(QStringLiteral(":/pictures/app_icon.png"));
+        QFETCH(QString, path);
+        const QByteArray good = resource(path);
         QVERIFY(!good.isEmpty());
         auto attempt = [](const QByteArray &bytes) {
             try {

@@ -270,20 +270,27 @@ private slots:
         QVERIFY(child<QLabel>(w, "Label1")->font().underline());
         QCOMPARE(child<QLabel>(w, "Label1")->cursor().shape(), Qt::PointingHandCursor);
 
-        // The face diagram fills its box although it is smaller; the palm diagram is drawn at
-        // its own size and its lowest rows are cut off by its box.
+        // The face diagram fills its box: it is drawn at the box's size, so that the box shows
+        // it pixel for pixel; the palm diagram is drawn at its own size and its lowest rows
+        // are cut off by its box.
         QCOMPARE(child<forms::PictureBox>(w, "Image1")->mode(), forms::PictureBox::Mode::Stretch);
-        QCOMPARE(child<forms::PictureBox>(w, "Image1")->picture().size(), QSize(236, 300));
+        QCOMPARE(child<forms::PictureBox>(w, "Image1")->picture().size(), QSize(401, 478));
         QCOMPARE(child<forms::PictureBox>(w, "Image1")->size(), QSize(401, 478));
+        if (child<forms::PictureBox>(w, "Image1")->devicePixelRatioF() == 1)
+            QCOMPARE(child<forms::PictureBox>(w, "Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     child<forms::PictureBox>(w, "Image1")->picture().convertToFormat(QImage::Format_RGB32));
         QCOMPARE(child<forms::PictureBox>(w, "Image2")->mode(), forms::PictureBox::Mode::Clip);
         QCOMPARE(child<forms::PictureBox>(w, "Image2")->picture().size(), QSize(401, 489));
         QCOMPARE(child<forms::PictureBox>(w, "Image2")->size(), QSize(401, 481));
-        // Both diagrams also come drawn at twice their size, for scaled screens and for the
-        // stretched face diagram; the icons at 16, 32 and 48 pixels.
-        QCOMPARE(child<forms::PictureBox>(w, "Image1")->sharpPicture().size(), QSize(472, 600));
+        // Both diagrams also come drawn at twice their size, for scaled screens; the icons at
+        // 16, 32 and 48 pixels.
+        QCOMPARE(child<forms::PictureBox>(w, "Image1")->sharpPicture().size(), QSize(802, 956));
         QCOMPARE(child<forms::PictureBox>(w, "Image2")->sharpPicture().size(), QSize(802, 978));
-        // Kept only to be shown: three bytes a pixel.
-        QCOMPARE(child<forms::PictureBox>(w, "Image1")->sharpPicture().format(), QImage::Format_RGB888);
+        // The face diagram is a drawing of few colours: one byte a pixel, on its palette.
+        QCOMPARE(child<forms::PictureBox>(w, "Image1")->picture().format(), QImage::Format_Indexed8);
+        QCOMPARE(child<forms::PictureBox>(w, "Image1")->sharpPicture().format(), QImage::Format_Indexed8);
+        // The palm diagram's sharp drawing, kept only to be shown: three bytes a pixel.
+        QCOMPARE(child<forms::PictureBox>(w, "Image2")->sharpPicture().format(), QImage::Format_RGB888);
         for (int tab = 0; tab < 2; ++tab)
             QCOMPARE(child<QTabWidget>(w, "PageControl1")->tabIcon(tab).availableSizes(),
                      (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));

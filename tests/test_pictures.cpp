@@ -44,9 +44,14 @@ QStringList fixedPictures()
     return names;
 }
 
+// The program's icon and the icons and glyphs of tabs, menus and buttons, as against the
+// pictures of the windows.
 bool isIcon(const QString &name)
 {
-    return QFile::exists(QStringLiteral(":/pictures/%1.png").arg(name));
+    for (const char *prefix : {"app_icon", "glyph_", "menu_", "tab_"})
+        if (name.startsWith(QLatin1String(prefix)))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -83,11 +88,11 @@ private slots:
         QCOMPARE(sharp.size(), picture.size() * 2);
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
         QCOMPARE(sharp.deviceIndependentSize(), QSizeF(picture.size()));
-        // A JPEG picture's size is read from its header alone (a box stretching it needs no
-        // more), and its sharp drawing decodes to three bytes a pixel with the same colours.
+        // A picture's size is read from its header alone (a box stretching it needs no more),
+        // and a JPEG's sharp drawing decodes to three bytes a pixel with the same colours.
         if (!illustration) {
-            QCOMPARE(content::PictureSize(name), isIcon(name) ? QSize() : picture.size());
-            if (!isIcon(name)) {
+            QCOMPARE(content::PictureSize(name), picture.size());
+            if (QFile::exists(QStringLiteral(":/pictures@2x/") + name + QStringLiteral(".jpg"))) {
                 const QImage compact = content::LoadPicture2x(name, QImage::Format_RGB888);
                 QCOMPARE(compact.format(), QImage::Format_RGB888);
                 QCOMPARE(compact.devicePixelRatio(), 2.0);

@@ -100,7 +100,9 @@ QImage LoadPicture2x(const QString &name)
 QSize PictureSize(const QString &name)
 {
     const QByteArray jpg = resourceBytes(TraditionalVariant(kPictures + name + QStringLiteral(".jpg")));
-    return jpg.isNull() ? QSize() : JpegSize(jpg);
+    if (!jpg.isNull())
+        return JpegSize(jpg);
+    return PngSize(resourceBytes(TraditionalVariant(kPictures + name + QStringLiteral(".png"))));
 }
 
 QImage LoadPicture2x(const QString &name, QImage::Format format)

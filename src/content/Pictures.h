@@ -29,8 +29,9 @@ bool HasPicture(const QString &name);
 // when the program has none (silently). A damaged JPEG raises base::Error.
 QImage LoadPicture2x(const QString &name);
 
-// The size of the named picture, read from its header without decoding it where it is a
-// JPEG; an empty size otherwise. A damaged JPEG raises base::Error.
+// The size of the named picture, read from its header without decoding it; an empty size
+// when there is no such picture or its header cannot be read. A damaged JPEG raises
+// base::Error.
 QSize PictureSize(const QString &name);
 
 // The same, a JPEG decoded into `format` (DecodeJpeg): QImage::Format_RGB888 holds a drawing

@@ -62,6 +62,28 @@ bool chunksWithinData(const QByteArray &data)
     return true;
 }
 
+// A palette PNG as Format_Indexed8 with its colours, as Qt's reader gives it: a quarter
+// of the memory of the same picture in 32 bits.
+QImage decodePalette(png_image &image)
+{
+    const bool alpha = image.format & PNG_FORMAT_FLAG_ALPHA;
+    image.format = alpha ? PNG_FORMAT_RGBA_COLORMAP : PNG_FORMAT_RGB_COLORMAP;
+    const int channels = alpha ? 4 : 3;
+    uchar colours[256 * 4];
+    QImage out(int(image.width), int(image.height), QImage::Format_Indexed8);
+    if (out.isNull())
+        fail(image, "out of memory");
+    if (!png_image_finish_read(&image, nullptr, out.bits(), png_int_32(out.bytesPerLine()), colours))
+        fail(image, image.message);
+    QList<QRgb> table;
+    for (png_uint_32 i = 0; i < image.colormap_entries && i < 256; ++i) {
+        const uchar *c = colours + i * channels;
+        table << qRgba(c[0], c[1], c[2], alpha ? c[3] : 255);
+    }
+    out.setColorTable(table);
+    return out;
+}
+
 }  // namespace
 
 QImage DecodePng(const QByteArray &data)
@@ -73,13 +95,16 @@ QImage DecodePng(const QByteArray &data)
     if (!png_image_begin_read_from_memory(&image, data.constData(), size_t(data.size())))
         fail(image, data.isEmpty() ? "empty data" : image.message);
     const bool colour = image.format & PNG_FORMAT_FLAG_COLOR;
-    const bool eightBit = !(image.format & (PNG_FORMAT_FLAG_LINEAR | PNG_FORMAT_FLAG_COLORMAP));
+    const bool palette = image.format & PNG_FORMAT_FLAG_COLORMAP;
+    const bool eightBit = !(image.format & PNG_FORMAT_FLAG_LINEAR);
     if (!colour || !eightBit) {
         png_image_free(&image);
         return decodeWithQt(data);
     }
     if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide)
         fail(image, "picture size out of range");
+    if (palette)
+        return decodePalette(image);
 
     // Both formats hold 0xAARRGGBB in native byte order; an opaque picture gets 0xff.
     const bool alpha = image.format & PNG_FORMAT_FLAG_ALPHA;
@@ -94,6 +119,19 @@ QImage DecodePng(const QByteArray &data)
     if (!png_image_finish_read(&image, nullptr, out.bits(), png_int_32(out.bytesPerLine()), nullptr))
         fail(image, image.message);
     return out;
+}
+
+QSize PngSize(const QByteArray &data)
+{
+    // The signature (8 bytes), then IHDR's length and type, then its width and height.
+    if (data.size() < 24 || !data.startsWith("\x89PNG\r\n\x1a\n") || data.mid(12, 4) != "IHDR")
+        return QSize();
+    const auto *p = reinterpret_cast<const uchar *>(data.constData() + 16);
+    const auto field = [p](int at) { return qint64(p[at]) << 24 | qint64(p[at + 1]) << 16 | qint64(p[at + 2]) << 8 | p[at + 3]; };
+    const qint64 width = field(0), height = field(4);
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+        return QSize();
+    return QSize(int(width), int(height));
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 // The PNG decoder on any bytes: it decodes them or raises base::Error, and never crashes,
 // reads out of bounds or ends the process. A picture of 8-bit colour comes out in one of the
-// two formats the program draws, within the decoder's limit; other kinds go to Qt's reader.
+// formats the program draws, within the decoder's limit, a palette picture naming only the
+// colours of its table; other kinds go to Qt's reader.
 #include "FuzzKit.h"
 
 #include "base/Error.h"
@@ -45,8 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QImage image = content::DecodePng(bytes);
         FUZZ_CHECK(!image.isNull());
         FUZZ_CHECK(image.width() > 0 && image.height() > 0);
-        if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
+        if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
+            image.format() == QImage::Format_Indexed8)
             FUZZ_CHECK(image.width() <= 8192 && image.height() <= 8192);
+        // A palette picture names only colours its table has.
+        if (image.format() == QImage::Format_Indexed8)
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    FUZZ_CHECK(image.constScanLine(y)[x] < image.colorCount());
+        // The size read from the header alone is the decoded one.
+        if (image.width() <= 8192 && image.height() <= 8192)
+            FUZZ_CHECK(content::PngSize(bytes) == image.size());
     } catch (const base::Error &) {}
     return 0;
 }

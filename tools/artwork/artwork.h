@@ -31,7 +31,9 @@ struct Piece {
     QString name;            // file name without extension, e.g. "F_2_MEI3"
     Folder folder = Folder::Illustrations;
     QSize size;
-    QString format = "jpg";  // "jpg" (baseline JFIF, RGB) or "png" (keeps transparency)
+    // "jpg" (baseline JFIF, RGB), "png" (keeps transparency) or "png8" (a PNG of at most 256
+    // colours: small to keep and to decode, for flat drawings shown as they are)
+    QString format = "jpg";
     std::function<void(QPainter &)> draw;
     QColor background = Qt::white;  // Qt::transparent is honoured for PNG only
     // Pictures and illustrations are also drawn at twice their size into a sibling
@@ -43,6 +45,10 @@ struct Piece {
     std::function<QByteArray()> sidecar = nullptr;
     // Further text files written beside the picture, each a path and its contents.
     std::vector<std::pair<QString, std::function<QByteArray()>>> moreSidecars = {};
+    // The size the program shows the picture at, when its box stretches it: the drawing is
+    // made at that size (scaled from `size` in each direction), so that the box shows it
+    // pixel for pixel instead of resampling it at every paint. Empty: drawn at `size`.
+    QSize shownAt = {};
 };
 
 void add(Piece piece);

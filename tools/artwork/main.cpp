@@ -21,6 +21,8 @@
 
 #include <jpeglib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -96,14 +98,15 @@ using artwork::Piece;
 QImage render(const Piece &piece, int scale = 1)
 {
     const bool alpha = piece.format == "png" && piece.background.alpha() < 255;
-    QImage img(piece.size * scale, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const QSize shown = piece.shownAt.isEmpty() ? piece.size : piece.shownAt;
+    QImage img(shown * scale, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     img.fill(piece.background);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (scale != 1)
-        p.scale(scale, scale);
+    if (scale != 1 || shown != piece.size)
+        p.scale(scale * qreal(shown.width()) / piece.size.width(), scale * qreal(shown.height()) / piece.size.height());
     piece.draw(p);
     p.end();
     return img;
@@ -141,6 +144,127 @@ void writeJpeg(const QImage &image, const QString &path)
     std::fclose(out);
 }
 
+// The picture reduced to at most 256 colours by median cut: the colours are split, box by
+// box, at the weighted median of the box's widest channel until there are 256 boxes; each
+// pixel takes the nearest box average. No dithering: a flat drawing's few colours and their
+// anti-aliased edges keep clean. The colours are sorted first, so that the same picture
+// always gives the same file.
+QImage toPalette(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, qint64> counts;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            ++counts[line[x] | 0xff000000u];
+    }
+    struct Entry {
+        int c[3];
+        qint64 n;
+    };
+    std::vector<Entry> colours;
+    for (const auto &[rgbValue, n] : counts)
+        colours.push_back({{qRed(rgbValue), qGreen(rgbValue), qBlue(rgbValue)}, n});
+
+    // A box is a range [begin, end) of `colours`.
+    struct Box {
+        size_t begin, end;
+    };
+    const auto widest = [&](const Box &b, int *channel) {
+        int best = -1;
+        for (int ch = 0; ch < 3; ++ch) {
+            int lo = 255, hi = 0;
+            for (size_t i = b.begin; i < b.end; ++i) {
+                lo = std::min(lo, colours[i].c[ch]);
+                hi = std::max(hi, colours[i].c[ch]);
+            }
+            if (hi - lo > best) {
+                best = hi - lo;
+                *channel = ch;
+            }
+        }
+        return best;
+    };
+    std::vector<Box> boxes{{0, colours.size()}};
+    while (boxes.size() < 256) {
+        // The box to split: the one whose widest channel spans most, weighted by its pixels.
+        size_t pick = boxes.size();
+        double pickScore = 0;
+        int pickChannel = 0;
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            if (boxes[k].end - boxes[k].begin < 2)
+                continue;
+            int channel = 0;
+            const int span = widest(boxes[k], &channel);
+            qint64 pixels = 0;
+            for (size_t i = boxes[k].begin; i < boxes[k].end; ++i)
+                pixels += colours[i].n;
+            const double score = double(span) * std::sqrt(double(pixels));
+            if (span > 0 && score > pickScore) {
+                pick = k;
+                pickScore = score;
+                pickChannel = channel;
+            }
+        }
+        if (pick == boxes.size())
+            break;  // every colour has a box of its own
+        Box &b = boxes[pick];
+        std::stable_sort(colours.begin() + qsizetype(b.begin), colours.begin() + qsizetype(b.end),
+                         [pickChannel](const Entry &l, const Entry &r) { return l.c[pickChannel] < r.c[pickChannel]; });
+        qint64 total = 0;
+        for (size_t i = b.begin; i < b.end; ++i)
+            total += colours[i].n;
+        size_t cut = b.begin + 1;
+        for (qint64 seen = colours[b.begin].n; cut < b.end - 1 && seen * 2 < total; ++cut)
+            seen += colours[cut].n;
+        const Box upper{cut, b.end};
+        b.end = cut;
+        boxes.push_back(upper);
+    }
+
+    QList<QRgb> table;
+    for (const Box &b : boxes) {
+        double sum[3] = {0, 0, 0};
+        qint64 n = 0;
+        for (size_t i = b.begin; i < b.end; ++i) {
+            for (int ch = 0; ch < 3; ++ch)
+                sum[ch] += double(colours[i].c[ch]) * double(colours[i].n);
+            n += colours[i].n;
+        }
+        table << qRgb(int(std::lround(sum[0] / double(n))), int(std::lround(sum[1] / double(n))), int(std::lround(sum[2] / double(n))));
+    }
+    std::map<QRgb, uchar> nearest;
+    for (const auto &entry : counts) {
+        const QRgb c = entry.first;
+        int best = 0;
+        long bestDistance = -1;
+        for (int k = 0; k < table.size(); ++k) {
+            const long dr = qRed(c) - qRed(table[k]), dg = qGreen(c) - qGreen(table[k]), db = qBlue(c) - qBlue(table[k]);
+            const long distance = dr * dr + dg * dg + db * db;
+            if (bestDistance < 0 || distance < bestDistance) {
+                best = k;
+                bestDistance = distance;
+            }
+        }
+        nearest[c] = uchar(best);
+    }
+    QImage out(rgb.size(), QImage::Format_Indexed8);
+    out.setColorTable(table);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *to = out.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x)
+            to[x] = nearest[line[x] | 0xff000000u];
+    }
+    return out;
+}
+
+// The file name's extension for a piece's format.
+QString extension(const artwork::Piece &piece)
+{
+    return piece.format == "png8" ? QStringLiteral("png") : piece.format;
+}
+
 QString folderName(artwork::Folder folder)
 {
     switch (folder) {
@@ -157,7 +281,7 @@ void writeImage(const Piece &piece, const QString &path, int scale)
     const QImage img = render(piece, scale);
     if (piece.format == "jpg")
         writeJpeg(img, path);
-    else if (!img.save(path, "PNG"))
+    else if (!(piece.format == "png8" ? toPalette(img) : img).save(path, "PNG"))
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
@@ -175,7 +299,7 @@ void writeFile(const QString &path, const QByteArray &contents)
 int writeDrawings(const Piece &piece, const QString &outDir)
 {
     const QString folder = outDir + "/" + folderName(piece.folder);
-    const QString file = "/" + piece.name + "." + piece.format;
+    const QString file = "/" + piece.name + "." + extension(piece);
     writeImage(piece, folder + file, 1);
     int files = 1;
     if (piece.folder != artwork::Folder::Icons) {

@@ -534,7 +534,10 @@ void drawPalmDiagram(QPainter &p)
 void registerPieces()
 {
     using artwork::Folder;
-    artwork::add({"TFrmMain.Image1", Folder::Pictures, {236, 300}, "jpg", drawFaceDiagram});
+    // Drawn at the size of its box on the face tab, which stretches the design's 236 x 300.
+    artwork::Piece face{"TFrmMain.Image1", Folder::Pictures, {236, 300}, "png8", drawFaceDiagram};
+    face.shownAt = {401, 478};
+    artwork::add(face);
     artwork::add({"TFrmMain.Image2", Folder::Pictures, {401, 489}, "jpg", drawPalmDiagram});
 }
 
