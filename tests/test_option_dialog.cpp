@@ -128,6 +128,33 @@ private slots:
         QVERIFY(content::GlyphIcon({QImage()}).isNull());
     }
 
+    // An icon of drawings known by their sizes reads each drawing only when it is first
+    // drawn, and once: a screen at 1x never decodes the larger ones.
+    void glyphsReadOnDemand()
+    {
+        static QStringList reads;
+        reads.clear();
+        const auto read = [](const QString &path) {
+            reads << path;
+            QImage image(path == QLatin1String("1x") ? QSize(18, 18) : QSize(36, 36), QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            return image;
+        };
+        const QIcon icon = content::GlyphIcon({{QSize(18, 18), QStringLiteral("1x")}, {QSize(36, 36), QStringLiteral("2x")}}, {}, read);
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{18, 18}, {36, 36}}));
+        QVERIFY(reads.isEmpty());
+        QCOMPARE(icon.pixmap(QSize(18, 18), 1.0).size(), QSize(18, 18));
+        QCOMPARE(reads, QStringList{QStringLiteral("1x")});
+        // Greyed for the disabled look from the drawing already read.
+        QVERIFY(!icon.pixmap(QSize(18, 18), 1.0, QIcon::Disabled).isNull());
+        icon.pixmap(QSize(18, 18), 1.0);
+        QCOMPARE(reads, QStringList{QStringLiteral("1x")});
+        QCOMPARE(icon.pixmap(QSize(18, 18), 2.0).size(), QSize(36, 36));
+        QCOMPARE(reads, (QStringList{QStringLiteral("1x"), QStringLiteral("2x")}));
+        // A drawing without a size is left out; without any there is no icon.
+        QVERIFY(content::GlyphIcon({{QSize(), QStringLiteral("1x")}}, {}, read).isNull());
+    }
+
     // Options 1-4 show nothing, 5 and 6 the two forehead pictures, 0 empties the box.
     void pictureFollowsSelection()
     {

@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QList>
+#include <QSize>
+#include <QString>
 
 namespace content {
 
@@ -15,5 +17,16 @@ namespace content {
 // `disabled` in the disabled mode (`normal` greyed when it is empty). Without a drawing
 // the icon is null.
 QIcon GlyphIcon(const QList<QImage> &normal, const QList<QImage> &disabled = {});
+
+// A drawing known by its size, read by the icon only when a pixmap of it is first wanted:
+// on a screen at 1x the larger drawings are never decoded.
+struct LazyDrawing {
+    QSize size;
+    QString path;  // what `read` is given
+};
+using DrawingReader = QImage (*)(const QString &path);
+
+// The same icon, of drawings read when first drawn. Drawings of an empty size are left out.
+QIcon GlyphIcon(const QList<LazyDrawing> &normal, const QList<LazyDrawing> &disabled, DrawingReader read);
 
 }  // namespace content

@@ -7,7 +7,6 @@
 #include "text/Script.h"
 
 #include <QFile>
-#include <QPixmap>
 #include <QResource>
 
 namespace content {
@@ -55,14 +54,43 @@ bool existsIn(const QString &folder, const QString &name)
     return QFile::exists(folder + name + QStringLiteral(".jpg")) || QFile::exists(folder + name + QStringLiteral(".png"));
 }
 
-// The picture and its larger drawings, its own size first.
-QList<QImage> drawings(const QImage &normal, const QString &name)
+// A drawing's file: NAME.jpg or NAME.png in a folder of the resources (its traditional
+// variant where the display has one); empty when the folder has neither.
+QString drawingFile(const QString &folder, const QString &name)
 {
-    QList<QImage> all{normal};
-    for (const QString &folder : {kPictures2x, kPictures3x}) {
-        const QImage larger = loadFrom(folder, name);
-        if (!larger.isNull())
-            all << larger;
+    for (const QLatin1String extension : {QLatin1String(".jpg"), QLatin1String(".png")}) {
+        const QString path = TraditionalVariant(folder + name + extension);
+        if (QFile::exists(path))
+            return path;
+    }
+    return QString();
+}
+
+// An icon's drawing, when the icon first shows it.
+QImage readDrawing(const QString &path)
+{
+    const QByteArray bytes = resourceBytes(path);
+    if (bytes.isNull())
+        return QImage();
+    return path.endsWith(QLatin1String(".jpg")) ? DecodeJpeg(bytes, QImage::Format_RGB32) : DecodePng(bytes);
+}
+
+// The picture and its larger drawings, its own size first, each known by its size alone;
+// empty, with a warning, when there is no such picture.
+QList<LazyDrawing> drawings(const QString &name)
+{
+    QList<LazyDrawing> all;
+    for (const QString &folder : {kPictures, kPictures2x, kPictures3x}) {
+        const QString path = drawingFile(folder, name);
+        if (path.isEmpty()) {
+            if (folder == kPictures) {
+                LoadPicture(name);  // says that it is missing
+                return all;
+            }
+            continue;
+        }
+        const QByteArray bytes = resourceBytes(path);
+        all << LazyDrawing{path.endsWith(QLatin1String(".jpg")) ? JpegSize(bytes) : PngSize(bytes), path};
     }
     return all;
 }
@@ -119,23 +147,16 @@ QIcon LoadIcon(const QString &name)
 
 QIcon LoadIcon(const QStringList &names)
 {
-    QIcon icon;
-    for (const QString &name : names) {
-        const QImage image = LoadPicture(name);
-        if (!image.isNull())
-            for (const QImage &drawing : drawings(image, name))
-                icon.addPixmap(QPixmap::fromImage(drawing));
-    }
-    return icon;
+    QList<LazyDrawing> all;
+    for (const QString &name : names)
+        all << drawings(name);
+    return GlyphIcon(all, {}, readDrawing);
 }
 
 QIcon LoadGlyph(const QString &name)
 {
-    const QImage normal = LoadPicture(name);
-    if (normal.isNull())
-        return QIcon();
     const QString disabled = name + QStringLiteral("_disabled");
-    return GlyphIcon(drawings(normal, name), HasPicture(disabled) ? drawings(LoadPicture(disabled), disabled) : QList<QImage>());
+    return GlyphIcon(drawings(name), HasPicture(disabled) ? drawings(disabled) : QList<LazyDrawing>(), readDrawing);
 }
 
 }  // namespace content
