@@ -140,7 +140,8 @@ private slots:
             image.fill(Qt::red);
             return image;
         };
-        const QIcon icon = content::GlyphIcon({{QSize(18, 18), QStringLiteral("1x")}, {QSize(36, 36), QStringLiteral("2x")}}, {}, read);
+        const QIcon icon =
+            content::GlyphIcon({{QSize(18, 18), QStringLiteral("1x")}, {QSize(36, 36), QStringLiteral("2x")}}, {}, read);
         QCOMPARE(icon.availableSizes(), (QList<QSize>{{18, 18}, {36, 36}}));
         QVERIFY(reads.isEmpty());
         QCOMPARE(icon.pixmap(QSize(18, 18), 1.0).size(), QSize(18, 18));
