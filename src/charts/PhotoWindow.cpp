@@ -143,14 +143,22 @@ void PhotoView::paintEvent(QPaintEvent *)
             p.setPen(QPen(QColor(255, 255, 255, 220), 3, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(top);
         }
-        p.setPen(QPen(QColor(0, 0, 0, 200), 3));
+        p.setPen(QPen(face::overlayEdge(), 3));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(at, kHandleRadius, kHandleRadius);
         p.setPen(QPen(dragging_ == a ? QColor(255, 80, 80) : QColor(255, 255, 255), 1.6));
         p.drawEllipse(at, kHandleRadius, kHandleRadius);
         if (a == face::Anchor::Hairline) {
+            // White, ringed one pixel wide in the overlays' edge colour, so that it reads on
+            // light hair as on dark.
+            const QPointF textAt = at + QPointF(kHandleRadius + 3, -kHandleRadius);
+            p.setPen(face::overlayEdge());
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (dx || dy)
+                        p.drawText(textAt + QPointF(dx, dy), QString::fromUtf8(anchorName(a)));
             p.setPen(Qt::white);
-            p.drawText(at + QPointF(kHandleRadius + 3, -kHandleRadius), QString::fromUtf8(anchorName(a)));
+            p.drawText(textAt, QString::fromUtf8(anchorName(a)));
         }
     }
 }

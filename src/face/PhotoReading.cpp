@@ -37,7 +37,7 @@ void outlinedText(QPainter &p, const QPointF &at, const QString &text, const QCo
     path.addText(x, at.y() + (fm.ascent() - fm.descent()) / 2, p.font(), text);
     p.save();
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 0, 200), std::max(2.0, p.font().pixelSize() / 5.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(overlayEdge(), std::max(2.0, p.font().pixelSize() / 5.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -46,6 +46,11 @@ void outlinedText(QPainter &p, const QPointF &at, const QString &text, const QCo
 }
 
 }  // namespace
+
+QColor overlayEdge()
+{
+    return QColor(0, 0, 0, 200);
+}
 
 PhotoReading readPhoto(Photo photo, const ShapeModel &model)
 {

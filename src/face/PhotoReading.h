@@ -51,6 +51,10 @@ QStringList suggestionLines(const FaceReading &reading);
 
 namespace face {
 
+// The dark edge of every mark drawn on a photo: with it, a mark's own colour reads on light
+// and dark skin and backgrounds alike.
+QColor overlayEdge();
+
 // Draws the overlays of the reading with a painter whose device shows the photo through
 // `photoToDevice` (photo pixels to the device's).
 void paintOverlays(QPainter &p, const FaceReading &reading, const QTransform &photoToDevice, int overlays, content::Sex sex,

@@ -78,7 +78,8 @@ private:
             QColor windowText = around.color(group, QPalette::WindowText), text = around.color(group, QPalette::Text);
             const QColor wanted = role_ == QPalette::NoRole ? wanted_ : around.color(group, role_);
             if (wanted.isValid() && group != QPalette::Disabled && backdrop_.isValid()) {
-                windowText = readableColor(wanted, backdrop_, Qt::black);
+                // On a backdrop of its own, moved towards black or white, whichever reads on it.
+                windowText = readableColor(wanted, backdrop_, QColor());
             } else if (wanted.isValid() && group != QPalette::Disabled) {
                 windowText = readableColor(wanted, pal.color(group, QPalette::Window), windowText);
                 text = readableColor(wanted, pal.color(group, QPalette::Base), text);
