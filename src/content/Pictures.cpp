@@ -30,33 +30,9 @@ QByteArray resourceBytes(const QString &path)
     return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
 }
 
-// The picture NAME.jpg or NAME.png in a folder of the resources; a null image when the
-// folder has neither. A JPEG is decoded into `format` (DecodeJpeg).
-QImage loadFrom(const QString &folder, const QString &name, QImage::Format format = QImage::Format_RGB32)
-{
-    const QByteArray jpg = resourceBytes(TraditionalVariant(folder + name + QStringLiteral(".jpg")));
-    if (!jpg.isNull())
-        return DecodeJpeg(jpg, format);
-    QImage png;
-    const QByteArray file = resourceBytes(TraditionalVariant(folder + name + QStringLiteral(".png")));
-    if (!file.isNull()) {
-        try {
-            png = DecodePng(file);
-        } catch (const base::Error &) {
-            // Shown empty, as a missing one is.
-        }
-    }
-    return png;
-}
-
-bool existsIn(const QString &folder, const QString &name)
-{
-    return QFile::exists(folder + name + QStringLiteral(".jpg")) || QFile::exists(folder + name + QStringLiteral(".png"));
-}
-
-// A drawing's file: NAME.jpg or NAME.png in a folder of the resources (its traditional
+// A picture's file: NAME.jpg or NAME.png in a folder of the resources (its traditional
 // variant where the display has one); empty when the folder has neither.
-QString drawingFile(const QString &folder, const QString &name)
+QString pictureFile(const QString &folder, const QString &name)
 {
     for (const QLatin1String extension : {QLatin1String(".jpg"), QLatin1String(".png")}) {
         const QString path = TraditionalVariant(folder + name + extension);
@@ -66,13 +42,54 @@ QString drawingFile(const QString &folder, const QString &name)
     return QString();
 }
 
-// An icon's drawing, when the icon first shows it.
-QImage readDrawing(const QString &path)
+bool isJpeg(const QString &path)
+{
+    return path.endsWith(QLatin1String(".jpg"));
+}
+
+// A picture file decoded, a JPEG into `format` (DecodeJpeg); a null image when there is no
+// such file. A damaged PNG is shown empty, as a missing one is; a damaged JPEG raises
+// base::Error.
+QImage decodeFile(const QString &path, QImage::Format format = QImage::Format_RGB32)
 {
     const QByteArray bytes = resourceBytes(path);
     if (bytes.isNull())
         return QImage();
-    return path.endsWith(QLatin1String(".jpg")) ? DecodeJpeg(bytes, QImage::Format_RGB32) : DecodePng(bytes);
+    if (isJpeg(path))
+        return DecodeJpeg(bytes, format);
+    try {
+        return DecodePng(bytes);
+    } catch (const base::Error &) {
+        return QImage();
+    }
+}
+
+// An icon's drawing, when the icon first shows it.
+QImage readDrawing(const QString &path)
+{
+    return decodeFile(path);
+}
+
+// The size a picture file's header declares; an empty size when there is no such file.
+QSize fileSize(const QString &path)
+{
+    const QByteArray bytes = resourceBytes(path);
+    if (bytes.isNull())
+        return QSize();
+    return isJpeg(path) ? JpegSize(bytes) : PngSize(bytes);
+}
+
+// The picture NAME.jpg or NAME.png in a folder of the resources; a null image when the
+// folder has neither.
+QImage loadFrom(const QString &folder, const QString &name, QImage::Format format = QImage::Format_RGB32)
+{
+    const QString path = pictureFile(folder, name);
+    return path.isEmpty() ? QImage() : decodeFile(path, format);
+}
+
+void warnMissing(const QString &name)
+{
+    qWarning("Qovari: the built-in picture \"%s\" is missing", qUtf8Printable(name));
 }
 
 // The picture and its larger drawings, its own size first, each known by its size alone;
@@ -81,16 +98,13 @@ QList<LazyDrawing> drawings(const QString &name)
 {
     QList<LazyDrawing> all;
     for (const QString &folder : {kPictures, kPictures2x, kPictures3x}) {
-        const QString path = drawingFile(folder, name);
-        if (path.isEmpty()) {
-            if (folder == kPictures) {
-                LoadPicture(name);  // says that it is missing
-                return all;
-            }
-            continue;
+        const QString path = pictureFile(folder, name);
+        if (!path.isEmpty()) {
+            all << LazyDrawing{fileSize(path), path};
+        } else if (folder == kPictures) {
+            warnMissing(name);
+            return all;
         }
-        const QByteArray bytes = resourceBytes(path);
-        all << LazyDrawing{path.endsWith(QLatin1String(".jpg")) ? JpegSize(bytes) : PngSize(bytes), path};
     }
     return all;
 }
@@ -107,14 +121,14 @@ QString TraditionalVariant(const QString &path)
 
 bool HasPicture(const QString &name)
 {
-    return existsIn(kPictures, name);
+    return !pictureFile(kPictures, name).isEmpty();
 }
 
 QImage LoadPicture(const QString &name)
 {
     const QImage picture = loadFrom(kPictures, name);
     if (picture.isNull())
-        qWarning("Qovari: the built-in picture \"%s\" is missing", qUtf8Printable(name));
+        warnMissing(name);
     return picture;
 }
 
@@ -127,10 +141,7 @@ QImage LoadPicture2x(const QString &name)
 
 QSize PictureSize(const QString &name)
 {
-    const QByteArray jpg = resourceBytes(TraditionalVariant(kPictures + name + QStringLiteral(".jpg")));
-    if (!jpg.isNull())
-        return JpegSize(jpg);
-    return PngSize(resourceBytes(TraditionalVariant(kPictures + name + QStringLiteral(".png"))));
+    return fileSize(pictureFile(kPictures, name));
 }
 
 QImage LoadPicture2x(const QString &name, QImage::Format format)
