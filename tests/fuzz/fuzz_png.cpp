@@ -54,9 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
                     FUZZ_CHECK(image.constScanLine(y)[x] < image.colorCount());
-        // The size read from the header alone is the decoded one.
-        if (image.width() <= 8192 && image.height() <= 8192)
-            FUZZ_CHECK(content::PngSize(bytes) == image.size());
+        // Where the data begins with a header, the size read from it alone is the decoded one
+        // (Qt's reader also takes data whose first chunk is not the header).
+        if (const QSize declared = content::PngSize(bytes); declared.isValid())
+            FUZZ_CHECK(declared == image.size());
     } catch (const base::Error &) {}
     return 0;
 }
